@@ -1,0 +1,1 @@
+// Filled by the subsystem's own sources.

@@ -1,0 +1,45 @@
+#include "tests/common/TestEnv.h"
+
+#include <QDir>
+
+namespace TestEnv {
+namespace {
+std::unique_ptr<QTemporaryDir>& current()
+{
+    static std::unique_ptr<QTemporaryDir> dir;
+    return dir;
+}
+} // namespace
+
+void pointAtFreshFolders()
+{
+    current() = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/quadrivo-test-XXXXXX"));
+    const QString base = current()->path();
+    for (const char* sub : {"program", "data", "store"})
+        QDir(base).mkpath(QString::fromLatin1(sub));
+    qputenv("QUADRIVO_PROGRAM_DIR", (base + QStringLiteral("/program")).toLocal8Bit());
+    qputenv("QUADRIVO_DATA_ROOT", (base + QStringLiteral("/data")).toLocal8Bit());
+    qputenv("QUADRIVO_STORE_DIR", (base + QStringLiteral("/store")).toLocal8Bit());
+    for (int port = 1; port <= 16; ++port)
+        qunsetenv(QStringLiteral("QUADRIVO_COM%1").arg(port).toLatin1().constData());
+}
+
+QString root()
+{
+    return current() ? current()->path() : QString();
+}
+
+QString stagedProgramDir()
+{
+    return qEnvironmentVariable("QUADRIVO_STAGE_DIR");
+}
+
+void mapPort(int port, const QString& device)
+{
+    qputenv(QStringLiteral("QUADRIVO_COM%1").arg(port).toLatin1().constData(), device.toLocal8Bit());
+}
+} // namespace TestEnv
+
+QString FreshFoldersTest::programDir() const { return TestEnv::root() + QStringLiteral("/program"); }
+QString FreshFoldersTest::dataRoot() const { return TestEnv::root() + QStringLiteral("/data"); }
+QString FreshFoldersTest::storeDir() const { return TestEnv::root() + QStringLiteral("/store"); }
