@@ -1,0 +1,1 @@
+// A pseudo-terminal pair whose far end the test plays.

@@ -1,0 +1,1 @@
+// Scripted message boxes and dialogs for tests.
