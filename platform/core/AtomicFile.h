@@ -1,0 +1,13 @@
+#pragma once
+// Whole-file writes that never leave a half-written file behind: the bytes go to a
+// temporary file beside the target, which is renamed over the old one only when every
+// byte reached the disk. A failed save therefore leaves the old file as it was.
+#include <QByteArray>
+#include <QString>
+
+namespace AtomicFile {
+
+// False when the file could not be written whole; errorText (when given) then says why.
+bool write(const QString& path, const QByteArray& bytes, QString* errorText = nullptr);
+
+} // namespace AtomicFile

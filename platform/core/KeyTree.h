@@ -1,0 +1,61 @@
+#pragma once
+// The keys and values of one key-store file, and the file's text form.
+//
+// Text form (UTF-8), one line each:
+//   [Software\Pavoran7]          a key; "\" separates the parts of its path
+//   sendkeypress=n:1             a 32-bit number
+//   position=t:any text          a text
+// Characters that would end a field ("%", "[", "]", "=", ";" and control characters such
+// as line ends) are written as "%" and two hex digits, so a value may hold any text.
+// Lines starting with ";" are comments. Parents of every key are always present.
+#include "platform/core/KeyStore.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class KeyTree {
+public:
+    struct NamedValue {
+        QString name;
+        KeyStore::Value value;
+    };
+    struct Key {
+        QString path; // with the first spelling of every part
+        QList<NamedValue> values;
+    };
+
+    static KeyTree parse(const QByteArray& text);
+    QByteArray serialize() const;
+
+    // Key paths are given as written by callers ("Software\Pavoran7", extra "\" ignored).
+    // The empty path is the root, which always exists and holds no values.
+    bool keyExists(const QString& path) const;
+    const Key* findKey(const QString& path) const;
+    Key* findKey(const QString& path);
+    // Creates the key and its parents; existing parts keep their spelling.
+    // Null for the root, which holds no values.
+    Key* ensureKey(const QString& path);
+    // Removes the key, its values and subkeys; false when it did not exist (or is the root).
+    bool removeKey(const QString& path);
+    QStringList subkeyNames(const QString& path) const;
+
+    static const NamedValue* findValue(const Key& key, const QString& name);
+    // Sets the value, keeping the first spelling of its name; false when nothing changed.
+    static bool setValue(Key& key, const QString& name, const KeyStore::Value& value);
+    static bool removeValue(Key& key, const QString& name);
+
+    static QString escape(const QString& text);
+    static QString unescape(const QString& text);
+
+private:
+    static QStringList splitPath(const QString& path);
+    static QString foldedPath(const QStringList& parts);
+    Key* findKeyMutable(const QStringList& parts);
+    void rebuildIndex();
+
+    QList<Key> m_keys; // in file order
+    QHash<QString, qsizetype> m_index; // folded path -> position in m_keys
+};

@@ -1,0 +1,210 @@
+#include "platform/core/KeyStore.h"
+#include "platform/core/KeyTree.h"
+#include "tests/common/TestEnv.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QProcess>
+
+using KeyStore::Root;
+
+namespace {
+
+const QString kKey = QStringLiteral("Software\\Pavoran7");
+
+// Runs keystore_peer (built beside this binary) against the same store folder.
+QProcess* startPeer(const QStringList& args)
+{
+    auto* peer = new QProcess;
+    peer->setProgram(QCoreApplication::applicationDirPath() + QStringLiteral("/keystore_peer"));
+    peer->setArguments(args);
+    peer->setProcessChannelMode(QProcess::ForwardedChannels);
+    peer->start();
+    return peer;
+}
+
+void runPeer(const QStringList& args)
+{
+    std::unique_ptr<QProcess> peer(startPeer(args));
+    ASSERT_TRUE(peer->waitForFinished(10000)) << args.join(' ').toStdString();
+    ASSERT_EQ(peer->exitStatus(), QProcess::NormalExit);
+    ASSERT_EQ(peer->exitCode(), 0) << args.join(' ').toStdString();
+}
+
+} // namespace
+
+class KeyStoreTest : public FreshFoldersTest {};
+
+TEST_F(KeyStoreTest, ValueWrittenByAnotherProcessIsSeenThroughTheCache)
+{
+    ASSERT_TRUE(KeyStore::writeNumber(Root::CurrentUser, kKey, "sendkeypress", 0));
+    // Polled a few times: the cached answer must not hide the other process's write.
+    for (int i = 0; i < 3; ++i)
+        ASSERT_EQ(KeyStore::read(Root::CurrentUser, kKey, "sendkeypress")->number, 0);
+
+    runPeer({ "number", "SOFTWARE\\pavoran7", "SendKeyPress", "1" });
+    auto value = KeyStore::read(Root::CurrentUser, kKey, "sendkeypress");
+    ASSERT_TRUE(value);
+    EXPECT_EQ(value->type, KeyStore::Value::Type::Number);
+    EXPECT_EQ(value->number, 1);
+    // The other process spelled both differently: the first spelling stays.
+    EXPECT_EQ(KeyStore::valueNames(Root::CurrentUser, kKey), QStringList { "sendkeypress" });
+    EXPECT_EQ(KeyStore::subkeyNames(Root::CurrentUser, "software"), QStringList { "Pavoran7" });
+
+    runPeer({ "text", kKey, "position", "top=left\\\n2" });
+    value = KeyStore::read(Root::CurrentUser, kKey, "Position");
+    ASSERT_TRUE(value);
+    EXPECT_EQ(value->type, KeyStore::Value::Type::Text);
+    EXPECT_EQ(value->text, "top=left\\\n2");
+}
+
+TEST_F(KeyStoreTest, WritersInSeveralProcessesLoseNoValue)
+{
+    std::unique_ptr<QProcess> a(startPeer({ "many", kKey, "a", "60" }));
+    std::unique_ptr<QProcess> b(startPeer({ "many", kKey, "b", "60" }));
+    for (int i = 0; i < 60; ++i)
+        ASSERT_TRUE(KeyStore::writeNumber(Root::CurrentUser, kKey, QStringLiteral("c%1").arg(i), i));
+    ASSERT_TRUE(a->waitForFinished(20000));
+    ASSERT_TRUE(b->waitForFinished(20000));
+    EXPECT_EQ(a->exitCode(), 0);
+    EXPECT_EQ(b->exitCode(), 0);
+    const QStringList names = KeyStore::valueNames(Root::CurrentUser, kKey);
+    EXPECT_EQ(names.size(), 180);
+    for (const char* prefix : { "a", "b", "c" }) {
+        for (int i = 0; i < 60; ++i) {
+            auto v = KeyStore::read(Root::CurrentUser, kKey, QStringLiteral("%1%2").arg(prefix).arg(i));
+            ASSERT_TRUE(v) << prefix << i;
+            EXPECT_EQ(v->number, i);
+        }
+    }
+}
+
+TEST_F(KeyStoreTest, NamesCompareWithoutLetterCaseAndKeepTheFirstSpelling)
+{
+    ASSERT_TRUE(KeyStore::writeText(Root::CurrentUser, "Software\\Duzored", "QNV_ComPort", "3"));
+    ASSERT_TRUE(KeyStore::writeNumber(Root::CurrentUser, "SOFTWARE\\DUZORED\\", "qnv_comport", 4));
+    ASSERT_TRUE(KeyStore::writeNumber(Root::CurrentUser, "\\software\\duzored", "0", 7));
+
+    EXPECT_EQ(KeyStore::valueNames(Root::CurrentUser, "software\\duzored"), (QStringList { "QNV_ComPort", "0" }));
+    EXPECT_EQ(KeyStore::subkeyNames(Root::CurrentUser, {}), QStringList { "Software" });
+    auto v = KeyStore::read(Root::CurrentUser, "Software\\Duzored", "QNV_COMPORT");
+    ASSERT_TRUE(v);
+    EXPECT_EQ(v->type, KeyStore::Value::Type::Number); // the type follows the last write
+    EXPECT_EQ(v->toText(), "4");
+}
+
+TEST_F(KeyStoreTest, OddTextsRoundTripThroughTheFile)
+{
+    const QStringList texts = {
+        "",
+        " padded ",
+        "a=b=c",
+        "C:\\Sets\\a.txt\\",
+        "line one\r\nline two\nline three\r",
+        "%41 %% [x] ;y",
+        "[Software\\Fake]",
+        "tab\there",
+        QString::fromUtf8("Zürich € ✓"),
+        QString(QChar(1)) + QChar(0x7F) + QChar(0x1F),
+        "n:5",
+    };
+    const QString oddKey = QStringLiteral("Software\\[Odd]=;%key\\Sub Key");
+    for (int i = 0; i < texts.size(); ++i) {
+        const QString name = QStringLiteral("v%1=[;]%2").arg(i).arg(texts.at(i).left(3));
+        ASSERT_TRUE(KeyStore::writeText(Root::LocalMachine, oddKey, name, texts.at(i)));
+    }
+    ASSERT_TRUE(KeyStore::writeNumber(Root::LocalMachine, oddKey, "min", INT32_MIN));
+    ASSERT_TRUE(KeyStore::writeNumber(Root::LocalMachine, oddKey, "max", INT32_MAX));
+
+    // What another process would parse from the file, not what this one has cached.
+    QFile file(storeDir() + "/LocalMachine.keys");
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const KeyTree tree = KeyTree::parse(file.readAll());
+    const KeyTree::Key* key = tree.findKey(oddKey);
+    ASSERT_TRUE(key);
+    EXPECT_EQ(key->path, oddKey);
+    ASSERT_EQ(key->values.size(), texts.size() + 2);
+    for (int i = 0; i < texts.size(); ++i) {
+        EXPECT_EQ(key->values.at(i).name, QStringLiteral("v%1=[;]%2").arg(i).arg(texts.at(i).left(3)));
+        EXPECT_EQ(key->values.at(i).value.type, KeyStore::Value::Type::Text);
+        EXPECT_EQ(key->values.at(i).value.text, texts.at(i)) << i;
+    }
+    EXPECT_EQ(KeyTree::findValue(*key, "MIN")->value.number, INT32_MIN);
+    EXPECT_EQ(KeyTree::findValue(*key, "max")->value.number, INT32_MAX);
+    EXPECT_TRUE(tree.keyExists("software\\[odd]=;%KEY"));
+}
+
+TEST_F(KeyStoreTest, KeysAndValuesAppearAndGo)
+{
+    EXPECT_FALSE(KeyStore::read(Root::CurrentUser, kKey, "10"));
+    EXPECT_FALSE(KeyStore::keyExists(Root::CurrentUser, kKey));
+    EXPECT_TRUE(KeyStore::keyExists(Root::CurrentUser, {}));
+
+    ASSERT_TRUE(KeyStore::createKey(Root::CurrentUser, kKey + "\\Deep\\Er"));
+    EXPECT_TRUE(KeyStore::keyExists(Root::CurrentUser, kKey));
+    EXPECT_TRUE(KeyStore::valueNames(Root::CurrentUser, kKey).isEmpty());
+    EXPECT_FALSE(KeyStore::read(Root::CurrentUser, kKey, "10"));
+    // Roots are separate files.
+    EXPECT_FALSE(KeyStore::keyExists(Root::LocalMachine, kKey));
+    EXPECT_FALSE(KeyStore::keyExists(Root::ClassesRoot, kKey));
+
+    ASSERT_TRUE(KeyStore::writeText(Root::CurrentUser, kKey + "\\Deep", "x", "1"));
+    ASSERT_TRUE(KeyStore::writeText(Root::CurrentUser, kKey, "10", "PLAYER 1"));
+    EXPECT_TRUE(KeyStore::deleteValue(Root::CurrentUser, kKey, "10"));
+    EXPECT_FALSE(KeyStore::deleteValue(Root::CurrentUser, kKey, "10"));
+    EXPECT_FALSE(KeyStore::deleteValue(Root::CurrentUser, "Software\\None", "10"));
+
+    EXPECT_TRUE(KeyStore::deleteKey(Root::CurrentUser, "software\\PAVORAN7\\deep"));
+    EXPECT_FALSE(KeyStore::keyExists(Root::CurrentUser, kKey + "\\Deep\\Er"));
+    EXPECT_FALSE(KeyStore::keyExists(Root::CurrentUser, kKey + "\\Deep"));
+    EXPECT_TRUE(KeyStore::keyExists(Root::CurrentUser, kKey));
+    EXPECT_FALSE(KeyStore::deleteKey(Root::CurrentUser, kKey + "\\Deep"));
+    EXPECT_FALSE(KeyStore::deleteKey(Root::CurrentUser, {}));
+}
+
+TEST_F(KeyStoreTest, SettingsStoreKeepsOneTextPerKey)
+{
+    EXPECT_EQ(KeyStore::getSetting("Quadrivo", "Settings", "GameType", "5"), "5");
+    EXPECT_FALSE(KeyStore::hasSetting("Quadrivo", "Settings", "GameType"));
+
+    ASSERT_TRUE(KeyStore::saveSettings("Quadrivo", "Settings",
+                                       { { "Routing1", "1" }, { "BackGroundMusic", "2" }, { "KeyCorrect", "  " } }));
+    ASSERT_TRUE(KeyStore::saveSetting("Quadrivo", "Settings", "backgroundmusic", "1"));
+    EXPECT_EQ(KeyStore::getSetting("QUADRIVO", "settings", "BackgroundMusic"), "1");
+    EXPECT_EQ(KeyStore::getSetting("Quadrivo", "Settings", "KeyCorrect", "Y"), "  ");
+    EXPECT_TRUE(KeyStore::hasSetting("Quadrivo", "Settings", "ROUTING1"));
+
+    // Not in the registry roots.
+    EXPECT_TRUE(KeyStore::subkeyNames(Root::CurrentUser, {}).isEmpty());
+
+    EXPECT_TRUE(KeyStore::deleteSetting("Quadrivo", "Settings", "routing1"));
+    EXPECT_FALSE(KeyStore::deleteSetting("Quadrivo", "Settings", "routing1"));
+    EXPECT_EQ(KeyStore::getSetting("Quadrivo", "Settings", "Routing1", "7"), "7");
+}
+
+TEST_F(KeyStoreTest, DamagedLinesAreSkippedAndTheRestStillReads)
+{
+    QFile file(storeDir() + "/CurrentUser.keys");
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("orphan=t:x\r\n[Software\\Pavoran7]\r\ngarbage line\r\n10=t:PLAYER 1\r\n11=n:notanumber\r\n"
+               "12=n:99999999999\r\nposition=q:odd\r\n13=n:-5\r\n[]\r\n");
+    file.close();
+    EXPECT_EQ(KeyStore::valueNames(Root::CurrentUser, kKey), (QStringList { "10", "13" }));
+    EXPECT_EQ(KeyStore::read(Root::CurrentUser, kKey, "13")->number, -5);
+    // A write keeps what could be read.
+    ASSERT_TRUE(KeyStore::writeNumber(Root::CurrentUser, kKey, "sendkeypress", 1));
+    EXPECT_EQ(KeyStore::read(Root::CurrentUser, kKey, "10")->text, "PLAYER 1");
+}
+
+TEST_F(KeyStoreTest, WriteThatCannotReachTheStoreReportsFailure)
+{
+    // The store folder is taken by a plain file.
+    const QString blocked = TestEnv::root() + "/blocked";
+    QFile file(blocked);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    qputenv("QUADRIVO_STORE_DIR", blocked.toLocal8Bit());
+    EXPECT_FALSE(KeyStore::writeNumber(Root::CurrentUser, kKey, "sendkeypress", 1));
+    EXPECT_FALSE(KeyStore::saveSetting("Quadrivo", "Settings", "GameType", "5"));
+    EXPECT_FALSE(KeyStore::read(Root::CurrentUser, kKey, "sendkeypress"));
+}
