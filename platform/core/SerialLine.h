@@ -41,6 +41,10 @@ public:
     // Characters one Input call returns at most; 0 means all waiting.
     void setInputLen(int count) { m_inputLen = count < 0 ? 0 : count; }
     int inputLen() const { return m_inputLen; }
+    // OutBufferSize, kept for the callers that size it per packet. The kernel's queue is
+    // not sized by it: Output takes any length and writes it whole.
+    void setOutBufferSize(int bytes) { m_outBufferSize = bytes; }
+    int outBufferSize() const { return m_outBufferSize; }
 
     // PortOpen = True / False.
     Status open();
@@ -59,20 +63,27 @@ public:
     Status output(const QByteArray& bytes);
     // Bytes written but not yet sent by the device.
     int outBufferCount();
-    // Waits until the out-queue is empty, at most timeoutMs; true when it emptied.
+    // Waits until the out-queue is empty, at most timeoutMs; true when it emptied
+    // (false on a closed or vanished port).
     bool drain(int timeoutMs);
     // Milliseconds the line needs to send count bytes at the current settings.
     int transmitMillis(int count) const;
 
 private:
     Status applySettings();
-    void markVanished();
+    // Closes the port when the device has gone (hang-up, error); true then.
+    bool checkVanished() const;
+    void markVanished() const;
+    Status fail(Status status, const QString& text) const;
+    void closeDescriptor() const;
 
     int m_commPort = 1;
     QString m_settings = QStringLiteral("9600,N,8,1");
     int m_handshaking = 0;
     int m_inputLen = 0;
-    int m_fd = -1;
+    int m_outBufferSize = 512;
+    // A vanished device is noticed by whichever call looks first, PortOpen included.
+    mutable int m_fd = -1;
     QString m_device;
-    QString m_lastError;
+    mutable QString m_lastError;
 };
