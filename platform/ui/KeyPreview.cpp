@@ -1,0 +1,97 @@
+#include "platform/ui/KeyPreview.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QStringDecoder>
+#include <QStringEncoder>
+
+namespace {
+
+// Code page character of a typed character, or 0 when it has none.
+std::int16_t codePageByte(QChar c)
+{
+    if (c.unicode() < 0x80)
+        return std::int16_t(c.unicode());
+    QStringEncoder encoder("windows-1252");
+    const QByteArray bytes = encoder.encode(QString(c));
+    if (encoder.hasError() || bytes.size() != 1 || bytes[0] == '?')
+        return 0;
+    return std::int16_t(static_cast<unsigned char>(bytes[0]));
+}
+
+QString characterOf(std::int16_t keyAscii)
+{
+    if (keyAscii < 0x80)
+        return QString(QChar(keyAscii));
+    QStringDecoder decoder("windows-1252");
+    const char byte = char(keyAscii);
+    return decoder.decode(QByteArray(&byte, 1));
+}
+
+} // namespace
+
+std::int16_t keyAsciiFor(const QKeyEvent& event)
+{
+    const Qt::KeyboardModifiers mods = event.modifiers();
+    const int key = event.key();
+    const bool ctrl = mods & Qt::ControlModifier;
+    const bool alt = mods & Qt::AltModifier;
+    if (alt && !ctrl)
+        return 0; // menu accelerators
+    if (ctrl && !alt && key >= Qt::Key_A && key <= Qt::Key_Z)
+        return std::int16_t(key - Qt::Key_A + 1);
+    switch (key) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return 13;
+    case Qt::Key_Backspace: return 8;
+    case Qt::Key_Escape: return 27;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: return 0; // moves the focus; the window never sees it
+    default: break;
+    }
+    const QString text = event.text();
+    if (text.size() != 1 || (ctrl && !alt))
+        return 0;
+    const QChar c = text.at(0);
+    if (c.unicode() < 0x20 || c.unicode() == 0x7F)
+        return 0;
+    return codePageByte(c);
+}
+
+KeyPreview::KeyPreview(QWidget* window, Handler handler)
+    : QObject(window), m_window(window), m_handler(std::move(handler))
+{
+    qApp->installEventFilter(this);
+}
+
+bool KeyPreview::eventFilter(QObject* watched, QEvent* event)
+{
+    if (m_delivering || event->type() != QEvent::KeyPress || !m_window || !m_handler)
+        return false;
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (!widget || widget->window() != m_window)
+        return false;
+    // A key a control ignores travels on to its parents; the window sees it once, on
+    // its first delivery.
+    QWidget* focus = QApplication::focusWidget();
+    if (focus ? widget != focus : widget != m_window.data())
+        return false;
+
+    auto* keyEvent = static_cast<QKeyEvent*>(event);
+    const std::int16_t original = keyAsciiFor(*keyEvent);
+    if (original == 0)
+        return false;
+    std::int16_t keyAscii = original;
+    QPointer<QWidget> target = widget;
+    m_handler(keyAscii);
+    if (keyAscii == original)
+        return false;
+    if (keyAscii != 0 && target) {
+        const QString text = characterOf(keyAscii);
+        QKeyEvent changed(QEvent::KeyPress, keyEvent->key(), Qt::NoModifier, text, keyEvent->isAutoRepeat());
+        m_delivering = true;
+        QCoreApplication::sendEvent(target, &changed);
+        m_delivering = false;
+    }
+    return true;
+}
