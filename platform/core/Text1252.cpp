@@ -1,0 +1,94 @@
+#include "platform/core/Text1252.h"
+
+#include <QStringDecoder>
+#include <QStringEncoder>
+#include <QtGlobal>
+
+namespace Text1252 {
+namespace {
+
+constexpr const char* kCodec = "windows-1252";
+
+bool codecMissing()
+{
+    static const bool missing = [] {
+        const bool valid = QStringDecoder(kCodec).isValid() && QStringEncoder(kCodec).isValid();
+        if (!valid)
+            qWarning("Windows-1252 is not available in this Qt build; using Latin-1 instead");
+        return !valid;
+    }();
+    return missing;
+}
+
+} // namespace
+
+QString decode(const QByteArray& bytes)
+{
+    if (codecMissing())
+        return QString::fromLatin1(bytes);
+    QStringDecoder decoder(kCodec);
+    return decoder.decode(bytes);
+}
+
+QByteArray encode(const QString& text)
+{
+    if (codecMissing())
+        return text.toLatin1(); // "?" for what Latin-1 lacks
+    {
+        QStringEncoder whole(kCodec);
+        QByteArray bytes = whole.encode(text);
+        if (!whole.hasError())
+            return bytes;
+    }
+    // Something has no byte: go character by character so that each such character,
+    // a surrogate pair included, becomes exactly one "?".
+    QByteArray out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c.unicode() < 0x80) {
+            out.append(char(c.unicode()));
+            continue;
+        }
+        qsizetype length = 1;
+        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+            length = 2;
+        QStringEncoder one(kCodec); // a fresh one: the error mark would stay set
+        const QByteArray bytes = one.encode(QStringView(text).mid(i, length));
+        out.append(one.hasError() || bytes.size() != 1 ? QByteArray(1, '?') : bytes);
+        i += length - 1;
+    }
+    return out;
+}
+
+QStringList splitLines(const QString& text)
+{
+    QStringList lines;
+    qsizetype start = 0;
+    qsizetype i = 0;
+    while (i < text.size()) {
+        const QChar c = text.at(i);
+        if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
+            lines << text.mid(start, i - start);
+            if (c == QLatin1Char('\r') && i + 1 < text.size() && text.at(i + 1) == QLatin1Char('\n'))
+                ++i;
+            start = i + 1;
+        }
+        ++i;
+    }
+    if (start < text.size())
+        lines << text.mid(start);
+    return lines;
+}
+
+QString joinLines(const QStringList& lines)
+{
+    QString out;
+    for (const QString& line : lines) {
+        out += line;
+        out += QLatin1String("\r\n");
+    }
+    return out;
+}
+
+} // namespace Text1252

@@ -1,0 +1,124 @@
+#include "platform/core/AtomicFile.h"
+#include "platform/core/Text1252.h"
+#include "tests/common/TestEnv.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace {
+
+QByteArray readFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+} // namespace
+
+TEST(Text1252Test, EveryByteRoundTripsThroughText)
+{
+    QByteArray all;
+    for (int i = 0; i < 256; ++i)
+        all.append(char(i));
+    const QString text = Text1252::decode(all);
+    ASSERT_EQ(text.size(), 256);
+    EXPECT_EQ(Text1252::encode(text).toHex(), all.toHex());
+
+    // The printable part of 80..9F is Windows-1252's own; the five undefined bytes
+    // become the C1 control characters of the same number.
+    EXPECT_EQ(text.at(0x80), QChar(0x20AC)); // euro sign
+    EXPECT_EQ(text.at(0x92), QChar(0x2019)); // right single quotation mark
+    EXPECT_EQ(text.at(0x9F), QChar(0x0178));
+    for (int undefined : { 0x81, 0x8D, 0x8F, 0x90, 0x9D })
+        EXPECT_EQ(text.at(undefined), QChar(undefined)) << std::hex << undefined;
+    EXPECT_EQ(text.at(0xE9), QChar(0xE9));
+}
+
+TEST(Text1252Test, CharactersTheCodePageLacksBecomeOneQuestionMarkEach)
+{
+    const QString text = QString::fromUtf8("a\u4e2d\u20ac\U0001F600z\u2019") + QChar(0xD800) + "!";
+    EXPECT_EQ(Text1252::encode(text), QByteArray("a?\x80?z\x92?!"));
+    EXPECT_EQ(Text1252::encode(QString()), QByteArray());
+}
+
+TEST(Text1252Test, LinesSplitOnAnyLineEndAndJoinWithCrLf)
+{
+    const struct {
+        const char* text;
+        QStringList lines;
+    } cases[] = {
+        { "", {} },
+        { "a", { "a" } },
+        { "a\r\n", { "a" } },
+        { "a\r\nb\rc\nd", { "a", "b", "c", "d" } },
+        { "a\n\rb", { "a", "", "b" } }, // LF then CR are two line ends
+        { "\r\n\r\n", { "", "" } },
+        { "a\r\r\nb\n", { "a", "", "b" } },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Text1252::splitLines(c.text), c.lines) << c.text;
+    EXPECT_EQ(Text1252::joinLines({ "T", "", "Answer" }), "T\r\n\r\nAnswer\r\n");
+    EXPECT_EQ(Text1252::splitLines(Text1252::joinLines({ "T", "", "Answer" })), (QStringList { "T", "", "Answer" }));
+}
+
+class AtomicFileTest : public FreshFoldersTest {};
+
+TEST_F(AtomicFileTest, WritesWholeAndReplaces)
+{
+    const QString path = dataRoot() + "/Sounds.dat";
+    ASSERT_TRUE(AtomicFile::write(path, "old\r\n"));
+    ASSERT_TRUE(AtomicFile::write(path, "new\r\n"));
+    EXPECT_EQ(readFile(path), "new\r\n");
+    EXPECT_EQ(QDir(dataRoot()).entryList(QDir::Files), QStringList { "Sounds.dat" }); // no temporary left
+}
+
+TEST_F(AtomicFileTest, FailedWriteLeavesTheOldFileWhole)
+{
+    const QString path = dataRoot() + "/Headers.txt";
+    ASSERT_TRUE(AtomicFile::write(path, "old contents\r\n"));
+
+    // The disk refuses more than a few bytes in the middle of the write. This holds
+    // for root as well, who passes any permission check.
+    struct rlimit saved {};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = saved;
+    small.rlim_cur = 100;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    QString error;
+    const bool written = AtomicFile::write(path, QByteArray(5000, 'x'), &error);
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previousHandler);
+
+    EXPECT_FALSE(written);
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_EQ(readFile(path), "old contents\r\n");
+    EXPECT_EQ(QDir(dataRoot()).entryList(QDir::Files), QStringList { "Headers.txt" });
+}
+
+TEST_F(AtomicFileTest, MissingFolderFailsWithAReason)
+{
+    QString error;
+    EXPECT_FALSE(AtomicFile::write(dataRoot() + "/missing/Interface.txt", "x", &error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_FALSE(QFile::exists(dataRoot() + "/missing"));
+}
+
+TEST_F(AtomicFileTest, ReadOnlyFolderKeepsTheOldFile)
+{
+    QString error;
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "root writes into read-only folders";
+    const QString folder = dataRoot() + "/locked";
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString path = folder + "/Interface.txt";
+    ASSERT_TRUE(AtomicFile::write(path, "old"));
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
+    EXPECT_FALSE(AtomicFile::write(path, "new", &error));
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    EXPECT_EQ(readFile(path), "old");
+}
