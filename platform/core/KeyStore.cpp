@@ -75,7 +75,7 @@ struct Stamp {
 Stamp stampOf(const QString& path)
 {
     Stamp s;
-    struct stat st {};
+    struct stat st { };
     if (::stat(QFile::encodeName(path).constData(), &st) != 0)
         return s;
     s.exists = true;
@@ -151,8 +151,8 @@ class FileLock {
 public:
     explicit FileLock(const QString& path)
     {
-        m_fd = ::open(QFile::encodeName(path + QStringLiteral(".lock")).constData(), O_RDWR | O_CREAT | O_CLOEXEC,
-                      0600);
+        m_fd
+            = ::open(QFile::encodeName(path + QStringLiteral(".lock")).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
         if (m_fd < 0)
             return;
         // Bounded: another process that holds the lock for seconds is hung, and the
@@ -182,8 +182,7 @@ private:
 };
 
 // change(tree) returns whether it succeeded and sets changed when the tree differs.
-template <typename Change>
-bool modify(StoreFile file, Change change)
+template <typename Change> bool modify(StoreFile file, Change change)
 {
     const QString path = filePath(file);
     if (!QDir().mkpath(Paths::storeDir()))

@@ -250,6 +250,5 @@ bool KeyTree::setValue(Key& key, const QString& name, const KeyStore::Value& val
 
 bool KeyTree::removeValue(Key& key, const QString& name)
 {
-    return key.values.removeIf([&](const NamedValue& v) { return v.name.compare(name, Qt::CaseInsensitive) == 0; })
-        > 0;
+    return key.values.removeIf([&](const NamedValue& v) { return v.name.compare(name, Qt::CaseInsensitive) == 0; }) > 0;
 }

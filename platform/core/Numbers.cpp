@@ -57,8 +57,7 @@ std::optional<double> readNumber(const QString& text, qsizetype& i)
     return negative ? -value : value;
 }
 
-template <typename Int>
-std::optional<Int> toRange(double value)
+template <typename Int> std::optional<Int> toRange(double value)
 {
     if (!std::isfinite(value))
         return std::nullopt;

@@ -158,7 +158,9 @@ bool sendSignal(const Target& t, int sig)
 bool hasEnded(const Target& t)
 {
     if (t.pidfd >= 0) {
-        struct pollfd p { t.pidfd, POLLIN, 0 };
+        struct pollfd p {
+            t.pidfd, POLLIN, 0
+        };
         return ::poll(&p, 1, 0) > 0;
     }
     const QByteArray dir = "/proc/" + QByteArray::number(t.pid);
@@ -249,8 +251,8 @@ int endByName(const QString& name, int waitMs)
     return ended;
 }
 
-bool start(const QString& absolutePath, const QStringList& arguments, const QString& workingDirectory,
-           QString* errorText)
+bool start(
+    const QString& absolutePath, const QStringList& arguments, const QString& workingDirectory, QString* errorText)
 {
     auto fail = [&](const QString& text) {
         if (errorText)

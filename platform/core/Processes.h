@@ -27,15 +27,14 @@ int endByName(const QString& name, int waitMs = 2000);
 // Starts the program detached; false (with errorText) for a relative path, a file that is
 // not an executable program, or a failed start.
 bool start(const QString& absolutePath, const QStringList& arguments, const QString& workingDirectory = {},
-           QString* errorText = nullptr);
+    QString* errorText = nullptr);
 
 // What callers start programs through, so that their tests can record the starts instead.
 class Launcher {
 public:
     virtual ~Launcher() = default;
     // True when the program started. An empty working directory keeps the caller's.
-    virtual bool start(const QString& absolutePath, const QStringList& arguments, const QString& workingDirectory)
-        = 0;
+    virtual bool start(const QString& absolutePath, const QStringList& arguments, const QString& workingDirectory) = 0;
 };
 
 // Starts real programs through Processes::start.

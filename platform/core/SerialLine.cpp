@@ -11,8 +11,8 @@
 #include <asm/termbits.h>
 #include <cerrno>
 #include <cstring>
-#include <limits>
 #include <fcntl.h>
+#include <limits>
 #include <poll.h>
 #include <sys/file.h>
 #include <sys/ioctl.h>
@@ -115,15 +115,14 @@ SerialLine::Status SerialLine::open()
     if (m_fd >= 0)
         return fail(Status::AlreadyOpen, QStringLiteral("The port is already open"));
     m_device = Paths::portDevice(m_commPort);
-    const int fd
-        = ::open(QFile::encodeName(m_device).constData(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    const int fd = ::open(QFile::encodeName(m_device).constData(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         const int error = errno;
         if (error == EBUSY)
             return fail(Status::Busy, QStringLiteral("%1 is in use").arg(m_device));
         return fail(Status::NoDevice, QStringLiteral("%1: %2").arg(m_device, errnoText(error)));
     }
-    struct termios2 tio {};
+    struct termios2 tio { };
     if (::ioctl(fd, TCGETS2, &tio) != 0) {
         ::close(fd);
         return fail(Status::NoDevice, QStringLiteral("%1 is not a serial device").arg(m_device));
@@ -155,13 +154,13 @@ SerialLine::Status SerialLine::applySettings()
     const std::optional<SerialSettings> settings = SerialSettings::parse(m_settings);
     if (!settings)
         return fail(Status::BadSettings, QStringLiteral("Settings \"%1\" are not valid").arg(m_settings));
-    struct termios2 tio {};
+    struct termios2 tio { };
     if (::ioctl(m_fd, TCGETS2, &tio) != 0)
         return fail(Status::BadSettings, QStringLiteral("%1: %2").arg(m_device, errnoText(errno)));
 
     // Raw bytes both ways: no line editing, echo, signals, translation or flow control.
-    tio.c_iflag &= ~tcflag_t(IGNBRK | BRKINT | PARMRK | ISTRIP | INLCR | IGNCR | ICRNL | IXON | IXOFF | IXANY
-                             | INPCK | IUCLC | IMAXBEL);
+    tio.c_iflag &= ~tcflag_t(
+        IGNBRK | BRKINT | PARMRK | ISTRIP | INLCR | IGNCR | ICRNL | IXON | IXOFF | IXANY | INPCK | IUCLC | IMAXBEL);
     tio.c_oflag &= ~tcflag_t(OPOST);
     tio.c_lflag &= ~tcflag_t(ECHO | ECHOE | ECHOK | ECHONL | ICANON | ISIG | IEXTEN);
     tio.c_cflag &= ~tcflag_t(CBAUD | CIBAUD | CSIZE | PARENB | PARODD | CMSPAR | CSTOPB | CRTSCTS | HUPCL);
@@ -174,15 +173,16 @@ SerialLine::Status SerialLine::applySettings()
     tio.c_ispeed = settings->baud;
     tio.c_ospeed = settings->baud;
     if (::ioctl(m_fd, TCSETS2, &tio) != 0)
-        return fail(Status::BadSettings, QStringLiteral("%1 refused \"%2\": %3").arg(m_device, m_settings, errnoText(errno)));
+        return fail(
+            Status::BadSettings, QStringLiteral("%1 refused \"%2\": %3").arg(m_device, m_settings, errnoText(errno)));
 
     // A driver may round an unusual rate or ignore it; more than 3% off garbles every byte.
-    struct termios2 applied {};
+    struct termios2 applied { };
     if (::ioctl(m_fd, TCGETS2, &applied) == 0 && applied.c_ospeed != 0) {
         const double ratio = double(applied.c_ospeed) / settings->baud;
         if (ratio < 0.97 || ratio > 1.03)
-            return fail(Status::BadSettings,
-                        QStringLiteral("%1 cannot run at %2 baud").arg(m_device).arg(settings->baud));
+            return fail(
+                Status::BadSettings, QStringLiteral("%1 cannot run at %2 baud").arg(m_device).arg(settings->baud));
     }
     return Status::Ok;
 }
@@ -206,7 +206,9 @@ bool SerialLine::checkVanished() const
 {
     if (m_fd < 0)
         return true;
-    struct pollfd p { m_fd, POLLIN, 0 };
+    struct pollfd p {
+        m_fd, POLLIN, 0
+    };
     if (::poll(&p, 1, 0) > 0 && (p.revents & (POLLHUP | POLLERR | POLLNVAL))) {
         markVanished();
         return true;
@@ -294,7 +296,9 @@ SerialLine::Status SerialLine::output(const QByteArray& bytes)
             const qint64 left = kStallMs - sinceProgress.elapsed();
             if (left <= 0)
                 return fail(Status::WriteFailed, QStringLiteral("%1 stopped taking bytes").arg(m_device));
-            struct pollfd p { m_fd, POLLOUT, 0 };
+            struct pollfd p {
+                m_fd, POLLOUT, 0
+            };
             ::poll(&p, 1, int(std::min<qint64>(left, 100)));
             if (p.revents & (POLLHUP | POLLERR | POLLNVAL)) {
                 markVanished();

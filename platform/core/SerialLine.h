@@ -15,12 +15,12 @@ class SerialLine {
 public:
     enum class Status {
         Ok,
-        InvalidPort,     // CommPort outside 1..16
-        BadSettings,     // Settings text not "baud,parity,data,stop"
-        AlreadyOpen,     // this object has the port open already
-        NoDevice,        // the mapped device does not exist or cannot be opened
-        Busy,            // another process (or object) holds the port
-        NotOpen,         // a transfer on a closed port
+        InvalidPort, // CommPort outside 1..16
+        BadSettings, // Settings text not "baud,parity,data,stop"
+        AlreadyOpen, // this object has the port open already
+        NoDevice, // the mapped device does not exist or cannot be opened
+        Busy, // another process (or object) holds the port
+        NotOpen, // a transfer on a closed port
         WriteFailed,
     };
 

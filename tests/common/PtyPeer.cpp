@@ -49,7 +49,9 @@ bool PtyPeer::write(const QByteArray& bytes)
         if (n > 0) {
             done += n;
         } else if (n < 0 && (errno == EAGAIN || errno == EINTR) && elapsed.elapsed() < 5000) {
-            struct pollfd p { m_master, POLLOUT, 0 };
+            struct pollfd p {
+                m_master, POLLOUT, 0
+            };
             ::poll(&p, 1, 50);
         } else {
             return false;
@@ -77,7 +79,9 @@ QByteArray PtyPeer::read(int count, int timeoutMs)
             break;
         // EAGAIN: nothing yet. EIO: nobody has the device open right now, and the poll
         // would return at once, so wait a little instead.
-        struct pollfd p { m_master, POLLIN, 0 };
+        struct pollfd p {
+            m_master, POLLIN, 0
+        };
         const int ready = ::poll(&p, 1, int(std::min<qint64>(left, 20)));
         if (ready > 0 && !(p.revents & POLLIN))
             ::usleep(2000);
@@ -101,7 +105,7 @@ QByteArray PtyPeer::readAvailable(int waitMs)
 std::optional<PtyPeer::Line> PtyPeer::line() const
 {
     // Mode requests on the master answer for the slave, the side the code under test set.
-    struct termios2 tio {};
+    struct termios2 tio { };
     if (m_master < 0 || ::ioctl(m_master, TCGETS2, &tio) != 0)
         return std::nullopt;
     Line l;

@@ -33,7 +33,7 @@ void runPeer(const QStringList& args)
 
 } // namespace
 
-class KeyStoreTest : public FreshFoldersTest {};
+class KeyStoreTest : public FreshFoldersTest { };
 
 TEST_F(KeyStoreTest, ValueWrittenByAnotherProcessIsSeenThroughTheCache)
 {
@@ -167,8 +167,8 @@ TEST_F(KeyStoreTest, SettingsStoreKeepsOneTextPerKey)
     EXPECT_EQ(KeyStore::getSetting("Quadrivo", "Settings", "GameType", "5"), "5");
     EXPECT_FALSE(KeyStore::hasSetting("Quadrivo", "Settings", "GameType"));
 
-    ASSERT_TRUE(KeyStore::saveSettings("Quadrivo", "Settings",
-                                       { { "Routing1", "1" }, { "BackGroundMusic", "2" }, { "KeyCorrect", "  " } }));
+    ASSERT_TRUE(KeyStore::saveSettings(
+        "Quadrivo", "Settings", { { "Routing1", "1" }, { "BackGroundMusic", "2" }, { "KeyCorrect", "  " } }));
     ASSERT_TRUE(KeyStore::saveSetting("Quadrivo", "Settings", "backgroundmusic", "1"));
     EXPECT_EQ(KeyStore::getSetting("QUADRIVO", "settings", "BackgroundMusic"), "1");
     EXPECT_EQ(KeyStore::getSetting("Quadrivo", "Settings", "KeyCorrect", "Y"), "  ");

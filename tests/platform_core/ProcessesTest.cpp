@@ -45,7 +45,7 @@ bool waitUntil(const std::function<bool()>& condition, int timeoutMs = 3000)
 
 } // namespace
 
-class ProcessesTest : public FreshFoldersTest {};
+class ProcessesTest : public FreshFoldersTest { };
 
 TEST_F(ProcessesTest, FindsAndEndsAProcessByItsExactName)
 {

@@ -117,7 +117,7 @@ TEST_F(SerialLineTest, BadSettingsAreRefusedAndTheOldOnesStay)
 {
     ASSERT_EQ(m_line.setSettings("4800,N,8,1"), Status::Ok);
     for (const char* bad : { "", "9600", "9600,N,8", "9600,N,8,1,1", "9601,N,8,1", "230400,N,8,1", "9600,X,8,1",
-                             "9600,NN,8,1", "9600,N,4,1", "9600,N,9,1", "9600,N,8,3", "9600,N,8,0", "abc,N,8,1" }) {
+             "9600,NN,8,1", "9600,N,4,1", "9600,N,9,1", "9600,N,8,3", "9600,N,8,0", "abc,N,8,1" }) {
         EXPECT_EQ(m_line.setSettings(bad), Status::BadSettings) << bad;
         EXPECT_EQ(m_line.settings(), "4800,N,8,1");
     }

@@ -65,7 +65,7 @@ TEST(Text1252Test, LinesSplitOnAnyLineEndAndJoinWithCrLf)
     EXPECT_EQ(Text1252::splitLines(Text1252::joinLines({ "T", "", "Answer" })), (QStringList { "T", "", "Answer" }));
 }
 
-class AtomicFileTest : public FreshFoldersTest {};
+class AtomicFileTest : public FreshFoldersTest { };
 
 TEST_F(AtomicFileTest, WritesWholeAndReplaces)
 {
@@ -83,7 +83,7 @@ TEST_F(AtomicFileTest, FailedWriteLeavesTheOldFileWhole)
 
     // The disk refuses more than a few bytes in the middle of the write. This holds
     // for root as well, who passes any permission check.
-    struct rlimit saved {};
+    struct rlimit saved { };
     ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
     const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
     struct rlimit small = saved;

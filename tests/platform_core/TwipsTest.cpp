@@ -6,8 +6,8 @@ TEST(TwipsTest, PixelsAreFifteenTwipsRoundedToTheNearest)
 {
     const struct {
         int twips, pixels;
-    } cases[] = { { 0, 0 }, { 7, 0 }, { 8, 1 }, { 15, 1 }, { 22, 1 }, { 23, 2 },
-                  { -7, 0 }, { -8, -1 }, { 15360, 1024 }, { 11520, 768 } };
+    } cases[] = { { 0, 0 }, { 7, 0 }, { 8, 1 }, { 15, 1 }, { 22, 1 }, { 23, 2 }, { -7, 0 }, { -8, -1 }, { 15360, 1024 },
+        { 11520, 768 } };
     for (const auto& c : cases)
         EXPECT_EQ(Twips::toPixels(c.twips), c.pixels) << c.twips;
     EXPECT_EQ(Twips::fromPixels(1024), 15360);
