@@ -1,0 +1,184 @@
+#pragma once
+// The LED sign control: one instance drives one Nimbrel sign over a serial port, a TCP
+// connection or the sign simulator (MarqueeConnectMode 0, 1, 2).
+//
+// A host sets the link properties, calls Initialize (or InitializeAdv) once, and then
+// shows text with QuickDisplay. From a successful Initialize on, the link settings are
+// frozen. Methods never fail towards the caller: each returns False when its work was
+// not done and, once Initialize found a MarqueeLogFile, writes one line per failure to
+// that log. Only property writes are refused, with error 380 (value not accepted) or 382
+// (not changeable now).
+//
+// Everything runs on the host's user-interface thread. Initialize, InitializeAdv,
+// ResetCommunication and per-packet TCP sends wait for socket events and the sign's
+// memory pause; while they wait the thread's other events run (never user input), so a
+// host may even destroy the control then: the waiting call returns False and touches
+// nothing more.
+#include "signctl/ErrorLog.h"
+#include "signctl/LumarollExport.h"
+#include "signctl/MarqueeEnums.h"
+#include "signctl/MarqueeProperties.h"
+#include "signctl/SignVariables.h"
+
+#include <QAbstractSocket>
+#include <QByteArray>
+#include <QDateTime>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+
+class PropertyBag;
+class QTcpSocket;
+class QTimer;
+class SerialLine;
+class SimulatorLink;
+
+// A refused property write; nothing when the write was taken.
+using PropertyLet = std::optional<MarqueeError>;
+
+class LUMAROLL_EXPORT Marquee : public QObject {
+    Q_OBJECT
+public:
+    // The simulator's class; the control starts and finds it by this name.
+    static inline const QString SimulatorClass = QStringLiteral("simwin");
+    // Waits for a TCP connection or a starting simulator end here at the latest.
+    static constexpr int ConnectWaitMs = 10000;
+    static constexpr int SimulatorStartWaitMs = 5000;
+    // The sign needs this long after its memory configuration before it takes text.
+    static constexpr int MemoryPauseMs = 2000;
+
+    explicit Marquee(QObject* parent = nullptr);
+    ~Marquee() override;
+
+    // --- link ---
+    bool Initialize(std::int16_t p_iStringSizeInBytes = 32);
+    // With p_fOpenCloseIPPort a TCP instance connects around every packet.
+    bool InitializeAdv(std::int16_t p_iStringSizeInBytes = 32, bool p_fOpenCloseIPPort = false);
+    bool ResetCommunication();
+    QString GetSocketState() const;
+
+    // --- display ---
+    bool QuickDisplay(const QString& p_tText, const QString& p_tColor = QString(), const QString& p_tFont = QString(),
+        const QString& p_tMode = QString(), const QString& p_tSpecial = QString(), const QString& p_tPosition = QString());
+    bool Reset();
+    bool Clear();
+
+    // --- properties (a write returns the refusal, if any) ---
+    QString MessageFile() const { return m_props.MessageFile; }
+    PropertyLet setMessageFile(const QString& value);
+    QString TemplateName() const { return m_props.TemplateName; }
+    PropertyLet setTemplateName(const QString& value);
+    QString StringName() const { return m_props.StringName; }
+    PropertyLet setStringName(const QString& value);
+    QString AlarmName() const { return m_props.AlarmName; }
+    PropertyLet setAlarmName(const QString& value);
+    std::uint8_t MarqueeConnectMode() const { return m_props.MarqueeConnectMode; }
+    PropertyLet setMarqueeConnectMode(std::uint8_t value);
+    std::uint8_t MarqueeDisplayMode() const { return m_props.MarqueeDisplayMode; }
+    PropertyLet setMarqueeDisplayMode(std::uint8_t value);
+    std::uint8_t MarqueeType() const { return m_props.MarqueeType; }
+    PropertyLet setMarqueeType(std::uint8_t value);
+    QString MarqueeAddress() const { return m_props.MarqueeAddress; }
+    PropertyLet setMarqueeAddress(const QString& value);
+    QString MarqueeLogFile() const { return m_props.MarqueeLogFile; }
+    PropertyLet setMarqueeLogFile(const QString& value);
+    std::uint8_t SerialComPort() const { return m_props.SerialComPort; }
+    PropertyLet setSerialComPort(std::uint8_t value);
+    std::int32_t SerialBaudRate() const { return m_props.SerialBaudRate; }
+    PropertyLet setSerialBaudRate(std::int32_t value);
+    QString SerialParity() const { return m_props.SerialParity; }
+    PropertyLet setSerialParity(const QString& value);
+    std::uint8_t SerialDataBits() const { return m_props.SerialDataBits; }
+    PropertyLet setSerialDataBits(std::uint8_t value);
+    std::uint8_t SerialStopBits() const { return m_props.SerialStopBits; }
+    PropertyLet setSerialStopBits(std::uint8_t value);
+    QString NetworkAddress() const { return m_props.NetworkAddress; }
+    PropertyLet setNetworkAddress(const QString& value);
+    std::int16_t NetworkPort() const { return std::int16_t(m_props.NetworkPort); }
+    PropertyLet setNetworkPort(std::int16_t value);
+
+    // --- host services ---
+    // Loads the saved properties; a value that fails its check keeps the default and is
+    // written to the error log once logging starts.
+    void ReadProperties(const PropertyBag& bag);
+    void WriteProperties(PropertyBag& bag) const;
+    // The host's design mode: only then MarqueeType may be written.
+    void setDesignMode(bool designMode) { m_fDesignMode = designMode; }
+    bool designMode() const { return m_fDesignMode; }
+    // The clock of log and trace lines.
+    void setClock(std::function<QDateTime()> clock);
+
+    // The memory pause timer's handler.
+    void tmrTimer_Timer();
+
+signals:
+    // A property was written; the host marks its saved state as changed.
+    void propertyChanged(const QString& name);
+
+private:
+    friend class MarqueeProbe; // tests reach the private routines through it
+
+    bool SendToMarquee(const QByteArray& packet);
+    bool sendSerial(const QByteArray& packet);
+    bool sendTcpKeptOpen(const QByteArray& packet);
+    bool sendTcpPerPacket(const QByteArray& packet);
+    bool sendSimulator(const QByteArray& packet);
+    bool SetBoardMemory(std::int16_t stringSize);
+    bool ClearButSaveVaribles();
+    bool initializeLink(std::int16_t stringSize, std::optional<bool> openClosePerPacket);
+
+    // TCP and simulator helpers; false means the control was destroyed while waiting.
+    bool connectSocketAndWait(int timeoutMs);
+    bool ensureSimulator(QString* reason);
+    void closeSocket();
+    std::uint8_t socketState() const;
+
+    // Socket and timer events.
+    void wskLAN_Connect();
+    void wskLAN_Error(QAbstractSocket::SocketError error);
+    void wskLAN_DataArrival();
+
+    // The failure convention: one log line "Error: n, source[procedure]; description".
+    void Trap(const QString& procedure, const MarqueeError& error);
+    void LogMessage(const QString& message);
+    void TraceOutput(const QByteArray& packet);
+    QDateTime now() const;
+
+    PropertyLet freezeCheck(const char* property) const;
+    void changed(const char* property);
+    void resetVariables();
+
+    MarqueeProperties m_props;
+    bool m_fDesignMode = false;
+
+    bool m_fInitialized = false;
+    bool m_fLogging = false;
+    QString m_tDumpFile;
+    bool m_fOpenCloseIPPort = false;
+    bool m_fSocketEvent = false;
+    bool m_fSocketErrorSeen = false;
+    bool m_fPauseDone = false;
+    SignVariables m_atVariables;
+    bool m_fSavedDisplay = false;
+    std::uint8_t m_bSavedDisplayMode = 0;
+    QString m_tSavedMessageFile;
+    QString m_tSavedName;
+    QList<qwbAlarmType> m_colAlarms;
+    // Whether the template last composed by this control has several pages.
+    bool m_fMultiPageTemplate = false;
+
+    bool m_fLinkBusy = false;     // Initialize, InitializeAdv, ResetCommunication
+    bool m_fPacketInFlight = false; // a per-packet TCP send is waiting
+    QStringList m_pendingLoadErrors;
+
+    std::unique_ptr<SerialLine> mscSerialPort;
+    QTcpSocket* wskLAN = nullptr;
+    QTimer* tmrTimer = nullptr;
+    SimulatorLink* m_simulator = nullptr;
+    std::function<QDateTime()> m_clock;
+};

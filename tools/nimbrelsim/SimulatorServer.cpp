@@ -1,0 +1,79 @@
+#include "tools/nimbrelsim/SimulatorServer.h"
+
+#include "signctl/SimulatorWire.h"
+
+#include <QLocalServer>
+#include <QLocalSocket>
+
+SimulatorServer::SimulatorServer(QObject* parent)
+    : QObject(parent)
+    , m_server(new QLocalServer(this))
+{
+    connect(m_server, &QLocalServer::newConnection, this, &SimulatorServer::accept);
+}
+
+bool SimulatorServer::listen(const QString& className, QString* reason)
+{
+    const QString path = SimulatorWire::endpointPath(className);
+    if (path.isEmpty()) {
+        *reason = QStringLiteral("no private folder for the endpoint, or a class name that is not a plain name");
+        return false;
+    }
+    {
+        QLocalSocket probe;
+        probe.connectToServer(path);
+        if (probe.waitForConnected(500) && SimulatorWire::peerIsSameUser(probe.socketDescriptor())) {
+            *reason = QStringLiteral("a simulator of class %1 already runs").arg(className);
+            return false;
+        }
+    }
+    QLocalServer::removeServer(path); // what is left of a simulator that died
+    m_server->setSocketOptions(QLocalServer::UserAccessOption);
+    if (!m_server->listen(path)) {
+        *reason = m_server->errorString();
+        return false;
+    }
+    return true;
+}
+
+void SimulatorServer::accept()
+{
+    while (QLocalSocket* socket = m_server->nextPendingConnection()) {
+        if (!SimulatorWire::peerIsSameUser(socket->socketDescriptor())) {
+            socket->abort();
+            socket->deleteLater();
+            continue;
+        }
+        m_pending.insert(socket, QByteArray());
+        connect(socket, &QLocalSocket::readyRead, this, [this, socket] { readFrom(socket); });
+        connect(socket, &QLocalSocket::disconnected, this, [this, socket] {
+            m_pending.remove(socket);
+            socket->deleteLater();
+        });
+    }
+}
+
+void SimulatorServer::readFrom(QLocalSocket* socket)
+{
+    QByteArray& buffer = m_pending[socket];
+    buffer += socket->readAll();
+    for (;;) {
+        bool broken = false;
+        const auto message = SimulatorWire::take(buffer, &broken);
+        if (broken) {
+            m_pending.remove(socket);
+            socket->abort();
+            socket->deleteLater();
+            return;
+        }
+        if (!message)
+            return;
+        if (message->kind == SimulatorWire::Kind::Close) {
+            emit closeRequested(message->word);
+            return;
+        }
+        emit packetReceived(message->word, message->data);
+        socket->write(QByteArray(1, SimulatorWire::Answer));
+        socket->flush();
+    }
+}
