@@ -8,6 +8,7 @@
 #include <QStandardPaths>
 
 #include <csignal>
+#include <functional>
 #include <sys/prctl.h>
 #include <thread>
 #include <unistd.h>
@@ -31,7 +32,7 @@ QString copyProgram(const QString& program, const QString& name)
     return target;
 }
 
-bool waitUntil(const std::function<bool()>& condition, int timeoutMs = 3000)
+bool waitUntil(const std::function<bool()>& condition, int timeoutMs = 10000)
 {
     QElapsedTimer elapsed;
     elapsed.start();

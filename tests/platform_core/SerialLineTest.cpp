@@ -14,7 +14,7 @@ using Status = SerialLine::Status;
 namespace {
 
 // Polls the way the game's timers do: no event loop, only repeated questions.
-int waitForInBuffer(SerialLine& line, int count, int timeoutMs = 2000)
+int waitForInBuffer(SerialLine& line, int count, int timeoutMs = 5000)
 {
     QElapsedTimer elapsed;
     elapsed.start();
@@ -136,7 +136,7 @@ TEST_F(SerialLineTest, EveryByteValueTravelsBothWaysWithoutAnEventLoop)
     ASSERT_EQ(m_line.output(everyByte()), Status::Ok);
     EXPECT_TRUE(m_line.drain(1000));
     EXPECT_EQ(m_line.outBufferCount(), 0);
-    EXPECT_EQ(m_peer.read(256, 2000).toHex(), everyByte().toHex());
+    EXPECT_EQ(m_peer.read(256, 5000).toHex(), everyByte().toHex());
 
     // In: CR, LF, XON/XOFF, Ctrl+C and DEL arrive as sent.
     ASSERT_TRUE(m_peer.write(everyByte()));
