@@ -4,6 +4,9 @@
 // and value names compare without regard to letter case and keep their first spelling.
 // Every write locks, re-reads, changes and renames atomically, so the game, Tappenly
 // and Cellwick can share values; reads are cached by file time, so polling is cheap.
+// Files: CurrentUser.keys, LocalMachine.keys, ClassesRoot.keys, and Settings.keys for the
+// settings store (key "<app>\<section>"); their text form is described in KeyTree.h.
+// A write that cannot lock, read or replace its file within a few seconds returns false.
 #include <QList>
 #include <QPair>
 #include <QString>
