@@ -143,8 +143,9 @@ SerialLine::Status SerialLine::open()
         closeDescriptor();
         return fail(status, error);
     }
-    // Whatever the device sent before we owned the port is not an answer to us.
-    ::ioctl(m_fd, TCFLSH, TCIOFLUSH);
+    // Whatever the device sent before we owned the port is not an answer to us. Only
+    // input: on a pseudo-terminal an output flush drops what the far end has not read yet.
+    ::ioctl(m_fd, TCFLSH, TCIFLUSH);
     m_lastError.clear();
     return Status::Ok;
 }

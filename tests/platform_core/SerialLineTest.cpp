@@ -155,6 +155,19 @@ TEST_F(SerialLineTest, EveryByteValueTravelsBothWaysWithoutAnEventLoop)
     EXPECT_TRUE(m_line.input().isEmpty());
 }
 
+TEST_F(SerialLineTest, OpeningDropsStaleInputButNotEarlierOutput)
+{
+    // One packet per open, as the sign link sends: the device reads at its own pace.
+    ASSERT_EQ(m_line.open(), Status::Ok);
+    ASSERT_EQ(m_line.output("first"), Status::Ok);
+    m_line.close();
+    ASSERT_TRUE(m_peer.write("stale"));
+    ASSERT_EQ(m_line.open(), Status::Ok);
+    ASSERT_EQ(m_line.output("second"), Status::Ok);
+    EXPECT_EQ(m_peer.read(11, 5000), "firstsecond");
+    EXPECT_EQ(m_line.inBufferCount(), 0);
+}
+
 TEST_F(SerialLineTest, OpenFailsClearlyForMissingBusyAndNonSerialDevices)
 {
     EXPECT_EQ(m_line.setCommPort(0), Status::InvalidPort);
