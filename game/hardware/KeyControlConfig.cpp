@@ -1,0 +1,16 @@
+#include "game/hardware/KeyControlConfig.h"
+
+bool KeyBoxMustEmpty(const QString& text, const QString& otherText)
+{
+    if (text.trimmed().isEmpty())
+        return false;
+    const QChar first = text.at(0).toLower();
+    if (first < QLatin1Char('a') || first > QLatin1Char('z'))
+        return true;
+    return text.trimmed().toLower() == otherText.trimmed().toLower();
+}
+
+QString KeyOrDefault(const QString& text, const QString& defaultKey)
+{
+    return text.isEmpty() ? defaultKey : text;
+}
