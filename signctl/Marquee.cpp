@@ -33,6 +33,7 @@ Marquee::Marquee(QObject* parent)
 
     tmrTimer = new QTimer(this);
     tmrTimer->setSingleShot(true);
+    tmrTimer->setTimerType(Qt::PreciseTimer); // the sign needs the whole pause
     tmrTimer->setInterval(MemoryPauseMs);
     connect(tmrTimer, &QTimer::timeout, this, &Marquee::tmrTimer_Timer);
 

@@ -8,6 +8,14 @@
 #include <QString>
 #include <QStringList>
 
+#include <ostream>
+
+// Readable QStrings in test failures.
+inline void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+
 namespace LumarollTest {
 
 // "01 01 5A" for the bytes 01h 01h 5Ah.
