@@ -11,10 +11,10 @@
 namespace {
 std::optional<ReportLengths> ReadReportLengths(const std::string& devicePath)
 {
-    const std::string node = devicePath.substr(devicePath.find_last_of('/') + 1);
-    if (node.rfind("hidraw", 0) != 0)
+    const std::string descriptorPath = ReportDescriptorPath(devicePath);
+    if (descriptorPath.empty())
         return std::nullopt;
-    std::ifstream file("/sys/class/hidraw/" + node + "/device/report_descriptor", std::ios::binary);
+    std::ifstream file(descriptorPath, std::ios::binary);
     if (!file)
         return std::nullopt;
     const std::vector<std::uint8_t> descriptor { std::istreambuf_iterator<char>(file), {} };
@@ -90,6 +90,16 @@ public:
     }
 };
 } // namespace
+
+std::string ReportDescriptorPath(const std::string& devicePath)
+{
+    const std::string node = devicePath.substr(devicePath.find_last_of('/') + 1);
+    const std::string prefix = "hidraw";
+    if (node.size() <= prefix.size() || node.compare(0, prefix.size(), prefix) != 0
+        || node.find_first_not_of("0123456789", prefix.size()) != std::string::npos)
+        return {};
+    return "/sys/class/hidraw/" + node + "/device/report_descriptor";
+}
 
 std::unique_ptr<HidDevices> CreateHidrawDevices()
 {

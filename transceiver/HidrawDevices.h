@@ -5,5 +5,11 @@
 #include "transceiver/HidDevices.h"
 
 #include <memory>
+#include <string>
 
 std::unique_ptr<HidDevices> CreateHidrawDevices();
+
+// Where sysfs keeps the report descriptor of a hidraw node ("/dev/hidraw3" ->
+// "/sys/class/hidraw/hidraw3/device/report_descriptor"); empty for a path that names no
+// hidraw node.
+std::string ReportDescriptorPath(const std::string& devicePath);

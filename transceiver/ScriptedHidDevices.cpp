@@ -123,8 +123,8 @@ int ScriptedHidNode::Write(std::span<const std::uint8_t> report)
 std::shared_ptr<ScriptedHidNode> ScriptedHidDevices::Add(const std::string& path, std::uint16_t vendorId,
     std::uint16_t productId, int inputReportLength, int outputReportLength)
 {
-    auto node = std::make_shared<ScriptedHidNode>(HidDeviceInfo { path, vendorId, productId }, inputReportLength,
-        outputReportLength);
+    auto node = std::make_shared<ScriptedHidNode>(
+        HidDeviceInfo { path, vendorId, productId }, inputReportLength, outputReportLength);
     m_nodes.push_back(node);
     return node;
 }

@@ -9,9 +9,8 @@ constexpr std::array<int, 8> kDecadeBlock { 97, 157, 277, 217, 337, 397, 457, 37
 
 // Within a block: "D" codes first, then "C", "B", "A", ten each; inside a run of ten the
 // decade's tenth buzzer comes first (its number modulo 10 is 0), then the first to the ninth.
-constexpr std::array<ShortReportButton, 4> kButtonRuns {
-    ShortReportButton::D, ShortReportButton::C, ShortReportButton::B, ShortReportButton::A
-};
+constexpr std::array<ShortReportButton, 4> kButtonRuns { ShortReportButton::D, ShortReportButton::C,
+    ShortReportButton::B, ShortReportButton::A };
 
 constexpr int kHighestCode = 496;
 

@@ -78,8 +78,7 @@ void TransceiverData::DecodeLongReport(std::span<const std::uint8_t> Data)
     const int checkIndex = length - 1;
     if (checkIndex < 0 || checkIndex >= static_cast<int>(Data.size()))
         return;
-    if (Data[checkIndex] != ReportChecksum(length - 2, Data) || Data[3] != kFrameFromDevice
-        || Data[1] != kFrameMarker)
+    if (Data[checkIndex] != ReportChecksum(length - 2, Data) || Data[3] != kFrameFromDevice || Data[1] != kFrameMarker)
         return;
     // Each decade's tenth buzzer carries the id that ends in 0: id 0 is buzzer 10, id 70 buzzer 80.
     const int id = Data[4];

@@ -10,8 +10,14 @@
 namespace {
 // A spread of short reports: first and last decade, "BUZZ", and codes that mean nothing.
 const std::vector<std::array<std::uint8_t, 4>> kShortReports = {
-    { 0, 0, 128, 0 }, { 0, 0, 37, 0 }, { 0, 1, 152, 0 }, { 0, 1, 240, 0 }, { 0, 0, 11, 0 }, { 0, 0, 21, 0 },
-    { 0, 2, 0, 0 }, { 0, 0, 200, 0 },
+    { 0, 0, 128, 0 },
+    { 0, 0, 37, 0 },
+    { 0, 1, 152, 0 },
+    { 0, 1, 240, 0 },
+    { 0, 0, 11, 0 },
+    { 0, 0, 21, 0 },
+    { 0, 2, 0, 0 },
+    { 0, 0, 200, 0 },
 };
 
 std::vector<std::vector<std::uint8_t>> FramedReports()

@@ -1,7 +1,7 @@
 // The library as the game sees it: only what the shared library exports.
+#include "tests/transceiver/TransceiverTestSupport.h"
 #include "transceiver/ScriptedHidDevices.h"
 #include "transceiver/Transceiver.h"
-#include "tests/transceiver/TransceiverTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Decoding of the transceiver's input reports into buzzer and button, for both models.
+#include "tests/transceiver/TransceiverTestSupport.h"
 #include "transceiver/ReportChecksum.h"
 #include "transceiver/TransceiverData.h"
-#include "tests/transceiver/TransceiverTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -32,8 +32,8 @@ std::vector<std::uint8_t> ShortReport(int code)
 // The code table as the device documents it, written out independently of the decoder.
 std::map<int, std::pair<int, QString>> ExpectedShortCodes()
 {
-    const std::pair<int, int> decades[] = { { 1, 97 }, { 11, 157 }, { 21, 277 }, { 31, 217 }, { 41, 337 },
-        { 51, 397 }, { 61, 457 }, { 71, 37 } };
+    const std::pair<int, int> decades[]
+        = { { 1, 97 }, { 11, 157 }, { 21, 277 }, { 31, 217 }, { 41, 337 }, { 51, 397 }, { 61, 457 }, { 71, 37 } };
     const std::pair<const char*, int> offsets[] = { { "D", 0 }, { "C", 10 }, { "B", 20 }, { "A", 30 } };
     std::map<int, std::pair<int, QString>> codes;
     for (const auto& [first, block] : decades) {
@@ -60,8 +60,7 @@ TEST(ShortReport, WorkedExamples)
         { "00 01 98 00", 51, "C" }, // 408
         { "00 01 8E 00", 51, "D" }, // 398
         { "00 01 A3 00", 52, "B" }, // 419
-        { "00 00 0B 00", 11, "BUZZ" },
-        { "00 00 25 00", 80, "D" }, // 37
+        { "00 00 0B 00", 11, "BUZZ" }, { "00 00 25 00", 80, "D" }, // 37
         { "00 00 1B 00", 21, "BUZZ" }, // 27
         { "00 00 24 00", 30, "BUZZ" }, // 36
         { "00 00 15 00", -1, "" }, // 21: nothing
@@ -131,9 +130,8 @@ TEST(Parse, ANewObjectHasNoBuzzerAndNoButton)
 
 TEST(FramedReport, IdsMapToBuzzers)
 {
-    const std::pair<int, int> cases[] = { { 1, 1 }, { 9, 9 }, { 0, 10 }, { 11, 11 }, { 10, 20 }, { 20, 30 },
-        { 30, 40 }, { 40, 50 }, { 50, 60 }, { 60, 70 }, { 70, 80 }, { 80, 90 }, { 90, 100 }, { 255, 255 },
-        { 250, 260 } };
+    const std::pair<int, int> cases[] = { { 1, 1 }, { 9, 9 }, { 0, 10 }, { 11, 11 }, { 10, 20 }, { 20, 30 }, { 30, 40 },
+        { 40, 50 }, { 50, 60 }, { 60, 70 }, { 70, 80 }, { 80, 90 }, { 90, 100 }, { 255, 255 }, { 250, 260 } };
     for (const auto& [id, remote] : cases) {
         SCOPED_TRACE(id);
         EXPECT_EQ(ParseBytes(InputFrame(static_cast<std::uint8_t>(id), 4)).remote, remote);

@@ -1,9 +1,9 @@
 // Finding the transceiver, polling it, raising OnButtonPressed and sending LED reports,
 // against scripted devices.
-#include "transceiver/ScriptedHidDevices.h"
 #include "transceiver/Transceiver.h"
-#include "transceiver/TransceiverEngine.h"
 #include "tests/transceiver/TransceiverTestSupport.h"
+#include "transceiver/ScriptedHidDevices.h"
+#include "transceiver/TransceiverEngine.h"
 
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -84,7 +84,8 @@ TEST(TransceiverIds, TheUdevRuleGrantsExactlyTheTransceiversIds)
 {
     QFile rules(QStringLiteral(TRANSCEIVER_SOURCE_DIR "/70-quadrivo-transceiver.rules"));
     ASSERT_TRUE(rules.open(QIODevice::ReadOnly | QIODevice::Text));
-    const QRegularExpression ids(QStringLiteral(R"re(ATTRS\{idVendor\}=="([0-9a-f]{4})".*ATTRS\{idProduct\}=="([0-9a-f]{4})")re"));
+    const QRegularExpression ids(
+        QStringLiteral(R"re(ATTRS\{idVendor\}=="([0-9a-f]{4})".*ATTRS\{idProduct\}=="([0-9a-f]{4})")re"));
     std::set<std::pair<unsigned, unsigned>> granted;
     for (const QString& line : QString::fromUtf8(rules.readAll()).split(QLatin1Char('\n'))) {
         if (line.trimmed().isEmpty() || line.trimmed().startsWith(QLatin1Char('#')))
@@ -201,7 +202,7 @@ TEST_F(TransceiverFixture, QueuedReportsArriveOnePerThirtyMillisecondPoll)
     const auto node = AddFramedModel();
     constexpr int kReports = 10;
     for (int i = 1; i <= kReports; ++i)
-        node->QueueReport(InputFrame(static_cast<std::uint8_t>(110 + i), 5, kFramedInputLength)); // 111..120
+        node->QueueReport(InputFrame(static_cast<std::uint8_t>(110 + i), 5, kFramedInputLength));
 
     QElapsedTimer clock;
     clock.start();
@@ -213,7 +214,8 @@ TEST_F(TransceiverFixture, QueuedReportsArriveOnePerThirtyMillisecondPoll)
     const qint64 elapsed = clock.elapsed();
 
     for (int i = 0; i < kReports; ++i) {
-        EXPECT_EQ(m_events[i].data->Remote(), i < kReports - 1 ? 111 + i : 130); // id 120 is buzzer 130
+        // Ids 111..119 are those buzzers; id 120 is its decade's tenth, buzzer 130.
+        EXPECT_EQ(m_events[i].data->Remote(), i < kReports - 1 ? 111 + i : 130);
         EXPECT_EQ(m_events[i].readsSoFar, i + 1); // one report per poll
     }
     // Ten polls, each 30 ms after the one before ended.
