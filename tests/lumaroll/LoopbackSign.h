@@ -49,6 +49,12 @@ public:
                 socket->disconnectFromHost();
     }
     void stopListening() { m_server.close(); }
+    // The sign writes to the control on one connection.
+    bool talkBack(int connection, const QByteArray& bytes)
+    {
+        QTcpSocket* socket = m_connections.value(connection);
+        return socket && socket->write(bytes) == bytes.size() && socket->flush();
+    }
 
 private:
     QTcpServer m_server;

@@ -3,6 +3,8 @@
 // probe into the control's private routines.
 #include "signctl/Marquee.h"
 
+#include <QTcpSocket>
+
 #include <QByteArray>
 #include <QFile>
 #include <QString>
@@ -71,6 +73,7 @@ public:
     static bool openClosePerPacket(const Marquee& m) { return m.m_fOpenCloseIPPort; }
     static QString dumpFile(const Marquee& m) { return m.m_tDumpFile; }
     static int variableCount(const Marquee& m) { return m.m_atVariables.count; }
+    static qint64 socketBytesWaiting(const Marquee& m) { return m.wskLAN->bytesAvailable(); }
     // Registers a variable as a template does: the next STRING label, in order.
     static void addVariable(Marquee& m, const QString& name, int width)
     {
