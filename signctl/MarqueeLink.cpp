@@ -415,13 +415,16 @@ bool Marquee::ensureSimulator(QString* reason)
 {
     if (m_simulator->connectToRunning(SimulatorClass))
         return true;
+    const QString folder = SimulatorLink::endpointFolder();
+    if (folder.isEmpty()) {
+        *reason = QStringLiteral("No private folder for the simulator's socket.");
+        return false;
+    }
     if (!SimulatorLink::start(SimulatorClass, reason))
         return false;
     // The new simulator announces itself by its socket appearing in the folder.
     QFileSystemWatcher watcher;
-    const QString folder = SimulatorLink::endpointFolder();
-    if (!folder.isEmpty())
-        watcher.addPath(folder);
+    watcher.addPath(folder);
     const auto outcome = EventWait::until(
         this, [this] { return m_simulator->connectToRunning(SimulatorClass); }, SimulatorStartWaitMs, 100);
     if (outcome == EventWait::Outcome::Done)
