@@ -1,9 +1,12 @@
 // Golden bytes of every code builder and every packet the control composes.
+#include "signctl/MarqueeEnums.h"
 #include "signctl/NimbrelProtocol.h"
 #include "signctl/SignPackets.h"
 #include "tests/lumaroll/LumarollTestSupport.h"
 
+#include <QSet>
 #include <gtest/gtest.h>
+#include <span>
 
 using namespace mNimbrelProtocolRoutines;
 using LumarollTest::bytes;
@@ -238,6 +241,56 @@ TEST(SignPackets, SerialBufferAndSettings)
     EXPECT_EQ(SignPackets::serialSettingsText(9600, QStringLiteral("None"), 8, 1), QStringLiteral("9600,N,8,1"));
     EXPECT_EQ(SignPackets::serialSettingsText(19200, QStringLiteral("Space"), 7, 2), QStringLiteral("19200,S,7,2"));
     EXPECT_EQ(SignPackets::serialSettingsText(115200, QStringLiteral("Even"), 8, 1), QStringLiteral("115200,E,8,1"));
+}
+
+} // namespace
+
+namespace {
+
+// Every published member, by its name without the prefix and by its number, selects the
+// same code: the enumerations and the protocol tables agree.
+TEST(SignProtocol, EnumerationNamesAndNumbersSelectTheSameCode)
+{
+    struct Member {
+        const char* name;
+        int number;
+    };
+    const Member colors[] = { { "AutoColor", qwbColorAutoColor }, { "Red", qwbColorRed }, { "Green", qwbColorGreen },
+        { "Amber", qwbColorAmber }, { "DimRed", qwbColorDimRed }, { "DimGreen", qwbColorDimGreen }, { "Brown", qwbColorBrown },
+        { "Orange", qwbColorOrange }, { "Yellow", qwbColorYellow }, { "Rainbow1", qwbColorRainbow1 },
+        { "Rainbow2", qwbColorRainbow2 }, { "Mix", qwbColorMix } };
+    const Member fonts[] = { { "S5", qwbFontS5 }, { "S7", qwbFontS7 }, { "F7", qwbFontF7 }, { "S10", qwbFontS10 },
+        { "FFull", qwbFontFFull }, { "SFull", qwbFontSFull } };
+    const Member positions[]
+        = { { "Fill", qwbPositionFill }, { "Top", qwbPositionTop }, { "Middle", qwbPositionMiddle }, { "Bottom", qwbPositionBottom } };
+    const Member modes[] = { { "AutoMode", qwbModeAutoMode }, { "Rotate", qwbModeRotate }, { "Hold", qwbModeHold },
+        { "Flash", qwbModeFlash }, { "RollUp", qwbModeRollUp }, { "RollDown", qwbModeRollDown }, { "RollLeft", qwbModeRollLeft },
+        { "RollRight", qwbModeRollRight }, { "WipeUp", qwbModeWipeUp }, { "WipeDown", qwbModeWipeDown },
+        { "WipeLeft", qwbModeWipeLeft }, { "WipeRight", qwbModeWipeRight }, { "Scroll", qwbModeScroll },
+        { "RollIn", qwbModeRollIn }, { "RollOut", qwbModeRollOut }, { "WipeIn", qwbModeWipeIn }, { "WipeOut", qwbModeWipeOut },
+        { "CompressedRotate", qwbModeCompressedRotate } };
+    const Member specials[] = { { "Twinkle", qwbSpecialTwinkle }, { "Sparkle", qwbSpecialSparkle }, { "Snow", qwbSpecialSnow },
+        { "Interlock", qwbSpecialInterlock }, { "Switch", qwbSpecialSwitch }, { "Slide", qwbSpecialSlide },
+        { "Spray", qwbSpecialSpray }, { "Starburst", qwbSpecialStarburst } };
+
+    const auto check = [](const char* kind, std::span<const Member> members, auto build) {
+        QSet<QByteArray> codes;
+        for (const Member& m : members) {
+            const QByteArray byName = build(QString::fromLatin1(m.name));
+            EXPECT_EQ(byName, build(QString::number(m.number))) << kind << ' ' << m.name;
+            codes.insert(byName);
+        }
+        EXPECT_EQ(codes.size(), qsizetype(members.size())) << kind << ": every member has its own code";
+    };
+    check("colour", colors, [](const QString& v) { return GetColorCode(v); });
+    check("font", fonts, [](const QString& v) { return GetFontCode(v); });
+    check("position", positions, [](const QString& v) { return GetPositionCode(v); });
+    check("mode", modes, [](const QString& v) { return GetModeCode(v, QString()); });
+    check("special", specials, [](const QString& v) { return GetSpecialCode(v, QString()); });
+    EXPECT_EQ(qwbSpeed1, 1);
+    EXPECT_EQ(qwbSpeed5, 5);
+    EXPECT_EQ(qwbFlashOn, 1);
+    EXPECT_EQ(qwbStateAlarm, 2);
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "tests/lumaroll/LumarollTestSupport.h"
 
 #include <QElapsedTimer>
+#include <thread>
 #include <gtest/gtest.h>
 
 using LumarollTest::hex;
@@ -124,6 +125,7 @@ TEST_F(SerialSign, MissingPortGivesLogLinesAndFalse)
 {
     TestEnv::mapPort(3, TestEnv::root() + QStringLiteral("/no-such-tty"));
     auto m = control();
+    m->setClock([] { return QDateTime(QDate(2024, 12, 31), QTime(23, 59, 58)); });
     QElapsedTimer elapsed;
     elapsed.start();
     EXPECT_FALSE(m->Initialize());
@@ -136,14 +138,35 @@ TEST_F(SerialSign, MissingPortGivesLogLinesAndFalse)
     EXPECT_TRUE(lines[1].endsWith(QStringLiteral("  -->  Error: -2147221504, Clear()[Clear]; Failure consequence of SendToMarquee failure.\"")))
         << qPrintable(lines[1]);
     EXPECT_TRUE(lines[2].contains(QStringLiteral("[SendToMarquee]; "))) << qPrintable(lines[2]);
-    EXPECT_TRUE(lines[3].endsWith(
-        QStringLiteral("  -->  Error: -2147221504, QWBMarqueeControl[Initialize]; Memory configuration could not be sent to the sign.\"")))
-        << qPrintable(lines[3]);
+    EXPECT_EQ(lines[3],
+        QStringLiteral("\"12-31-2024 23:59:58  -->  Error: -2147221504, QWBMarqueeControl[Initialize]; "
+                       "Memory configuration could not be sent to the sign.\""));
 
     // The settings stay open to correction and the call can be repeated.
     EXPECT_FALSE(m->setSerialComPort(4).has_value());
     EXPECT_FALSE(m->QuickDisplay(QStringLiteral("x")));
     EXPECT_EQ(log().size(), 5);
+}
+
+TEST_F(SerialSign, PacketTooLongForASixteenBitBufferIsNotSent)
+{
+    auto m = control();
+    m->setSerialComPort(4); // a failing port first, so that Initialize switches the log on
+    m->Initialize();
+    m->setSerialComPort(3);
+    const qsizetype before = log().size();
+    // The largest packet that fits: the sign reads it while it is written.
+    const int largest = 32767 - 16;
+    QByteArray seen;
+    std::thread reader([&] { seen = m_peer.read(largest, 5000); });
+    EXPECT_TRUE(m->QuickDisplay(QString(largest - 20, QLatin1Char('x'))));
+    reader.join();
+    EXPECT_EQ(seen.size(), largest);
+    EXPECT_FALSE(m->QuickDisplay(QString(32767 - 16 - 19, QLatin1Char('x'))));
+    EXPECT_TRUE(received(50).isEmpty());
+    const QStringList lines = log();
+    ASSERT_EQ(lines.size(), before + 1) << qPrintable(lines.join('\n'));
+    EXPECT_TRUE(lines.last().endsWith(QStringLiteral("Error: 6, QWBMarqueeControl[SendToMarquee]; Overflow\"")));
 }
 
 TEST_F(SerialSign, ClearBlanksTextFileAAndEveryRegisteredString)

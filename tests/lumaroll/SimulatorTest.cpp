@@ -180,8 +180,8 @@ TEST_F(SimulatorSign, SendsWithoutASimulatorFailAndAreLogged)
 
     // ResetCommunication starts a new one, and the control is back in business.
     EXPECT_TRUE(m->ResetCommunication());
+    EXPECT_TRUE(m->QuickDisplay(QStringLiteral("back"))); // answered, so the new one has recorded its start
     EXPECT_EQ(startedPids().size(), 2);
-    EXPECT_TRUE(m->QuickDisplay(QStringLiteral("back")));
 }
 
 TEST_F(SimulatorSign, NoPrivateEndpointFolderMeansNoSimulator)
