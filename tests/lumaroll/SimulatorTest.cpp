@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -154,6 +155,18 @@ TEST_F(SimulatorSign, ThreeControlsShareOneSimulator)
     // A second Initialize or a ResetCommunication finds the running one too.
     EXPECT_TRUE(b->ResetCommunication());
     EXPECT_EQ(startedPids().size(), 1);
+}
+
+TEST_F(SimulatorSign, ASecondSimulatorOfTheSameClassLeavesAtOnce)
+{
+    auto m = control();
+    ASSERT_TRUE(m->Initialize());
+    QProcess second;
+    second.start(SimulatorLink::programPath(), { QStringLiteral("-class"), Marquee::SimulatorClass });
+    ASSERT_TRUE(second.waitForFinished(5000));
+    EXPECT_EQ(second.exitCode(), 1);
+    EXPECT_EQ(startedPids().size(), 1);
+    EXPECT_TRUE(m->QuickDisplay(QStringLiteral("still here")));
 }
 
 TEST_F(SimulatorSign, SendsWithoutASimulatorFailAndAreLogged)

@@ -2,8 +2,13 @@
 
 #include "signctl/SimulatorWire.h"
 
+#include <QFile>
 #include <QLocalServer>
 #include <QLocalSocket>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 SimulatorServer::SimulatorServer(QObject* parent)
     : QObject(parent)
@@ -12,11 +17,25 @@ SimulatorServer::SimulatorServer(QObject* parent)
     connect(m_server, &QLocalServer::newConnection, this, &SimulatorServer::accept);
 }
 
+SimulatorServer::~SimulatorServer()
+{
+    m_server->close(); // takes the socket file away before the lock goes
+    if (m_lock >= 0)
+        ::close(m_lock);
+}
+
 bool SimulatorServer::listen(const QString& className, QString* reason)
 {
     const QString path = SimulatorWire::endpointPath(className);
     if (path.isEmpty()) {
         *reason = QStringLiteral("no private folder for the endpoint, or a class name that is not a plain name");
+        return false;
+    }
+    // One simulator per class: the lock is held for the process's life, so two started at
+    // the same moment cannot both take the endpoint.
+    m_lock = ::open(QFile::encodeName(path + QStringLiteral(".lock")).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (m_lock < 0 || ::flock(m_lock, LOCK_EX | LOCK_NB) != 0) {
+        *reason = QStringLiteral("a simulator of class %1 already runs").arg(className);
         return false;
     }
     {

@@ -15,6 +15,7 @@ class SimulatorServer : public QObject {
     Q_OBJECT
 public:
     explicit SimulatorServer(QObject* parent = nullptr);
+    ~SimulatorServer() override;
     // Listens at the class's endpoint; false with a reason when another simulator of this
     // class already runs or the endpoint cannot be made.
     bool listen(const QString& className, QString* reason);
@@ -28,5 +29,6 @@ private:
     void readFrom(QLocalSocket* socket);
 
     QLocalServer* m_server = nullptr;
+    int m_lock = -1;
     QHash<QLocalSocket*, QByteArray> m_pending;
 };
