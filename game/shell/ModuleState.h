@@ -155,6 +155,15 @@ struct ModuleState {
     bool gblnQormCorrect = false;
     bool gblnQormIncorrect = false;
     bool gblnQormSelected = false;
+
+    // The sound-effect path of a set and entry; empty outside the table, so a media set
+    // read as 7 plays nothing instead of reaching past the table.
+    QString soundEffect(int set, int entry) const
+    {
+        if (set < 0 || set >= SoundSets || entry < 0 || entry >= SoundEntries)
+            return {};
+        return gstrSoundEffects[set][entry];
+    }
 };
 
 extern ModuleState Module1;
