@@ -161,7 +161,8 @@ PropertyLet Marquee::setMarqueeAddress(const QString& value)
 {
     const auto address = MarqueeChecks::normalizedAddress(value);
     if (!address)
-        return MarqueeError { 380, QStringLiteral("Invalid property value for Marquee Address: '") + value + QLatin1Char('\''),
+        return MarqueeError { 380,
+            QStringLiteral("Invalid property value for Marquee Address: '") + value + QLatin1Char('\''),
             QStringLiteral("QWB Marquee Control") };
     m_props.MarqueeAddress = *address;
     changed("MarqueeAddress");

@@ -64,7 +64,8 @@ public:
 
     // --- display ---
     bool QuickDisplay(const QString& p_tText, const QString& p_tColor = QString(), const QString& p_tFont = QString(),
-        const QString& p_tMode = QString(), const QString& p_tSpecial = QString(), const QString& p_tPosition = QString());
+        const QString& p_tMode = QString(), const QString& p_tSpecial = QString(),
+        const QString& p_tPosition = QString());
     bool Reset();
     bool Clear();
 
@@ -172,7 +173,7 @@ private:
     // Whether the template last composed by this control has several pages.
     bool m_fMultiPageTemplate = false;
 
-    bool m_fLinkBusy = false;     // Initialize, InitializeAdv, ResetCommunication
+    bool m_fLinkBusy = false; // Initialize, InitializeAdv, ResetCommunication
     bool m_fPacketInFlight = false; // a per-packet TCP send is waiting
     QStringList m_pendingLoadErrors;
 

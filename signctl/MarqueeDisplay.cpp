@@ -24,7 +24,8 @@ bool Marquee::Clear()
         return false;
     if (!blanked) {
         Trap(QStringLiteral("Clear"),
-            MarqueeError::own(QStringLiteral("Failure consequence of SendToMarquee failure."), QStringLiteral("Clear()")));
+            MarqueeError::own(
+                QStringLiteral("Failure consequence of SendToMarquee failure."), QStringLiteral("Clear()")));
         return false;
     }
     const int registered = m_atVariables.count;

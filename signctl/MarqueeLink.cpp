@@ -32,7 +32,8 @@ MarqueeError serialFailure(SerialLine::Status status, const QString& text)
     switch (status) {
     case SerialLine::Status::Ok:
     case SerialLine::Status::InvalidPort:
-    case SerialLine::Status::NoDevice: break;
+    case SerialLine::Status::NoDevice:
+        break;
     case SerialLine::Status::BadSettings:
         number = 380;
         fallback = QStringLiteral("Invalid property value");
@@ -61,10 +62,14 @@ MarqueeError serialFailure(SerialLine::Status status, const QString& text)
 bool Marquee::SendToMarquee(const QByteArray& packet)
 {
     switch (m_props.MarqueeConnectMode) {
-    case MarqueeChecks::ConnectSerial: return sendSerial(packet);
-    case MarqueeChecks::ConnectTcp: return m_fOpenCloseIPPort ? sendTcpPerPacket(packet) : sendTcpKeptOpen(packet);
-    case MarqueeChecks::ConnectSimulator: return sendSimulator(packet);
-    default: break;
+    case MarqueeChecks::ConnectSerial:
+        return sendSerial(packet);
+    case MarqueeChecks::ConnectTcp:
+        return m_fOpenCloseIPPort ? sendTcpPerPacket(packet) : sendTcpKeptOpen(packet);
+    case MarqueeChecks::ConnectSimulator:
+        return sendSimulator(packet);
+    default:
+        break;
     }
     Trap(SendProcedure, MarqueeError::own(QStringLiteral("Invalid connect mode %1.").arg(m_props.MarqueeConnectMode)));
     return false;
@@ -101,7 +106,8 @@ bool Marquee::sendSerial(const QByteArray& packet)
         return false;
     }
     status = port.output(packet);
-    const bool drained = status == SerialLine::Status::Ok && port.drain(port.transmitMillis(int(packet.size())) + DrainMarginMs);
+    const bool drained
+        = status == SerialLine::Status::Ok && port.drain(port.transmitMillis(int(packet.size())) + DrainMarginMs);
     const QString error = port.lastError();
     port.close();
     if (status != SerialLine::Status::Ok) {
@@ -127,7 +133,8 @@ bool Marquee::sendTcpKeptOpen(const QByteArray& packet)
     TraceOutput(packet);
     if (wskLAN->write(packet) != packet.size()) {
         Trap(SendProcedure,
-            MarqueeError { SocketStates::errorNumber(wskLAN->error()), wskLAN->errorString(), QStringLiteral("wskLAN") });
+            MarqueeError {
+                SocketStates::errorNumber(wskLAN->error()), wskLAN->errorString(), QStringLiteral("wskLAN") });
         return false;
     }
     wskLAN->flush();
@@ -166,7 +173,8 @@ bool Marquee::sendTcpPerPacket(const QByteArray& packet)
 
     TraceOutput(packet);
     if (wskLAN->write(packet) != packet.size()) {
-        const MarqueeError error { SocketStates::errorNumber(wskLAN->error()), wskLAN->errorString(), QStringLiteral("wskLAN") };
+        const MarqueeError error { SocketStates::errorNumber(wskLAN->error()), wskLAN->errorString(),
+            QStringLiteral("wskLAN") };
         closeSocket();
         return fail(error);
     }
@@ -178,7 +186,8 @@ bool Marquee::sendTcpPerPacket(const QByteArray& packet)
         return false;
     const bool delivered = wskLAN->bytesToWrite() == 0;
     wskLAN->disconnectFromHost();
-    if (EventWait::until(this, [this] { return wskLAN->state() == QAbstractSocket::UnconnectedState; }, CloseWaitMs)
+    if (EventWait::until(
+            this, [this] { return wskLAN->state() == QAbstractSocket::UnconnectedState; }, CloseWaitMs)
         == EventWait::Outcome::Destroyed)
         return false;
     closeSocket();
@@ -200,8 +209,9 @@ bool Marquee::sendSimulator(const QByteArray& packet)
     const auto result = m_simulator->send(word, packet + QByteArray(1, '\0'));
     if (result != SimulatorLink::SendResult::Sent) {
         Trap(SendProcedure,
-            MarqueeError::own(result == SimulatorLink::SendResult::NoAnswer ? QStringLiteral("Simulator did not answer.")
-                                                                            : QStringLiteral("Simulator not running.")));
+            MarqueeError::own(result == SimulatorLink::SendResult::NoAnswer
+                    ? QStringLiteral("Simulator did not answer.")
+                    : QStringLiteral("Simulator not running.")));
         return false;
     }
     return true;
@@ -242,7 +252,8 @@ bool Marquee::initializeLink(std::int16_t stringSize, std::optional<bool> openCl
     resetVariables();
 
     switch (m_props.MarqueeConnectMode) {
-    case MarqueeChecks::ConnectSerial: break; // the port opens per packet
+    case MarqueeChecks::ConnectSerial:
+        break; // the port opens per packet
     case MarqueeChecks::ConnectTcp:
         if (openClosePerPacket.value_or(false)) {
             m_fOpenCloseIPPort = true;
@@ -285,8 +296,8 @@ bool Marquee::SetBoardMemory(std::int16_t stringSize)
 {
     QPointer<Marquee> self(this);
     resetVariables();
-    const bool configured = SendToMarquee(
-        SignPackets::memoryConfiguration(m_props.MarqueeType, m_props.MarqueeAddress, SignPackets::stringSizeText(stringSize)));
+    const bool configured = SendToMarquee(SignPackets::memoryConfiguration(
+        m_props.MarqueeType, m_props.MarqueeAddress, SignPackets::stringSizeText(stringSize)));
     if (!self || !configured)
         return false;
     SendToMarquee(SignPackets::runSequence(m_props.MarqueeType, m_props.MarqueeAddress));
@@ -294,7 +305,9 @@ bool Marquee::SetBoardMemory(std::int16_t stringSize)
         return false;
     m_fPauseDone = false;
     tmrTimer->start(MemoryPauseMs);
-    if (EventWait::until(this, [this] { return m_fPauseDone; }, MemoryPauseMs + 1000) == EventWait::Outcome::Destroyed)
+    if (EventWait::until(
+            this, [this] { return m_fPauseDone; }, MemoryPauseMs + 1000)
+        == EventWait::Outcome::Destroyed)
         return false;
     tmrTimer->stop();
     return true;
@@ -377,7 +390,8 @@ bool Marquee::connectSocketAndWait(int timeoutMs)
     // Every connection attempt waits for its own event, never for an old one.
     m_fSocketEvent = false;
     wskLAN->connectToHost(m_props.NetworkAddress, quint16(m_props.NetworkPort));
-    const auto outcome = EventWait::until(this, [this] { return m_fSocketEvent; }, timeoutMs);
+    const auto outcome = EventWait::until(
+        this, [this] { return m_fSocketEvent; }, timeoutMs);
     if (outcome == EventWait::Outcome::Destroyed)
         return false;
     if (outcome == EventWait::Outcome::TimedOut)

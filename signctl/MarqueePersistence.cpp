@@ -74,8 +74,8 @@ void Marquee::ReadProperties(const PropertyBag& bag)
         [](const QString& v) { return MarqueeChecks::normalizedAddress(v).has_value(); });
     loaded.MarqueeAddress = MarqueeChecks::normalizedAddress(loaded.MarqueeAddress).value_or(QStringLiteral("00"));
     read.text("MarqueeLogFile", loaded.MarqueeLogFile);
-    read.number("SerialComPort", loaded.SerialComPort, 0, 255,
-        [](qint64 n) { return MarqueeChecks::comPortAccepted(int(n)); });
+    read.number(
+        "SerialComPort", loaded.SerialComPort, 0, 255, [](qint64 n) { return MarqueeChecks::comPortAccepted(int(n)); });
     read.number("SerialBaudRate", loaded.SerialBaudRate, INT32_MIN, INT32_MAX,
         [](qint64 n) { return MarqueeChecks::baudRateAccepted(std::int32_t(n)); });
     read.text("SerialParity", loaded.SerialParity, [](const QString& v) { return MarqueeChecks::parityAccepted(v); });
@@ -89,8 +89,8 @@ void Marquee::ReadProperties(const PropertyBag& bag)
 
     m_props = loaded;
     for (const QString& description : refused)
-        m_pendingLoadErrors << ErrorLog::failureMessage(MarqueeError { 380, description, QStringLiteral("QWBMarqueeControl") },
-            QStringLiteral("ReadProperties"));
+        m_pendingLoadErrors << ErrorLog::failureMessage(
+            MarqueeError { 380, description, QStringLiteral("QWBMarqueeControl") }, QStringLiteral("ReadProperties"));
 }
 
 void Marquee::WriteProperties(PropertyBag& bag) const
@@ -101,8 +101,10 @@ void Marquee::WriteProperties(PropertyBag& bag) const
     bag.WriteProperty(QStringLiteral("TemplateName"), m_props.TemplateName, d.TemplateName);
     bag.WriteProperty(QStringLiteral("StringName"), m_props.StringName, d.StringName);
     bag.WriteProperty(QStringLiteral("AlarmName"), m_props.AlarmName, d.AlarmName);
-    bag.WriteProperty(QStringLiteral("MarqueeConnectMode"), byte(m_props.MarqueeConnectMode), byte(d.MarqueeConnectMode));
-    bag.WriteProperty(QStringLiteral("MarqueeDisplayMode"), byte(m_props.MarqueeDisplayMode), byte(d.MarqueeDisplayMode));
+    bag.WriteProperty(
+        QStringLiteral("MarqueeConnectMode"), byte(m_props.MarqueeConnectMode), byte(d.MarqueeConnectMode));
+    bag.WriteProperty(
+        QStringLiteral("MarqueeDisplayMode"), byte(m_props.MarqueeDisplayMode), byte(d.MarqueeDisplayMode));
     bag.WriteProperty(QStringLiteral("MarqueeType"), byte(m_props.MarqueeType), byte(d.MarqueeType));
     bag.WriteProperty(QStringLiteral("MarqueeAddress"), m_props.MarqueeAddress, d.MarqueeAddress);
     bag.WriteProperty(QStringLiteral("MarqueeLogFile"), m_props.MarqueeLogFile, d.MarqueeLogFile);

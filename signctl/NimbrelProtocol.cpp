@@ -163,16 +163,18 @@ QByteArray GetSinglePageStart(std::uint8_t type)
 {
     if (type != 0)
         return QByteArray();
-    return GetModeCode(QStringLiteral("hold"), QStringLiteral("fill")) + QByteArray("\x09\x1D"
-                                                                                  "41");
+    return GetModeCode(QStringLiteral("hold"), QStringLiteral("fill"))
+        + QByteArray("\x09\x1D"
+                     "41");
 }
 
 QByteArray GetPageStart(std::uint8_t type)
 {
     if (type != 0)
         return QByteArray();
-    return GetModeCode(QStringLiteral("hold"), QStringLiteral("top")) + QByteArray("\x1E"
-                                                                                 "1");
+    return GetModeCode(QStringLiteral("hold"), QStringLiteral("top"))
+        + QByteArray("\x1E"
+                     "1");
 }
 
 } // namespace mNimbrelProtocolRoutines

@@ -46,8 +46,8 @@ QByteArray softReset(std::uint8_t type, const QString& address)
 
 QByteArray quickDisplay(std::uint8_t type, const QString& address, const QuickDisplayArgs& args)
 {
-    const QByteArray effect = args.special.isEmpty() ? GetModeCode(args.mode, args.position)
-                                                     : GetSpecialCode(args.special, args.position);
+    const QByteArray effect
+        = args.special.isEmpty() ? GetModeCode(args.mode, args.position) : GetSpecialCode(args.special, args.position);
     return GetPacketHeader(type) + address.toLatin1() + GetTextFileCommand(QStringLiteral("A")) + effect
         + GetColorCode(args.color) + GetFontCode(args.font) + SignText::toSignBytes(args.text)
         + GetEndOfTransmission(type);

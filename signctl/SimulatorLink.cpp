@@ -3,9 +3,9 @@
 #include "signctl/SimulatorWire.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QFileInfo>
 #include <QLocalSocket>
-#include <QDeadlineTimer>
 #include <QProcess>
 
 #include <dlfcn.h>

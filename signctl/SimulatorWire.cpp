@@ -24,7 +24,7 @@ std::uint32_t wordAt(const QByteArray& buffer, qsizetype at)
 
 bool folderIsPrivate(const QByteArray& path)
 {
-    struct stat info {};
+    struct stat info { };
     if (::lstat(path.constData(), &info) != 0)
         return false;
     return S_ISDIR(info.st_mode) && info.st_uid == ::getuid() && (info.st_mode & 077) == 0;
@@ -87,8 +87,9 @@ bool classNameAccepted(const QString& className)
     if (className.isEmpty() || className.size() > 64)
         return false;
     for (QChar c : className) {
-        const bool ok = (c >= QLatin1Char('a') && c <= QLatin1Char('z')) || (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))
-            || (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('_') || c == QLatin1Char('-');
+        const bool ok = (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
+            || (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) || (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+            || c == QLatin1Char('_') || c == QLatin1Char('-');
         if (!ok)
             return false;
     }
@@ -98,7 +99,8 @@ bool classNameAccepted(const QString& className)
 QString endpointFolder()
 {
     QString base = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    QString folder = base.isEmpty() ? QStringLiteral("/tmp/quadrivo-%1").arg(::getuid()) : base + QStringLiteral("/quadrivo");
+    QString folder
+        = base.isEmpty() ? QStringLiteral("/tmp/quadrivo-%1").arg(::getuid()) : base + QStringLiteral("/quadrivo");
     const QByteArray path = folder.toLocal8Bit();
     if (::mkdir(path.constData(), 0700) != 0 && errno != EEXIST)
         return QString();
@@ -115,7 +117,7 @@ QString endpointPath(const QString& className)
 
 bool peerIsSameUser(qintptr socketDescriptor)
 {
-    struct ucred credentials {};
+    struct ucred credentials { };
     socklen_t size = sizeof(credentials);
     if (::getsockopt(int(socketDescriptor), SOL_SOCKET, SO_PEERCRED, &credentials, &size) != 0)
         return false;

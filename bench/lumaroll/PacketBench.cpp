@@ -14,8 +14,8 @@ const QString All = QStringLiteral("00");
 
 void QuickDisplayPlayerLine(benchmark::State& state)
 {
-    const SignPackets::QuickDisplayArgs args { QStringLiteral("PLAYER 1  120"), QStringLiteral("Red"), QStringLiteral("S7"),
-        QStringLiteral("Hold"), QString(), QStringLiteral("Fill") };
+    const SignPackets::QuickDisplayArgs args { QStringLiteral("PLAYER 1  120"), QStringLiteral("Red"),
+        QStringLiteral("S7"), QStringLiteral("Hold"), QString(), QStringLiteral("Fill") };
     for (auto _ : state)
         benchmark::DoNotOptimize(SignPackets::quickDisplay(0, All, args));
 }
@@ -23,8 +23,10 @@ BENCHMARK(QuickDisplayPlayerLine);
 
 void QuickDisplayRingInAccentedName(benchmark::State& state)
 {
-    const SignPackets::QuickDisplayArgs args { QString::fromUtf8("Ren\xC3\xA9\x65 \xE2\x80\x9C" "Ace\xE2\x80\x9D  999999"),
-        QStringLiteral("yellow"), QStringLiteral("s7"), QStringLiteral("hold"), QStringLiteral("twinkle"), QStringLiteral("fill") };
+    const SignPackets::QuickDisplayArgs args { QString::fromUtf8("Ren\xC3\xA9\x65 \xE2\x80\x9C"
+                                                                 "Ace\xE2\x80\x9D  999999"),
+        QStringLiteral("yellow"), QStringLiteral("s7"), QStringLiteral("hold"), QStringLiteral("twinkle"),
+        QStringLiteral("fill") };
     for (auto _ : state)
         benchmark::DoNotOptimize(SignPackets::quickDisplay(0, All, args));
 }
@@ -41,7 +43,8 @@ void TwoPageTemplate(benchmark::State& state)
         data += char(0x20);
         data += '\x0D';
         data += GetPageStart(0) + GetSpecialCode(QStringLiteral("Sparkle"), QStringLiteral("Top"));
-        data += GetColorCode(QStringLiteral("Amber")) + GetFontCode(QStringLiteral("F7")) + GetSpeedCode(QStringLiteral("3"));
+        data += GetColorCode(QStringLiteral("Amber")) + GetFontCode(QStringLiteral("F7"))
+            + GetSpeedCode(QStringLiteral("3"));
         data += SignText::toSignBytes(QStringLiteral("TIME "));
         data += '\x10';
         data += char(0x21);

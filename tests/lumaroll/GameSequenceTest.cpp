@@ -38,7 +38,8 @@ TEST_F(GameSigns, StartScoreRingInAndExitOnThreeSigns)
     std::array<Marquee, 3> marquee;
     PauseSkipper skip { &marquee[0], &marquee[1], &marquee[2] };
     const std::array<QString, 3> title = { QStringLiteral("Quad"), QStringLiteral("Rivo"), QStringLiteral("Orbis 2") };
-    const std::array<QString, 3> names = { QStringLiteral("PLAYER 1"), QStringLiteral("PLAYER 2"), QStringLiteral("PLAYER 3") };
+    const std::array<QString, 3> names
+        = { QStringLiteral("PLAYER 1"), QStringLiteral("PLAYER 2"), QStringLiteral("PLAYER 3") };
     std::array<bool, 3> connected {};
     std::array<QByteArray, 3> seen;
     const auto collect = [&] {
@@ -50,26 +51,29 @@ TEST_F(GameSigns, StartScoreRingInAndExitOnThreeSigns)
     for (int i = 0; i < 3; ++i) {
         marquee[i].setSerialComPort(ports[i]);
         connected[i] = marquee[i].Initialize();
-        marquee[i].QuickDisplay(title[i], QStringLiteral("Rainbow1"), QStringLiteral("F7"), QStringLiteral("Hold"), QString(),
-            QStringLiteral("Fill"));
+        marquee[i].QuickDisplay(title[i], QStringLiteral("Rainbow1"), QStringLiteral("F7"), QStringLiteral("Hold"),
+            QString(), QStringLiteral("Fill"));
     }
     collect();
     for (int i = 0; i < 3; ++i) {
         EXPECT_TRUE(connected[i]) << "sign " << i + 1;
         const QByteArray expected = SignPackets::blankTextFile(0, All)
-            + LumarollTest::readHexFixture(QStringLiteral("memory-configuration-00-0020.hex")) + SignPackets::runSequence(0, All)
+            + LumarollTest::readHexFixture(QStringLiteral("memory-configuration-00-0020.hex"))
+            + SignPackets::runSequence(0, All)
             + SignPackets::quickDisplay(0, All,
-                { title[i], QStringLiteral("Rainbow1"), QStringLiteral("F7"), QStringLiteral("Hold"), QString(), QStringLiteral("Fill") });
+                { title[i], QStringLiteral("Rainbow1"), QStringLiteral("F7"), QStringLiteral("Hold"), QString(),
+                    QStringLiteral("Fill") });
         EXPECT_EQ(hex(seen[i]), hex(expected)) << "sign " << i + 1;
         seen[i].clear();
     }
     EXPECT_EQ(hex(SignPackets::quickDisplay(0, All,
-                  { title[0], QStringLiteral("Rainbow1"), QStringLiteral("F7"), QStringLiteral("Hold"), QString(), QStringLiteral("Fill") })),
+                  { title[0], QStringLiteral("Rainbow1"), QStringLiteral("F7"), QStringLiteral("Hold"), QString(),
+                      QStringLiteral("Fill") })),
         "01 01 01 01 01 01 5A 30 30 02 41 41 1B 30 62 1C 39 1A 35 51 75 61 64 04");
 
     // Player 1 scores 120: that player's sign shows name, two blanks and the score in red.
-    marquee[0].QuickDisplay(names[0] + QStringLiteral("  120"), QStringLiteral("Red"), QStringLiteral("S7"), QStringLiteral("Hold"),
-        QString(), QStringLiteral("Fill"));
+    marquee[0].QuickDisplay(names[0] + QStringLiteral("  120"), QStringLiteral("Red"), QStringLiteral("S7"),
+        QStringLiteral("Hold"), QString(), QStringLiteral("Fill"));
     collect();
     EXPECT_EQ(hex(seen[0]),
         "01 01 01 01 01 01 5A 30 30 02 41 41 1B 30 62 1C 31 1A 33 50 4C 41 59 45 52 20 31 20 20 31 32 30 04");
@@ -81,8 +85,9 @@ TEST_F(GameSigns, StartScoreRingInAndExitOnThreeSigns)
     const std::array<QString, 3> scores = { QStringLiteral("120"), QStringLiteral("0"), QStringLiteral("0") };
     for (int i = 0; i < 3; ++i) {
         const bool rang = i == 1;
-        marquee[i].QuickDisplay(names[i] + QStringLiteral("  ") + scores[i], rang ? QStringLiteral("Yellow") : QStringLiteral("Red"),
-            QStringLiteral("S7"), QStringLiteral("Hold"), rang ? QStringLiteral("Twinkle") : QString(), QStringLiteral("Fill"));
+        marquee[i].QuickDisplay(names[i] + QStringLiteral("  ") + scores[i],
+            rang ? QStringLiteral("Yellow") : QStringLiteral("Red"), QStringLiteral("S7"), QStringLiteral("Hold"),
+            rang ? QStringLiteral("Twinkle") : QString(), QStringLiteral("Fill"));
     }
     collect();
     EXPECT_EQ(hex(seen[0]), hex(line(QStringLiteral("PLAYER 1  120"), "Red", "")));

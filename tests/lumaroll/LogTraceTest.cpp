@@ -38,8 +38,10 @@ TEST(MakePrintable, PrintableBytesStayAndOthersGoInBrackets)
 TEST(MakePrintable, PlayerLineAndMemoryConfiguration)
 {
     const QByteArray player = SignPackets::quickDisplay(0, QStringLiteral("00"),
-        { QStringLiteral("PLAYER 1  120"), QStringLiteral("Red"), QStringLiteral("S7"), QStringLiteral("Hold"), QString(), QStringLiteral("Fill") });
-    EXPECT_EQ(ErrorLog::MakePrintable(player), QStringLiteral("[1][1][1][1][1][1]Z00[2]AA[1B]0b[1C]1[1A]3PLAYER 1  120[4]"));
+        { QStringLiteral("PLAYER 1  120"), QStringLiteral("Red"), QStringLiteral("S7"), QStringLiteral("Hold"),
+            QString(), QStringLiteral("Fill") });
+    EXPECT_EQ(
+        ErrorLog::MakePrintable(player), QStringLiteral("[1][1][1][1][1][1]Z00[2]AA[1B]0b[1C]1[1A]3PLAYER 1  120[4]"));
 
     const QString memory = ErrorLog::MakePrintable(SignPackets::memoryConfiguration(0, QStringLiteral("00"), "0020"));
     EXPECT_TRUE(memory.startsWith(QStringLiteral("[1][1][1][1][1][1]Z00[2]E$!AU0008FF00 BL00200000!BL00200000")));
@@ -49,19 +51,23 @@ TEST(MakePrintable, PlayerLineAndMemoryConfiguration)
 
 TEST(ErrorLogLine, QuotedLineWithDateTimeAndArrow)
 {
-    const QString message = ErrorLog::failureMessage(MarqueeError::own(QStringLiteral("Socket error.")), QStringLiteral("Initialize"));
+    const QString message
+        = ErrorLog::failureMessage(MarqueeError::own(QStringLiteral("Socket error.")), QStringLiteral("Initialize"));
     EXPECT_EQ(message, QStringLiteral("Error: -2147221504, QWBMarqueeControl[Initialize]; Socket error."));
     EXPECT_EQ(ErrorLog::formatLogLine(Noon, message),
-        QByteArray("\"03-07-2024 14:05:09  -->  Error: -2147221504, QWBMarqueeControl[Initialize]; Socket error.\"\r\n"));
+        QByteArray(
+            "\"03-07-2024 14:05:09  -->  Error: -2147221504, QWBMarqueeControl[Initialize]; Socket error.\"\r\n"));
     // Quotes inside the message are written as they are.
-    EXPECT_EQ(ErrorLog::formatLogLine(Noon, QStringLiteral("say \"hi\"")), QByteArray("\"03-07-2024 14:05:09  -->  say \"hi\"\"\r\n"));
+    EXPECT_EQ(ErrorLog::formatLogLine(Noon, QStringLiteral("say \"hi\"")),
+        QByteArray("\"03-07-2024 14:05:09  -->  say \"hi\"\"\r\n"));
 }
 
 TEST(ErrorLogLine, TraceLineOfThePlayerPacket)
 {
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     const QByteArray player = SignPackets::quickDisplay(0, QStringLiteral("00"),
-        { QStringLiteral("PLAYER 1  120"), QStringLiteral("Red"), QStringLiteral("S7"), QStringLiteral("Hold"), QString(), QStringLiteral("Fill") });
+        { QStringLiteral("PLAYER 1  120"), QStringLiteral("Red"), QStringLiteral("S7"), QStringLiteral("Hold"),
+            QString(), QStringLiteral("Fill") });
     EXPECT_EQ(ErrorLog::formatTraceLine(Noon, player),
         QByteArray("3/7/24 14:05:09 --> [1][1][1][1][1][1]Z00[2]AA[1B]0b[1C]1[1A]3PLAYER 1  120[4]\r\n"));
     QLocale::setDefault(QLocale::system());
@@ -75,7 +81,8 @@ TEST_F(ErrorLogFiles, LinesAreAppendedAndUnusablePathsWriteNothing)
     ErrorLog::LogMessage(log, QStringLiteral("one"), Noon);
     ErrorLog::LogMessage(log, QStringLiteral("two"), Noon);
     EXPECT_EQ(LumarollTest::readLines(log),
-        QStringList({ QStringLiteral("\"03-07-2024 14:05:09  -->  one\""), QStringLiteral("\"03-07-2024 14:05:09  -->  two\"") }));
+        QStringList({ QStringLiteral("\"03-07-2024 14:05:09  -->  one\""),
+            QStringLiteral("\"03-07-2024 14:05:09  -->  two\"") }));
 
     // Neither raises nor creates anything.
     const QString missingFolder = TestEnv::root() + QStringLiteral("/no/such/folder/sign.log");
@@ -91,13 +98,14 @@ TEST_F(ErrorLogFiles, LinesAreAppendedAndUnusablePathsWriteNothing)
 TEST_F(ErrorLogFiles, ControlTracesOnlyWithAnOpenableSetting)
 {
     const QString trace = TestEnv::root() + QStringLiteral("/trace.txt");
-    ASSERT_TRUE(KeyStore::saveSetting(QStringLiteral("QWBMarqueeControl"), QStringLiteral("DumpOutput"), QStringLiteral("File"), trace));
+    ASSERT_TRUE(KeyStore::saveSetting(
+        QStringLiteral("QWBMarqueeControl"), QStringLiteral("DumpOutput"), QStringLiteral("File"), trace));
     Marquee tracing;
     EXPECT_EQ(MarqueeProbe::dumpFile(tracing), trace);
     EXPECT_TRUE(QFile::exists(trace)); // opened for appending at creation
 
-    ASSERT_TRUE(KeyStore::saveSetting(QStringLiteral("QWBMarqueeControl"), QStringLiteral("DumpOutput"), QStringLiteral("File"),
-        TestEnv::root() + QStringLiteral("/missing/trace.txt")));
+    ASSERT_TRUE(KeyStore::saveSetting(QStringLiteral("QWBMarqueeControl"), QStringLiteral("DumpOutput"),
+        QStringLiteral("File"), TestEnv::root() + QStringLiteral("/missing/trace.txt")));
     Marquee notTracing;
     EXPECT_TRUE(MarqueeProbe::dumpFile(notTracing).isEmpty());
     // The first control keeps the path it had.

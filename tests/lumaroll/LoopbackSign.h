@@ -25,7 +25,8 @@ public:
                 m_connections.append(socket);
                 m_received.append(QByteArray());
                 const qsizetype index = m_received.size() - 1;
-                QObject::connect(socket, &QTcpSocket::readyRead, this, [this, socket, index] { m_received[index] += socket->readAll(); });
+                QObject::connect(socket, &QTcpSocket::readyRead, this,
+                    [this, socket, index] { m_received[index] += socket->readAll(); });
             }
         });
     }
@@ -84,8 +85,7 @@ private:
 };
 
 // Runs the thread's events until the condition holds or the time is up.
-template <typename Condition>
-bool pumpUntil(Condition condition, int timeoutMs = 5000)
+template <typename Condition> bool pumpUntil(Condition condition, int timeoutMs = 5000)
 {
     QDeadlineTimer deadline(timeoutMs);
     QTimer wake; // the dispatcher blocks until some event comes; this one always does

@@ -23,7 +23,8 @@ TEST_F(MarqueeProperties, FreshControlHasTheDefaults)
     EXPECT_EQ(m.SerialStopBits(), 1);
     EXPECT_EQ(m.NetworkPort(), 3001);
     EXPECT_EQ(m.MarqueeAddress(), QStringLiteral("00"));
-    for (const QString& text : { m.MessageFile(), m.TemplateName(), m.StringName(), m.AlarmName(), m.MarqueeLogFile(), m.NetworkAddress() })
+    for (const QString& text :
+        { m.MessageFile(), m.TemplateName(), m.StringName(), m.AlarmName(), m.MarqueeLogFile(), m.NetworkAddress() })
         EXPECT_TRUE(text.isEmpty());
     EXPECT_EQ(m.MarqueeConnectMode(), 0);
     EXPECT_EQ(m.MarqueeDisplayMode(), qwbStateTemplate);
@@ -42,15 +43,15 @@ TEST_F(MarqueeProperties, NumericWritesAcceptOnlyTheirRanges)
         std::vector<int> refused;
     };
     const std::vector<Case> cases = {
-        { "SerialComPort", [&](int v) { return m.setSerialComPort(std::uint8_t(v)); }, [&] { return int(m.SerialComPort()); },
-            { 1, 3, 16 }, { 0, 17, 255 } },
+        { "SerialComPort", [&](int v) { return m.setSerialComPort(std::uint8_t(v)); },
+            [&] { return int(m.SerialComPort()); }, { 1, 3, 16 }, { 0, 17, 255 } },
         { "SerialBaudRate", [&](int v) { return m.setSerialBaudRate(v); }, [&] { return int(m.SerialBaudRate()); },
             { 110, 300, 600, 1200, 2400, 4800, 9600, 14400, 19200, 28800, 38400, 56000, 57600, 115200, 128000, 256000 },
             { 0, 9601, 230400, -9600 } },
-        { "SerialDataBits", [&](int v) { return m.setSerialDataBits(std::uint8_t(v)); }, [&] { return int(m.SerialDataBits()); },
-            { 4, 7, 8 }, { 3, 9 } },
-        { "SerialStopBits", [&](int v) { return m.setSerialStopBits(std::uint8_t(v)); }, [&] { return int(m.SerialStopBits()); },
-            { 1, 2 }, { 0, 3 } },
+        { "SerialDataBits", [&](int v) { return m.setSerialDataBits(std::uint8_t(v)); },
+            [&] { return int(m.SerialDataBits()); }, { 4, 7, 8 }, { 3, 9 } },
+        { "SerialStopBits", [&](int v) { return m.setSerialStopBits(std::uint8_t(v)); },
+            [&] { return int(m.SerialStopBits()); }, { 1, 2 }, { 0, 3 } },
         { "NetworkPort", [&](int v) { return m.setNetworkPort(std::int16_t(v)); }, [&] { return int(m.NetworkPort()); },
             { 1, 3001, 32767 }, { 0, -5, -32768 } },
         { "MarqueeConnectMode", [&](int v) { return m.setMarqueeConnectMode(std::uint8_t(v)); },
@@ -83,7 +84,8 @@ TEST_F(MarqueeProperties, ParityIsExactAndAddressIsPaddedUpperHex)
         EXPECT_EQ(m.SerialParity(), QString::fromLatin1(parity));
     }
 
-    const std::pair<const char*, const char*> stored[] = { { "a", "0A" }, { "7f", "7F" }, { "5", "05" }, { "FF", "FF" }, { "00", "00" } };
+    const std::pair<const char*, const char*> stored[]
+        = { { "a", "0A" }, { "7f", "7F" }, { "5", "05" }, { "FF", "FF" }, { "00", "00" } };
     for (const auto& [written, kept] : stored) {
         EXPECT_FALSE(m.setMarqueeAddress(QString::fromLatin1(written)).has_value()) << written;
         EXPECT_EQ(m.MarqueeAddress(), QString::fromLatin1(kept));
@@ -92,7 +94,8 @@ TEST_F(MarqueeProperties, ParityIsExactAndAddressIsPaddedUpperHex)
         const PropertyLet refused = m.setMarqueeAddress(QString::fromLatin1(bad));
         ASSERT_TRUE(refused.has_value()) << bad;
         EXPECT_EQ(refused->number, 380);
-        EXPECT_EQ(refused->description, QStringLiteral("Invalid property value for Marquee Address: '") + QString::fromLatin1(bad) + "'");
+        EXPECT_EQ(refused->description,
+            QStringLiteral("Invalid property value for Marquee Address: '") + QString::fromLatin1(bad) + "'");
         EXPECT_EQ(refused->source, QStringLiteral("QWB Marquee Control"));
         EXPECT_EQ(m.MarqueeAddress(), QStringLiteral("00"));
     }
@@ -192,8 +195,8 @@ TEST_F(MarqueeProperties, BagRoundTripStoresOnlyWhatDiffersFromTheDefault)
     original.WriteProperties(bag);
 
     EXPECT_EQ(bag.values().keys(),
-        QStringList({ "MarqueeAddress", "MarqueeConnectMode", "MarqueeType", "MessageFile", "NetworkAddress", "NetworkPort",
-            "SerialBaudRate", "SerialComPort", "SerialParity" }));
+        QStringList({ "MarqueeAddress", "MarqueeConnectMode", "MarqueeType", "MessageFile", "NetworkAddress",
+            "NetworkPort", "SerialBaudRate", "SerialComPort", "SerialParity" }));
     EXPECT_EQ(bag.values().value("SerialComPort").typeId(), QMetaType::UChar);
     EXPECT_EQ(bag.values().value("SerialBaudRate").typeId(), QMetaType::Int);
     EXPECT_EQ(bag.values().value("NetworkPort").typeId(), QMetaType::Int);
@@ -242,10 +245,14 @@ TEST_F(MarqueeProperties, StoredValuesThatFailTheirCheckKeepTheDefaultAndAreLogg
     const QStringList lines = LumarollTest::readLines(log);
     ASSERT_GE(lines.size(), 4);
     const QString suffixes[] = {
-        QStringLiteral("Error: 380, QWBMarqueeControl[ReadProperties]; Stored value of MarqueeConnectMode not accepted: '3'.\""),
-        QStringLiteral("Error: 380, QWBMarqueeControl[ReadProperties]; Stored value of SerialComPort not accepted: '17'.\""),
-        QStringLiteral("Error: 380, QWBMarqueeControl[ReadProperties]; Stored value of SerialParity not accepted: 'none'.\""),
-        QStringLiteral("Error: 380, QWBMarqueeControl[ReadProperties]; Stored value of NetworkPort not accepted: '40000'.\""),
+        QStringLiteral(
+            "Error: 380, QWBMarqueeControl[ReadProperties]; Stored value of MarqueeConnectMode not accepted: '3'.\""),
+        QStringLiteral(
+            "Error: 380, QWBMarqueeControl[ReadProperties]; Stored value of SerialComPort not accepted: '17'.\""),
+        QStringLiteral(
+            "Error: 380, QWBMarqueeControl[ReadProperties]; Stored value of SerialParity not accepted: 'none'.\""),
+        QStringLiteral(
+            "Error: 380, QWBMarqueeControl[ReadProperties]; Stored value of NetworkPort not accepted: '40000'.\""),
     };
     for (int i = 0; i < 4; ++i)
         EXPECT_TRUE(lines.at(i).endsWith(suffixes[i])) << qPrintable(lines.at(i));

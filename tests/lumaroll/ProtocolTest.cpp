@@ -47,9 +47,9 @@ TEST(SignProtocol, ColourTableByNameNumberAndFallback)
         { { "red", "1C 31" }, { "Red", "1C 31" }, { "RED", "1C 31" }, { "1", "1C 31" }, { "01", "1C 31" },
             { "Green", "1C 32" }, { "amber", "1C 33" }, { "DimRed", "1C 34" }, { "DIMGREEN", "1C 35" },
             { "Brown", "1C 36" }, { "Orange", "1C 37" }, { "Yellow", "1C 38" }, { "8", "1C 38" },
-            { "Rainbow1", "1C 39" }, { "Rainbow2", "1C 41" }, { "10", "1C 41" }, { "Mix", "1C 42" },
-            { "11", "1C 42" }, { "AutoColor", "1C 43" }, { "0", "1C 43" }, { "", "1C 43" }, { "12", "1C 43" },
-            { "Purple", "1C 43" }, { " Red", "1C 43" }, { "+1", "1C 43" }, { "1.0", "1C 43" } });
+            { "Rainbow1", "1C 39" }, { "Rainbow2", "1C 41" }, { "10", "1C 41" }, { "Mix", "1C 42" }, { "11", "1C 42" },
+            { "AutoColor", "1C 43" }, { "0", "1C 43" }, { "", "1C 43" }, { "12", "1C 43" }, { "Purple", "1C 43" },
+            { " Red", "1C 43" }, { "+1", "1C 43" }, { "1.0", "1C 43" } });
 }
 
 TEST(SignProtocol, FontTableFallsBackToS7)
@@ -103,7 +103,8 @@ TEST(SignProtocol, ModeCodeFollowsThePosition)
         { "Dance", "Middle", "1B 20 6F" },
     };
     for (const Case& c : cases)
-        EXPECT_EQ(hex(GetModeCode(QString::fromLatin1(c.mode), QString::fromLatin1(c.position))), hex(bytes(c.expected)))
+        EXPECT_EQ(
+            hex(GetModeCode(QString::fromLatin1(c.mode), QString::fromLatin1(c.position))), hex(bytes(c.expected)))
             << c.mode << " at " << c.position;
 }
 
@@ -203,8 +204,10 @@ TEST(SignPackets, QuickDisplayWorkedExamples)
         { "blank", {}, "01 01 01 01 01 01 5A 30 30 02 41 41 1B 30 6F 1C 43 1A 33 04" },
         { "title", { "Quad", "Rainbow1", "F7", "Hold", "", "Fill" },
             "01 01 01 01 01 01 5A 30 30 02 41 41 1B 30 62 1C 39 1A 35 51 75 61 64 04" },
-        { "unknown colour", { "X", "Purple", "", "", "", "" }, "01 01 01 01 01 01 5A 30 30 02 41 41 1B 30 6F 1C 43 1A 33 58 04" },
-        { "blank special", { "X", "", "", "Hold", " ", "" }, "01 01 01 01 01 01 5A 30 30 02 41 41 1B 30 6F 1C 43 1A 33 58 04" },
+        { "unknown colour", { "X", "Purple", "", "", "", "" },
+            "01 01 01 01 01 01 5A 30 30 02 41 41 1B 30 6F 1C 43 1A 33 58 04" },
+        { "blank special", { "X", "", "", "Hold", " ", "" },
+            "01 01 01 01 01 01 5A 30 30 02 41 41 1B 30 6F 1C 43 1A 33 58 04" },
     };
     for (const Case& c : cases) {
         const QByteArray packet = SignPackets::quickDisplay(0, all, c.args);
@@ -226,7 +229,8 @@ TEST(SignPackets, StringFileWritesAreToldApart)
     EXPECT_TRUE(SignPackets::writesStringFile(SignPackets::blankStringFile(0, QStringLiteral("00"), 0)));
     EXPECT_FALSE(SignPackets::writesStringFile(SignPackets::blankTextFile(0, QStringLiteral("00"))));
     // A "G" in the text of a text file is not a STRING write.
-    EXPECT_FALSE(SignPackets::writesStringFile(SignPackets::quickDisplay(0, QStringLiteral("00"), { "GG", "", "", "", "", "" })));
+    EXPECT_FALSE(SignPackets::writesStringFile(
+        SignPackets::quickDisplay(0, QStringLiteral("00"), { "GG", "", "", "", "", "" })));
 }
 
 TEST(SignPackets, SerialBufferAndSettings)
@@ -235,7 +239,8 @@ TEST(SignPackets, SerialBufferAndSettings)
         qsizetype length;
         std::optional<int> buffer;
     };
-    const Case cases[] = { { 13, 512 }, { 510, 512 }, { 511, 527 }, { 750, 766 }, { 32751, 32767 }, { 32752, std::nullopt } };
+    const Case cases[]
+        = { { 13, 512 }, { 510, 512 }, { 511, 527 }, { 750, 766 }, { 32751, 32767 }, { 32752, std::nullopt } };
     for (const Case& c : cases)
         EXPECT_EQ(SignPackets::serialOutputBufferSize(c.length), c.buffer) << c.length;
     EXPECT_EQ(SignPackets::serialSettingsText(9600, QStringLiteral("None"), 8, 1), QStringLiteral("9600,N,8,1"));
@@ -256,22 +261,22 @@ TEST(SignProtocol, EnumerationNamesAndNumbersSelectTheSameCode)
         int number;
     };
     const Member colors[] = { { "AutoColor", qwbColorAutoColor }, { "Red", qwbColorRed }, { "Green", qwbColorGreen },
-        { "Amber", qwbColorAmber }, { "DimRed", qwbColorDimRed }, { "DimGreen", qwbColorDimGreen }, { "Brown", qwbColorBrown },
-        { "Orange", qwbColorOrange }, { "Yellow", qwbColorYellow }, { "Rainbow1", qwbColorRainbow1 },
-        { "Rainbow2", qwbColorRainbow2 }, { "Mix", qwbColorMix } };
+        { "Amber", qwbColorAmber }, { "DimRed", qwbColorDimRed }, { "DimGreen", qwbColorDimGreen },
+        { "Brown", qwbColorBrown }, { "Orange", qwbColorOrange }, { "Yellow", qwbColorYellow },
+        { "Rainbow1", qwbColorRainbow1 }, { "Rainbow2", qwbColorRainbow2 }, { "Mix", qwbColorMix } };
     const Member fonts[] = { { "S5", qwbFontS5 }, { "S7", qwbFontS7 }, { "F7", qwbFontF7 }, { "S10", qwbFontS10 },
         { "FFull", qwbFontFFull }, { "SFull", qwbFontSFull } };
-    const Member positions[]
-        = { { "Fill", qwbPositionFill }, { "Top", qwbPositionTop }, { "Middle", qwbPositionMiddle }, { "Bottom", qwbPositionBottom } };
+    const Member positions[] = { { "Fill", qwbPositionFill }, { "Top", qwbPositionTop },
+        { "Middle", qwbPositionMiddle }, { "Bottom", qwbPositionBottom } };
     const Member modes[] = { { "AutoMode", qwbModeAutoMode }, { "Rotate", qwbModeRotate }, { "Hold", qwbModeHold },
-        { "Flash", qwbModeFlash }, { "RollUp", qwbModeRollUp }, { "RollDown", qwbModeRollDown }, { "RollLeft", qwbModeRollLeft },
-        { "RollRight", qwbModeRollRight }, { "WipeUp", qwbModeWipeUp }, { "WipeDown", qwbModeWipeDown },
-        { "WipeLeft", qwbModeWipeLeft }, { "WipeRight", qwbModeWipeRight }, { "Scroll", qwbModeScroll },
-        { "RollIn", qwbModeRollIn }, { "RollOut", qwbModeRollOut }, { "WipeIn", qwbModeWipeIn }, { "WipeOut", qwbModeWipeOut },
-        { "CompressedRotate", qwbModeCompressedRotate } };
-    const Member specials[] = { { "Twinkle", qwbSpecialTwinkle }, { "Sparkle", qwbSpecialSparkle }, { "Snow", qwbSpecialSnow },
-        { "Interlock", qwbSpecialInterlock }, { "Switch", qwbSpecialSwitch }, { "Slide", qwbSpecialSlide },
-        { "Spray", qwbSpecialSpray }, { "Starburst", qwbSpecialStarburst } };
+        { "Flash", qwbModeFlash }, { "RollUp", qwbModeRollUp }, { "RollDown", qwbModeRollDown },
+        { "RollLeft", qwbModeRollLeft }, { "RollRight", qwbModeRollRight }, { "WipeUp", qwbModeWipeUp },
+        { "WipeDown", qwbModeWipeDown }, { "WipeLeft", qwbModeWipeLeft }, { "WipeRight", qwbModeWipeRight },
+        { "Scroll", qwbModeScroll }, { "RollIn", qwbModeRollIn }, { "RollOut", qwbModeRollOut },
+        { "WipeIn", qwbModeWipeIn }, { "WipeOut", qwbModeWipeOut }, { "CompressedRotate", qwbModeCompressedRotate } };
+    const Member specials[] = { { "Twinkle", qwbSpecialTwinkle }, { "Sparkle", qwbSpecialSparkle },
+        { "Snow", qwbSpecialSnow }, { "Interlock", qwbSpecialInterlock }, { "Switch", qwbSpecialSwitch },
+        { "Slide", qwbSpecialSlide }, { "Spray", qwbSpecialSpray }, { "Starburst", qwbSpecialStarburst } };
 
     const auto check = [](const char* kind, std::span<const Member> members, auto build) {
         QSet<QByteArray> codes;

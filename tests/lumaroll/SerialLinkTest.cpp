@@ -9,8 +9,8 @@
 #include "tests/lumaroll/LumarollTestSupport.h"
 
 #include <QElapsedTimer>
-#include <thread>
 #include <gtest/gtest.h>
+#include <thread>
 
 using LumarollTest::hex;
 
@@ -55,7 +55,8 @@ TEST_F(SerialSign, InitializeSendsClearMemoryConfigurationAndRunSequence)
     EXPECT_TRUE(MarqueeProbe::initialized(*m));
 
     const QByteArray expected = SignPackets::blankTextFile(0, All)
-        + LumarollTest::readHexFixture(QStringLiteral("memory-configuration-00-0020.hex")) + SignPackets::runSequence(0, All);
+        + LumarollTest::readHexFixture(QStringLiteral("memory-configuration-00-0020.hex"))
+        + SignPackets::runSequence(0, All);
     EXPECT_EQ(hex(received()), hex(expected));
     EXPECT_TRUE(log().isEmpty());
 }
@@ -134,8 +135,10 @@ TEST_F(SerialSign, MissingPortGivesLogLinesAndFalse)
 
     const QStringList lines = log();
     ASSERT_EQ(lines.size(), 4) << qPrintable(lines.join('\n'));
-    EXPECT_TRUE(lines[0].contains(QStringLiteral("  -->  Error: 8002, mscSerialPort[SendToMarquee]; "))) << qPrintable(lines[0]);
-    EXPECT_TRUE(lines[1].endsWith(QStringLiteral("  -->  Error: -2147221504, Clear()[Clear]; Failure consequence of SendToMarquee failure.\"")))
+    EXPECT_TRUE(lines[0].contains(QStringLiteral("  -->  Error: 8002, mscSerialPort[SendToMarquee]; ")))
+        << qPrintable(lines[0]);
+    EXPECT_TRUE(lines[1].endsWith(
+        QStringLiteral("  -->  Error: -2147221504, Clear()[Clear]; Failure consequence of SendToMarquee failure.\"")))
         << qPrintable(lines[1]);
     EXPECT_TRUE(lines[2].contains(QStringLiteral("[SendToMarquee]; "))) << qPrintable(lines[2]);
     EXPECT_EQ(lines[3],
@@ -179,8 +182,8 @@ TEST_F(SerialSign, ClearBlanksTextFileAAndEveryRegisteredString)
         MarqueeProbe::addVariable(*m, QString::fromLatin1(name), 4);
     EXPECT_TRUE(m->Clear());
     EXPECT_EQ(hex(received()),
-        hex(SignPackets::blankTextFile(0, All) + SignPackets::blankStringFile(0, All, 0) + SignPackets::blankStringFile(0, All, 1)
-            + SignPackets::blankStringFile(0, All, 2)));
+        hex(SignPackets::blankTextFile(0, All) + SignPackets::blankStringFile(0, All, 0)
+            + SignPackets::blankStringFile(0, All, 1) + SignPackets::blankStringFile(0, All, 2)));
     EXPECT_EQ(MarqueeProbe::variableCount(*m), 0);
 
     for (const char* name : { "score", "name", "time" })
@@ -193,7 +196,8 @@ TEST_F(SerialSign, ClearBlanksTextFileAAndEveryRegisteredString)
 TEST_F(SerialSign, EverySerialPacketIsTraced)
 {
     const QString trace = TestEnv::root() + QStringLiteral("/trace.txt");
-    ASSERT_TRUE(KeyStore::saveSetting(QStringLiteral("QWBMarqueeControl"), QStringLiteral("DumpOutput"), QStringLiteral("File"), trace));
+    ASSERT_TRUE(KeyStore::saveSetting(
+        QStringLiteral("QWBMarqueeControl"), QStringLiteral("DumpOutput"), QStringLiteral("File"), trace));
     auto m = control();
     m->setClock([] { return QDateTime(QDate(2024, 3, 7), QTime(14, 5, 9)); });
     ASSERT_TRUE(m->QuickDisplay(QStringLiteral("PLAYER 1  120"), QStringLiteral("Red"), QStringLiteral("S7"),
@@ -215,7 +219,8 @@ TEST_F(SerialSign, InitializeRefusesToRunInsideItself)
     EXPECT_FALSE(inner);
     const QStringList lines = log();
     ASSERT_EQ(lines.size(), 1);
-    EXPECT_TRUE(lines[0].endsWith(QStringLiteral("Error: -2147221504, QWBMarqueeControl[Initialize]; Re-entrant call to initialize.\"")));
+    EXPECT_TRUE(lines[0].endsWith(
+        QStringLiteral("Error: -2147221504, QWBMarqueeControl[Initialize]; Re-entrant call to initialize.\"")));
     EXPECT_TRUE(MarqueeProbe::initialized(*m));
     // The busy flag is down again: a later call runs.
     EXPECT_TRUE(m->Initialize());

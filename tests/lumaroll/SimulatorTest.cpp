@@ -114,7 +114,8 @@ TEST_F(SimulatorSign, InitializeStartsItPacketsArriveAndDestroyingTheControlEnds
     EXPECT_TRUE(QFileInfo::exists(m_runtime->path() + QStringLiteral("/quadrivo/simwin")));
 
     const QByteArray player = SignPackets::quickDisplay(0, All,
-        { QStringLiteral("PLAYER 1  120"), QStringLiteral("Red"), QStringLiteral("S7"), QStringLiteral("Hold"), QString(), QStringLiteral("Fill") });
+        { QStringLiteral("PLAYER 1  120"), QStringLiteral("Red"), QStringLiteral("S7"), QStringLiteral("Hold"),
+            QString(), QStringLiteral("Fill") });
     ASSERT_TRUE(m->QuickDisplay(QStringLiteral("PLAYER 1  120"), QStringLiteral("Red"), QStringLiteral("S7"),
         QStringLiteral("Hold"), QString(), QStringLiteral("Fill")));
     MarqueeProbe::addVariable(*m, QStringLiteral("score"), 4);
@@ -185,8 +186,8 @@ TEST_F(SimulatorSign, SendsWithoutASimulatorFailAndAreLogged)
     EXPECT_FALSE(m->Clear());
     const QStringList lines = log();
     ASSERT_EQ(lines.size(), 3) << qPrintable(lines.join('\n'));
-    EXPECT_TRUE(lines[0].endsWith(QStringLiteral("QWBMarqueeControl[SendToMarquee]; Simulator not running.\"")) ||
-        lines[0].endsWith(QStringLiteral("QWBMarqueeControl[SendToMarquee]; Simulator did not answer.\"")))
+    EXPECT_TRUE(lines[0].endsWith(QStringLiteral("QWBMarqueeControl[SendToMarquee]; Simulator not running.\""))
+        || lines[0].endsWith(QStringLiteral("QWBMarqueeControl[SendToMarquee]; Simulator did not answer.\"")))
         << qPrintable(lines[0]);
     EXPECT_TRUE(lines[1].endsWith(QStringLiteral("[SendToMarquee]; Simulator not running.\"")));
     EXPECT_TRUE(lines[2].endsWith(QStringLiteral("Clear()[Clear]; Failure consequence of SendToMarquee failure.\"")));
@@ -262,7 +263,8 @@ TEST(SimulatorDisplay, ShowsTheTextOfWritesOnly)
         { QStringLiteral("PLAYER 1  120"), QStringLiteral("Yellow"), QStringLiteral("S7"), QStringLiteral("Hold"),
             QStringLiteral("Twinkle"), QStringLiteral("Fill") });
     EXPECT_EQ(SignDisplayText::of(player + QByteArray(1, '\0')), QStringLiteral("PLAYER 1  120"));
-    EXPECT_EQ(SignDisplayText::of(SignPackets::quickDisplay(0, All, { QString::fromUtf8("Ren\xC3\xA9"), "", "", "", "", "" })),
+    EXPECT_EQ(SignDisplayText::of(
+                  SignPackets::quickDisplay(0, All, { QString::fromUtf8("Ren\xC3\xA9"), "", "", "", "", "" })),
         QString::fromUtf8("Ren\xC3\xA9"));
     EXPECT_EQ(SignDisplayText::of(SignPackets::blankStringFile(0, All, 0)), QStringLiteral(" "));
     EXPECT_FALSE(SignDisplayText::of(SignPackets::memoryConfiguration(0, All, "0020")).has_value());

@@ -57,8 +57,10 @@ protected:
 TEST_F(TcpSign, KeptOpenAndPerPacketDeliverTheSameBytes)
 {
     const QByteArray expected = SignPackets::blankTextFile(0, All)
-        + LumarollTest::readHexFixture(QStringLiteral("memory-configuration-00-0020.hex")) + SignPackets::runSequence(0, All)
-        + LumarollTest::bytes("01 01 01 01 01 01 5A 30 30 02 41 41 1B 30 62 1C 31 1A 33 50 4C 41 59 45 52 20 31 20 20 31 32 30 04")
+        + LumarollTest::readHexFixture(QStringLiteral("memory-configuration-00-0020.hex"))
+        + SignPackets::runSequence(0, All)
+        + LumarollTest::bytes(
+            "01 01 01 01 01 01 5A 30 30 02 41 41 1B 30 62 1C 31 1A 33 50 4C 41 59 45 52 20 31 20 20 31 32 30 04")
         + SignPackets::softReset(0, All);
 
     auto keptOpen = control(m_sign.port());
@@ -97,8 +99,9 @@ TEST_F(TcpSign, DroppedConnectionFailsUntilResetCommunication)
     EXPECT_FALSE(m->QuickDisplay(QStringLiteral("lost")));
     const QStringList lines = log();
     ASSERT_EQ(lines.size(), 1);
-    EXPECT_TRUE(lines[0].endsWith(QStringLiteral("  -->  Error: -2147221504, QWBMarqueeControl[SendToMarquee]; "
-                                                 "Attempt to use socket connection when not connected.  STATE=Closed [0]\"")))
+    EXPECT_TRUE(
+        lines[0].endsWith(QStringLiteral("  -->  Error: -2147221504, QWBMarqueeControl[SendToMarquee]; "
+                                         "Attempt to use socket connection when not connected.  STATE=Closed [0]\"")))
         << qPrintable(lines[0]);
 
     EXPECT_TRUE(m->ResetCommunication());
@@ -119,9 +122,11 @@ TEST_F(TcpSign, RefusedPortLogsTheSocketErrorThenInitialize)
     EXPECT_FALSE(MarqueeProbe::initialized(*m));
     const QStringList lines = log();
     ASSERT_EQ(lines.size(), 2) << qPrintable(lines.join('\n'));
-    EXPECT_TRUE(lines[0].endsWith(QStringLiteral("  -->  SOCKET Error: 10061, wskLAN; Connection refused.  STATE=Error [9]\"")))
+    EXPECT_TRUE(
+        lines[0].endsWith(QStringLiteral("  -->  SOCKET Error: 10061, wskLAN; Connection refused.  STATE=Error [9]\"")))
         << qPrintable(lines[0]);
-    EXPECT_TRUE(lines[1].endsWith(QStringLiteral("  -->  Error: -2147221504, QWBMarqueeControl[Initialize]; Socket error.\"")))
+    EXPECT_TRUE(
+        lines[1].endsWith(QStringLiteral("  -->  Error: -2147221504, QWBMarqueeControl[Initialize]; Socket error.\"")))
         << qPrintable(lines[1]);
     EXPECT_EQ(m->GetSocketState(), QStringLiteral("Error [9]"));
 
@@ -129,7 +134,8 @@ TEST_F(TcpSign, RefusedPortLogsTheSocketErrorThenInitialize)
     EXPECT_FALSE(m->ResetCommunication());
     const QStringList more = log();
     ASSERT_EQ(more.size(), 4);
-    EXPECT_TRUE(more[3].endsWith(QStringLiteral("[ResetCommunication]; Socket Connect attempt failed.  STATE=Error [9]\"")))
+    EXPECT_TRUE(
+        more[3].endsWith(QStringLiteral("[ResetCommunication]; Socket Connect attempt failed.  STATE=Error [9]\"")))
         << qPrintable(more[3]);
     EXPECT_FALSE(m->setNetworkPort(m_sign.port()).has_value());
     PauseSkipper skip { m.get() };
@@ -161,7 +167,8 @@ TEST_F(TcpSign, APacketArrivingWhileAPerPacketSendWaitsIsRefused)
     QTimer::singleShot(0, m.get(), [&] { inner = m->QuickDisplay(QStringLiteral("inner")); });
     EXPECT_TRUE(m->QuickDisplay(QStringLiteral("outer")));
     EXPECT_FALSE(inner);
-    ASSERT_TRUE(pumpUntil([&] { return m_sign.connectionCount() == before + 1 && m_sign.received(before).endsWith('\x04'); }));
+    ASSERT_TRUE(
+        pumpUntil([&] { return m_sign.connectionCount() == before + 1 && m_sign.received(before).endsWith('\x04'); }));
     EXPECT_TRUE(m_sign.received(before).contains("outer"));
     EXPECT_FALSE(m_sign.allReceived().contains("inner"));
     const QStringList lines = log();

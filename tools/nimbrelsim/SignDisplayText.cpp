@@ -19,8 +19,10 @@ int argumentLength(unsigned char lead, const QByteArray& data, qsizetype at)
     case 0x10: // call STRING file
     case 0x1E: // page
         return 1;
-    case 0x1D: return 2;
-    default: return 0;
+    case 0x1D:
+        return 2;
+    default:
+        return 0;
     }
 }
 

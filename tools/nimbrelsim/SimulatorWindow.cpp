@@ -35,7 +35,9 @@ void SimulatorWindow::showPacket(std::uint32_t word, const QByteArray& data)
         packet.chop(1);
     m_history->appendPlainText(QStringLiteral("%1 %2").arg(word).arg(ErrorLog::MakePrintable(packet)));
     // Only text file A is what the sign runs; STRING files show through it.
-    if (const auto text = SignDisplayText::of(data); text && packet.contains("\x02" "AA"))
+    if (const auto text = SignDisplayText::of(data); text
+        && packet.contains("\x02"
+                           "AA"))
         m_sign->setText(*text);
 }
 

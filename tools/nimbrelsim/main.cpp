@@ -57,10 +57,11 @@ int main(int argc, char** argv)
     record("start " + QByteArray::number(::getpid()));
 
     SimulatorWindow window(className);
-    QObject::connect(&server, &SimulatorServer::packetReceived, &window, [&window](std::uint32_t word, const QByteArray& data) {
-        record(QByteArray::number(word) + ' ' + data.toHex());
-        window.showPacket(word, data);
-    });
+    QObject::connect(
+        &server, &SimulatorServer::packetReceived, &window, [&window](std::uint32_t word, const QByteArray& data) {
+            record(QByteArray::number(word) + ' ' + data.toHex());
+            window.showPacket(word, data);
+        });
     QObject::connect(&server, &SimulatorServer::closeRequested, &app, [&app](std::uint32_t word) {
         record("close " + QByteArray::number(word));
         app.quit();
