@@ -52,7 +52,7 @@ void applyLine(const QString& line, ModuleState& s)
 
     s.gintComPort = portOf(line.left(carets[0]), DefaultComPort);
 
-    std::int16_t* const signPorts[] = {&s.gintDMD1ComPort, &s.gintDMD2ComPort, &s.gintDMD3ComPort};
+    std::int16_t* const signPorts[] = { &s.gintDMD1ComPort, &s.gintDMD2ComPort, &s.gintDMD3ComPort };
     for (int k = 2; k <= FieldsWithCarets; ++k) {
         if (carets.size() < k) {
             // A field without its closing "^" is not read; it and the later ones are 0.
@@ -108,5 +108,5 @@ bool WriteInterfaceFile(const ModuleState& state)
                              .arg(state.gintDMD3ComPort)
                              .arg(state.gintExtraComPort)
                              .arg(state.gblnBrumwick150 ? 1 : 0);
-    return AtomicFile::write(InterfaceFilePath(), Text1252::encode(Text1252::joinLines({line})));
+    return AtomicFile::write(InterfaceFilePath(), Text1252::encode(Text1252::joinLines({ line })));
 }

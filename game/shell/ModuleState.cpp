@@ -4,5 +4,5 @@ ModuleState Module1;
 
 void ResetModuleState()
 {
-    Module1 = ModuleState{};
+    Module1 = ModuleState {};
 }

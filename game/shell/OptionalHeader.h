@@ -6,7 +6,7 @@
 
 struct OptionalHeader {
     QString Text;
-    QString FontName;       // empty means "MS Sans Serif" wherever the line is shown
+    QString FontName; // empty means "MS Sans Serif" wherever the line is shown
     std::int16_t FontSize = 0;
     bool FontBold = false;
     bool FontItalic = false;

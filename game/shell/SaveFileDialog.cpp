@@ -9,7 +9,7 @@ QList<QPair<QString, QString>> SaveFileDialog::parseFilter(const QString& filter
         return pairs;
     const QStringList parts = filter.split(QLatin1Char('|'));
     for (qsizetype i = 0; i + 1 < parts.size(); i += 2)
-        pairs.append({parts.at(i), parts.at(i + 1)});
+        pairs.append({ parts.at(i), parts.at(i + 1) });
     return pairs;
 }
 

@@ -13,15 +13,15 @@
 #include "platform/ui/Dialogs.h"
 
 struct ShowFileDialogArgs {
-    std::int32_t plngFlags = 0;      // OpenFileFlags
-    QString pstrInitialFolder;       // empty: the current folder
-    QString pstrFilter;              // "Description|pattern|Description|pattern..."
+    std::int32_t plngFlags = 0; // OpenFileFlags
+    QString pstrInitialFolder; // empty: the current folder
+    QString pstrFilter; // "Description|pattern|Description|pattern..."
     std::int16_t pintFilterIndex = 1; // 1-based
     QString pstrDefaultExt;
     QString pstrProposedName;
-    QString pstrDialogTitle;         // empty: the dialog's own title
+    QString pstrDialogTitle; // empty: the dialog's own title
     QWidget* plngOwnerWindow = nullptr;
-    bool pblnOpen = true;            // false: the save dialog
+    bool pblnOpen = true; // false: the save dialog
 };
 
 struct ShowFileDialogResult {

@@ -9,37 +9,73 @@ namespace {
 
 // ---- Slots: where a key's value lives in the module state
 
-template <std::int16_t ModuleState::*M>
-std::int16_t& integerMember(ModuleState& m, int) { return m.*M; }
-template <bool ModuleState::*M>
-bool& booleanMember(ModuleState& m, int) { return m.*M; }
-template <QString ModuleState::*M>
-QString& stringMember(ModuleState& m, int) { return m.*M; }
+template <std::int16_t ModuleState::*M> std::int16_t& integerMember(ModuleState& m, int)
+{
+    return m.*M;
+}
+template <bool ModuleState::*M> bool& booleanMember(ModuleState& m, int)
+{
+    return m.*M;
+}
+template <QString ModuleState::*M> QString& stringMember(ModuleState& m, int)
+{
+    return m.*M;
+}
 
-std::int16_t& routingEntry(ModuleState& m, int r) { return m.gintRouting[r]; }
-double& screenBackColor(ModuleState& m, int i) { return m.gudtScreenText[i].BackColor; }
-double& screenForeColor(ModuleState& m, int i) { return m.gudtScreenText[i].ForeColor; }
-QString& screenFontName(ModuleState& m, int i) { return m.gudtScreenText[i].FontName; }
-std::int16_t& screenFontSize(ModuleState& m, int i) { return m.gudtScreenText[i].FontSize; }
-bool& screenFontBold(ModuleState& m, int i) { return m.gudtScreenText[i].FontBold; }
-bool& screenFontItalic(ModuleState& m, int i) { return m.gudtScreenText[i].FontItalic; }
+std::int16_t& routingEntry(ModuleState& m, int r)
+{
+    return m.gintRouting[r];
+}
+double& screenBackColor(ModuleState& m, int i)
+{
+    return m.gudtScreenText[i].BackColor;
+}
+double& screenForeColor(ModuleState& m, int i)
+{
+    return m.gudtScreenText[i].ForeColor;
+}
+QString& screenFontName(ModuleState& m, int i)
+{
+    return m.gudtScreenText[i].FontName;
+}
+std::int16_t& screenFontSize(ModuleState& m, int i)
+{
+    return m.gudtScreenText[i].FontSize;
+}
+bool& screenFontBold(ModuleState& m, int i)
+{
+    return m.gudtScreenText[i].FontBold;
+}
+bool& screenFontItalic(ModuleState& m, int i)
+{
+    return m.gudtScreenText[i].FontItalic;
+}
 
 // ---- Checks
 
-Check none() { return {}; }
+Check none()
+{
+    return {};
+}
 Check range(int low, int high, int replacement)
 {
-    return {Check::Rule::Range, low, high, {}, QString::number(replacement)};
+    return { Check::Rule::Range, low, high, {}, QString::number(replacement) };
 }
 Check oneOf(QList<int> allowed, int replacement)
 {
-    return {Check::Rule::OneOf, 0, 0, std::move(allowed), QString::number(replacement)};
+    return { Check::Rule::OneOf, 0, 0, std::move(allowed), QString::number(replacement) };
 }
-Check notBlank(const QString& replacement) { return {Check::Rule::NotBlank, 0, 0, {}, replacement}; }
-Check notZero(int replacement) { return {Check::Rule::NotZero, 0, 0, {}, QString::number(replacement)}; }
+Check notBlank(const QString& replacement)
+{
+    return { Check::Rule::NotBlank, 0, 0, {}, replacement };
+}
+Check notZero(int replacement)
+{
+    return { Check::Rule::NotZero, 0, 0, {}, QString::number(replacement) };
+}
 
 Key key(const QString& name, Kind kind, std::optional<QString> defaultText, Check check, const QString& member,
-        Slot slot, int index = 0)
+    Slot slot, int index = 0)
 {
     Key k;
     k.name = name;
@@ -74,19 +110,19 @@ Key notSavedAtExit(Key k)
 Key routing(int r)
 {
     return takesDefault(key(QStringLiteral("Routing%1").arg(r), Kind::Integer, QString::number(r), range(1, 20, r),
-                            QStringLiteral("gintRouting(%1)").arg(r), IntegerSlot(&routingEntry), r));
+        QStringLiteral("gintRouting(%1)").arg(r), IntegerSlot(&routingEntry), r));
 }
 
 Key listIndex(const QString& name)
 {
-    return notSavedAtExit(takesDefault(key(name, Kind::ListIndex, QStringLiteral("5"), range(0, 10, 5),
-                                           QStringLiteral("cbxScore"), std::monostate{})));
+    return notSavedAtExit(takesDefault(key(
+        name, Kind::ListIndex, QStringLiteral("5"), range(0, 10, 5), QStringLiteral("cbxScore"), std::monostate {})));
 }
 
 Key volume(const QString& name, Slot slot)
 {
-    return takesDefault(key(name, Kind::Integer, QStringLiteral("75"), range(0, 100, 75), QStringLiteral("gint") + name,
-                            slot));
+    return takesDefault(
+        key(name, Kind::Integer, QStringLiteral("75"), range(0, 100, 75), QStringLiteral("gint") + name, slot));
 }
 
 QList<Key> screenKeys(int n)
@@ -103,8 +139,8 @@ QList<Key> screenKeys(int n)
             notBlank(QStringLiteral("Comic Sans MS")), m + QStringLiteral("FontName"), StringSlot(&screenFontName), i),
         key(s + QStringLiteral("FontSize"), Kind::Integer, QStringLiteral("100"), notZero(100),
             m + QStringLiteral("FontSize"), IntegerSlot(&screenFontSize), i),
-        key(s + QStringLiteral("FontBold"), Kind::Boolean, QStringLiteral("True"), none(), m + QStringLiteral("FontBold"),
-            BooleanSlot(&screenFontBold), i),
+        key(s + QStringLiteral("FontBold"), Kind::Boolean, QStringLiteral("True"), none(),
+            m + QStringLiteral("FontBold"), BooleanSlot(&screenFontBold), i),
         key(s + QStringLiteral("FontItalic"), Kind::Boolean, QStringLiteral("False"), none(),
             m + QStringLiteral("FontItalic"), BooleanSlot(&screenFontItalic), i),
     };
@@ -121,24 +157,26 @@ QList<Key> buildTable()
     for (int r = 2; r <= 20; ++r)
         t << routing(r);
     t << notSavedAtExit(takesDefault(key(QS("ShowBaseHeader"), Kind::Boolean, QS("True"), none(),
-                                         QS("gblnShowBaseHeader"), &booleanMember<&M::gblnShowBaseHeader>)))
+        QS("gblnShowBaseHeader"), &booleanMember<&M::gblnShowBaseHeader>)))
       << takesDefault(key(QS("QPXPictureTimer"), Kind::Integer, QS("5"), range(5, 20, 5), QS("gintQPXPictureTimer"),
-                          &integerMember<&M::gintQPXPictureTimer>))
+             &integerMember<&M::gintQPXPictureTimer>))
       << takesDefault(key(QS("RememberCommPort"), Kind::Boolean, QS("True"), none(), QS("gblnRememberCommPort"),
-                          &booleanMember<&M::gblnRememberCommPort>))
+             &booleanMember<&M::gblnRememberCommPort>))
       << key(QS("GameType"), Kind::Integer, QS("5"), range(1, 5, 1), QS("gintGameType"),
              &integerMember<&M::gintGameType>)
-      << key(QS("GridControl"), Kind::Integer, QS("5"), oneOf({3, 4, 5}, 5), QS("gintGridSize"),
+      << key(QS("GridControl"), Kind::Integer, QS("5"), oneOf({ 3, 4, 5 }, 5), QS("gintGridSize"),
              &integerMember<&M::gintGridSize>)
-      << key(QS("Players"), Kind::Integer, QS("3"), oneOf({2, 3}, 3), QS("gintPlayers"), &integerMember<&M::gintPlayers>)
+      << key(QS("Players"), Kind::Integer, QS("3"), oneOf({ 2, 3 }, 3), QS("gintPlayers"),
+             &integerMember<&M::gintPlayers>)
       << key(QS("HideQuestion"), Kind::Boolean, QS("False"), none(), QS("gblnHideQuestion"),
              &booleanMember<&M::gblnHideQuestion>)
-      << key(QS("Animation"), Kind::Boolean, QS("False"), none(), QS("gblnAnimation"), &booleanMember<&M::gblnAnimation>)
+      << key(QS("Animation"), Kind::Boolean, QS("False"), none(), QS("gblnAnimation"),
+             &booleanMember<&M::gblnAnimation>)
       << key(QS("AutoContinue"), Kind::Integer, QS("3"), range(3, 6, 3), QS("gintAutoContinue"),
              &integerMember<&M::gintAutoContinue>)
-      << key(QS("TimedResponse"), Kind::Integer, QS("0"), oneOf({0, 3, 5, 7, 10}, 0), QS("gintTimedResponse"),
+      << key(QS("TimedResponse"), Kind::Integer, QS("0"), oneOf({ 0, 3, 5, 7, 10 }, 0), QS("gintTimedResponse"),
              &integerMember<&M::gintTimedResponse>)
-      << key(QS("PenaltyPoints"), Kind::Integer, QS("0"), oneOf({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 20}, 0),
+      << key(QS("PenaltyPoints"), Kind::Integer, QS("0"), oneOf({ 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 20 }, 0),
              QS("gintPenaltyPoints"), &integerMember<&M::gintPenaltyPoints>)
       // Kept as read: whoever plays a set checks that it exists.
       << key(QS("SoundSet"), Kind::Integer, QS("1"), none(), QS("gintSoundSet"), &integerMember<&M::gintSoundSet>)
@@ -171,38 +209,37 @@ QList<Key> buildTable()
       << key(QS("BgMusicFileName"), Kind::String, QS(""), none(), QS("gstrBgMusicFileName"),
              &stringMember<&M::gstrBgMusicFileName>);
     Key music = key(QS("BackgroundMusic"), Kind::Integer, QS("0"), range(0, 2, 0), QS("gintBackgroundMusic"),
-                    &integerMember<&M::gintBackgroundMusic>);
+        &integerMember<&M::gintBackgroundMusic>);
     music.savedName = QS("BackGroundMusic");
     t << music;
     for (int n = 1; n <= 3; ++n)
         t << screenKeys(n);
     t << key(QS("LCDResolutions"), Kind::Integer, QS("1"), range(1, 3, 1), QS("gintLCDResolutions"),
-             &integerMember<&M::gintLCDResolutions>)
+        &integerMember<&M::gintLCDResolutions>)
       << key(QS("LCDScreensTop"), Kind::Integer, QS("0"), none(), QS("gintLCDScreensTop"),
              &integerMember<&M::gintLCDScreensTop>)
       // Read by the interface wizard, not by the load.
       << notReadAtLoad(key(QS("SerialComm"), Kind::Integer, QS("99"), none(), QS("gintSerialComm"),
-                           &integerMember<&M::gintSerialComm>))
-      << notReadAtLoad(key(QS("FullScreenGameBoard"), Kind::Boolean, QS("False"), none(),
-                           QS("gblnFullScreenGameBoard"), &booleanMember<&M::gblnFullScreenGameBoard>))
+             &integerMember<&M::gintSerialComm>))
+      << notReadAtLoad(key(QS("FullScreenGameBoard"), Kind::Boolean, QS("False"), none(), QS("gblnFullScreenGameBoard"),
+             &booleanMember<&M::gblnFullScreenGameBoard>))
       // Written only: the mode comes from Interface.txt.
       << notReadAtLoad(key(QS("Brumwick150"), Kind::Boolean, std::nullopt, none(), QS("gblnBrumwick150"),
-                           &booleanMember<&M::gblnBrumwick150>));
+             &booleanMember<&M::gblnBrumwick150>));
     return t;
 }
 
 QStringList buildExitOrder()
 {
-    QStringList order{QS("RememberCommPort"), QS("QPXPictureTimer"), QS("GameType"), QS("Players"),
-                      QS("HideQuestion"), QS("GridControl"), QS("SoundSet"), QS("KeyControl"), QS("Animation"),
-                      QS("TimedResponse"), QS("PenaltyPoints"), QS("KeyCorrect"), QS("KeyIncorrect"), QS("GameEnds"),
-                      QS("IncorrectPenalty"), QS("LedEffects"), QS("LedSpeed"), QS("SerialComm"),
-                      QS("AutoContinue"), QS("Player1Penalty"), QS("Player2Penalty"), QS("Player3Penalty"),
-                      QS("EventPlayerVolume"), QS("KeyPressPlayerVolume"), QS("SoundClipPlayerVolume"),
-                      QS("BackgroundPlayerVolume"), QS("CorrectIncorrectVolume"), QS("MicsOnWithBuzzer"),
-                      QS("NuvoSupport")};
+    QStringList order { QS("RememberCommPort"), QS("QPXPictureTimer"), QS("GameType"), QS("Players"),
+        QS("HideQuestion"), QS("GridControl"), QS("SoundSet"), QS("KeyControl"), QS("Animation"), QS("TimedResponse"),
+        QS("PenaltyPoints"), QS("KeyCorrect"), QS("KeyIncorrect"), QS("GameEnds"), QS("IncorrectPenalty"),
+        QS("LedEffects"), QS("LedSpeed"), QS("SerialComm"), QS("AutoContinue"), QS("Player1Penalty"),
+        QS("Player2Penalty"), QS("Player3Penalty"), QS("EventPlayerVolume"), QS("KeyPressPlayerVolume"),
+        QS("SoundClipPlayerVolume"), QS("BackgroundPlayerVolume"), QS("CorrectIncorrectVolume"), QS("MicsOnWithBuzzer"),
+        QS("NuvoSupport") };
     for (int n = 1; n <= 3; ++n) {
-        for (const char* field : {"BG", "FG", "Font", "FontSize", "FontBold", "FontItalic"})
+        for (const char* field : { "BG", "FG", "Font", "FontSize", "FontBold", "FontItalic" })
             order << QS("Screen%1").arg(n) + QLatin1String(field);
     }
     order << QS("FullScreenGameBoard") << QS("Brumwick150") << QS("LCDResolutions") << QS("BackgroundMusic")
@@ -229,10 +266,14 @@ std::optional<bool> toBoolean(const QString& text)
 bool passes(const Check& check, int value)
 {
     switch (check.rule) {
-    case Check::Rule::Range: return value >= check.low && value <= check.high;
-    case Check::Rule::OneOf: return check.allowed.contains(value);
-    case Check::Rule::NotZero: return value != 0;
-    default: return true;
+    case Check::Rule::Range:
+        return value >= check.low && value <= check.high;
+    case Check::Rule::OneOf:
+        return check.allowed.contains(value);
+    case Check::Rule::NotZero:
+        return value != 0;
+    default:
+        return true;
     }
 }
 
@@ -386,7 +427,7 @@ bool saveRouting(const ModuleState& state)
 {
     QList<QPair<QString, QString>> values;
     for (int r = 1; r <= 20; ++r)
-        values.append({QStringLiteral("Routing%1").arg(r), QString::number(state.gintRouting[r])});
+        values.append({ QStringLiteral("Routing%1").arg(r), QString::number(state.gintRouting[r]) });
     return KeyStore::saveSettings(AppTitle, Section, values);
 }
 
@@ -397,7 +438,7 @@ bool saveAtExit(ModuleState& state)
     QList<QPair<QString, QString>> values;
     for (const QString& name : exitOrder()) {
         const Key* k = findKey(name);
-        values.append({k->savedName, textOf(*k, state)});
+        values.append({ k->savedName, textOf(*k, state) });
     }
     return KeyStore::saveSettings(AppTitle, Section, values);
 }

@@ -25,10 +25,10 @@ inline const QString AppTitle = QStringLiteral("Quadrivo");
 inline const QString Section = QStringLiteral("Settings");
 
 enum class Kind {
-    Integer,   // decimal text of a 16-bit integer
-    Boolean,   // "True"/"False" written; any letter case or a number read
-    Colour,    // decimal text of a Windows colour value, held as a double
-    String,    // the text unchanged
+    Integer, // decimal text of a 16-bit integer
+    Boolean, // "True"/"False" written; any letter case or a number read
+    Colour, // decimal text of a Windows colour value, held as a double
+    String, // the text unchanged
     ListIndex, // "Scoring", "Bonus": the index of a drop-down list, not a module value
 };
 
@@ -53,7 +53,7 @@ using StringSlot = QString& (*)(ModuleState&, int);
 using Slot = std::variant<std::monostate, IntegerSlot, BooleanSlot, ColourSlot, StringSlot>;
 
 struct Key {
-    QString name;      // as read
+    QString name; // as read
     QString savedName; // as written at exit ("BackGroundMusic" for "BackgroundMusic")
     Kind kind = Kind::Integer;
     std::optional<QString> defaultText; // nothing: read with no default

@@ -19,8 +19,8 @@ qsizetype lastSeparator(const QString& path)
     return std::max(path.lastIndexOf(QLatin1Char('\\')), path.lastIndexOf(QLatin1Char('/')));
 }
 
-const char* const DataSubfolders[] = {"Orvandel", "Brisquell", "Quadrivo", "Lumbrake",
-                                      "Mordaxe", "BackgroundMusic", "Plugins"};
+const char* const DataSubfolders[]
+    = { "Orvandel", "Brisquell", "Quadrivo", "Lumbrake", "Mordaxe", "BackgroundMusic", "Plugins" };
 
 } // namespace
 
@@ -168,6 +168,6 @@ std::int32_t IsProcessRunning(const QString& processName)
 
 bool SetSendKeyPress(bool on)
 {
-    return SetRegistryValue(HKEY_CURRENT_USER, PavoranKey, QStringLiteral("sendkeypress"),
-                            on ? QStringLiteral("1") : QStringLiteral("0"));
+    return SetRegistryValue(
+        HKEY_CURRENT_USER, PavoranKey, QStringLiteral("sendkeypress"), on ? QStringLiteral("1") : QStringLiteral("0"));
 }

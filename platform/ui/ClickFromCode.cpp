@@ -52,8 +52,8 @@ void setCheckValue(QCheckBox* check, int value)
     if (!check)
         return;
     const Qt::CheckState state = value == vbChecked ? Qt::Checked
-        : value == vbGrayed                      ? Qt::PartiallyChecked
-                                                 : Qt::Unchecked;
+        : value == vbGrayed                         ? Qt::PartiallyChecked
+                                                    : Qt::Unchecked;
     if (check->checkState() == state)
         return;
     if (state == Qt::PartiallyChecked)
@@ -67,9 +67,12 @@ int checkValue(const QCheckBox* check)
     if (!check)
         return vbUnchecked;
     switch (check->checkState()) {
-    case Qt::Checked: return vbChecked;
-    case Qt::PartiallyChecked: return vbGrayed;
-    default: return vbUnchecked;
+    case Qt::Checked:
+        return vbChecked;
+    case Qt::PartiallyChecked:
+        return vbGrayed;
+    default:
+        return vbUnchecked;
     }
 }
 

@@ -35,31 +35,31 @@ enum OpenFileFlags : std::int32_t {
 enum class DialogOutcome { Accepted, Cancelled, Failed };
 
 struct FileDialogRequest {
-    bool open = true;              // false: a save dialog
-    QString title;                 // empty: the dialog's own title
-    QString initialFolder;         // empty: the current folder of the process
+    bool open = true; // false: a save dialog
+    QString title; // empty: the dialog's own title
+    QString initialFolder; // empty: the current folder of the process
     // File types in the order shown: (description, patterns) as "Data(*.dat)", "*.dat";
     // several patterns are separated by ";".
     QList<QPair<QString, QString>> filters;
-    int filterIndex = 1;           // 1-based
-    QString defaultExt;            // appended to a typed name without an extension
+    int filterIndex = 1; // 1-based
+    QString defaultExt; // appended to a typed name without an extension
     QString proposedName;
-    std::int32_t flags = 0;        // OpenFileFlags
+    std::int32_t flags = 0; // OpenFileFlags
     QWidget* owner = nullptr;
 };
 
 struct FileDialogResult {
     DialogOutcome outcome = DialogOutcome::Cancelled;
-    QStringList paths;             // full paths, in the dialog's order
-    std::int32_t flags = 0;        // the flags as the dialog left them
-    int filterIndex = 1;           // the file type chosen last (1-based)
-    QString error;                 // why it failed
+    QStringList paths; // full paths, in the dialog's order
+    std::int32_t flags = 0; // the flags as the dialog left them
+    int filterIndex = 1; // the file type chosen last (1-based)
+    QString error; // why it failed
 };
 
 struct FontRequest {
     QString title;
     QString fontName;
-    double fontSize = 0;           // points
+    double fontSize = 0; // points
     bool bold = false;
     bool italic = false;
     QWidget* owner = nullptr;
@@ -77,13 +77,13 @@ struct FontResult {
 
 struct ColorRequest {
     QString title;
-    std::int32_t color = 0;        // a Windows colour value: red in the low byte
+    std::int32_t color = 0; // a Windows colour value: red in the low byte
     QWidget* owner = nullptr;
 };
 
 struct ColorResult {
     DialogOutcome outcome = DialogOutcome::Cancelled;
-    std::int32_t color = 0;        // a Windows colour value
+    std::int32_t color = 0; // a Windows colour value
 };
 
 struct PrintRequest {
@@ -94,7 +94,7 @@ struct PrintRequest {
 
 struct PrintResult {
     DialogOutcome outcome = DialogOutcome::Cancelled;
-    int copies = 1;                // each copy is the caller's own print job
+    int copies = 1; // each copy is the caller's own print job
     QString error;
 };
 

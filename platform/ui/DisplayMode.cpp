@@ -38,7 +38,7 @@ DisplayMode::Mode ScreenDisplayMode::primaryMode()
 
 QString ScreenDisplayMode::xrandrProgram()
 {
-    for (const char* path : {"/usr/bin/xrandr", "/bin/xrandr", "/usr/local/bin/xrandr"}) {
+    for (const char* path : { "/usr/bin/xrandr", "/bin/xrandr", "/usr/local/bin/xrandr" }) {
         const QFileInfo info(QString::fromLatin1(path));
         if (info.isFile() && info.isExecutable())
             return info.absoluteFilePath();
@@ -72,8 +72,8 @@ bool ScreenDisplayMode::switchSize(int width, int height)
     if (width <= 0 || height <= 0 || !canSwitch())
         return false;
     const QString output = QGuiApplication::primaryScreen()->name();
-    return runXrandr({QStringLiteral("--output"), output, QStringLiteral("--mode"),
-                      QStringLiteral("%1x%2").arg(width).arg(height)});
+    return runXrandr({ QStringLiteral("--output"), output, QStringLiteral("--mode"),
+        QStringLiteral("%1x%2").arg(width).arg(height) });
 }
 
 bool ScreenDisplayMode::switchRefresh(int refresh)
@@ -81,5 +81,5 @@ bool ScreenDisplayMode::switchRefresh(int refresh)
     if (refresh <= 0 || !canSwitch())
         return false;
     const QString output = QGuiApplication::primaryScreen()->name();
-    return runXrandr({QStringLiteral("--output"), output, QStringLiteral("--rate"), QString::number(refresh)});
+    return runXrandr({ QStringLiteral("--output"), output, QStringLiteral("--rate"), QString::number(refresh) });
 }

@@ -8,7 +8,7 @@
 class DisplayMode {
 public:
     struct Mode {
-        int width = 0;   // pixels
+        int width = 0; // pixels
         int height = 0;
         int refresh = 0; // Hz, rounded
     };

@@ -48,7 +48,7 @@ QWidget* FormRegistry::form(const QString& name)
         window->setObjectName(name);
     // A title-bar close unloads the window, as it always did.
     window->setAttribute(Qt::WA_DeleteOnClose, true);
-    m_loaded.append({name, window});
+    m_loaded.append({ name, window });
     QObject::connect(window, &QObject::destroyed, [this, window] { forget(window); });
     return window;
 }

@@ -26,8 +26,7 @@ public:
 
     // The window, loaded now when it is not loaded yet; nullptr for an unknown name.
     QWidget* form(const QString& name);
-    template <class T>
-    T* form(const QString& name) { return dynamic_cast<T*>(form(name)); }
+    template <class T> T* form(const QString& name) { return dynamic_cast<T*>(form(name)); }
     // The window when it is loaded, without loading it.
     QWidget* loaded(const QString& name) const;
     bool isLoaded(const QString& name) const { return loaded(name) != nullptr; }
@@ -53,5 +52,5 @@ private:
     int indexOf(const QString& name) const;
 
     QHash<QString, Factory> m_factories; // key: name in lower case
-    QList<Entry> m_loaded;               // in load order
+    QList<Entry> m_loaded; // in load order
 };

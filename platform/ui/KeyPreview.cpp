@@ -42,12 +42,17 @@ std::int16_t keyAsciiFor(const QKeyEvent& event)
         return std::int16_t(key - Qt::Key_A + 1);
     switch (key) {
     case Qt::Key_Return:
-    case Qt::Key_Enter: return 13;
-    case Qt::Key_Backspace: return 8;
-    case Qt::Key_Escape: return 27;
+    case Qt::Key_Enter:
+        return 13;
+    case Qt::Key_Backspace:
+        return 8;
+    case Qt::Key_Escape:
+        return 27;
     case Qt::Key_Tab:
-    case Qt::Key_Backtab: return 0; // moves the focus; the window never sees it
-    default: break;
+    case Qt::Key_Backtab:
+        return 0; // moves the focus; the window never sees it
+    default:
+        break;
     }
     const QString text = event.text();
     if (text.size() != 1 || (ctrl && !alt))
@@ -59,7 +64,9 @@ std::int16_t keyAsciiFor(const QKeyEvent& event)
 }
 
 KeyPreview::KeyPreview(QWidget* window, Handler handler)
-    : QObject(window), m_window(window), m_handler(std::move(handler))
+    : QObject(window)
+    , m_window(window)
+    , m_handler(std::move(handler))
 {
     qApp->installEventFilter(this);
 }

@@ -13,12 +13,18 @@ namespace MsgBoxStyle {
 QList<VbMsgBoxResult> buttonResults(std::int32_t style)
 {
     switch (buttons(style)) {
-    case vbOKCancel: return {vbOK, vbCancel};
-    case vbAbortRetryIgnore: return {vbAbort, vbRetry, vbIgnore};
-    case vbYesNoCancel: return {vbYes, vbNo, vbCancel};
-    case vbYesNo: return {vbYes, vbNo};
-    case vbRetryCancel: return {vbRetry, vbCancel};
-    default: return {vbOK};
+    case vbOKCancel:
+        return { vbOK, vbCancel };
+    case vbAbortRetryIgnore:
+        return { vbAbort, vbRetry, vbIgnore };
+    case vbYesNoCancel:
+        return { vbYes, vbNo, vbCancel };
+    case vbYesNo:
+        return { vbYes, vbNo };
+    case vbRetryCancel:
+        return { vbRetry, vbCancel };
+    default:
+        return { vbOK };
     }
 }
 
@@ -34,16 +40,25 @@ VbMsgBoxResult escapeResult(std::int32_t style)
 
 QString describe(std::int32_t style)
 {
-    static const char* const buttonNames[] = {"vbOKOnly", "vbOKCancel", "vbAbortRetryIgnore",
-                                              "vbYesNoCancel", "vbYesNo", "vbRetryCancel"};
+    static const char* const buttonNames[]
+        = { "vbOKOnly", "vbOKCancel", "vbAbortRetryIgnore", "vbYesNoCancel", "vbYesNo", "vbRetryCancel" };
     const int b = buttons(style);
     QString text = b < 6 ? QString::fromLatin1(buttonNames[b]) : QString::number(b);
     switch (icon(style)) {
-    case vbCritical: text += QStringLiteral(" + vbCritical"); break;
-    case vbQuestion: text += QStringLiteral(" + vbQuestion"); break;
-    case vbExclamation: text += QStringLiteral(" + vbExclamation"); break;
-    case vbInformation: text += QStringLiteral(" + vbInformation"); break;
-    default: break;
+    case vbCritical:
+        text += QStringLiteral(" + vbCritical");
+        break;
+    case vbQuestion:
+        text += QStringLiteral(" + vbQuestion");
+        break;
+    case vbExclamation:
+        text += QStringLiteral(" + vbExclamation");
+        break;
+    case vbInformation:
+        text += QStringLiteral(" + vbInformation");
+        break;
+    default:
+        break;
     }
     if (defaultButton(style) > 0)
         text += QStringLiteral(" + vbDefaultButton%1").arg(defaultButton(style) + 1);
@@ -53,13 +68,20 @@ QString describe(std::int32_t style)
 QString describeResult(VbMsgBoxResult result)
 {
     switch (result) {
-    case vbOK: return QStringLiteral("vbOK");
-    case vbCancel: return QStringLiteral("vbCancel");
-    case vbAbort: return QStringLiteral("vbAbort");
-    case vbRetry: return QStringLiteral("vbRetry");
-    case vbIgnore: return QStringLiteral("vbIgnore");
-    case vbYes: return QStringLiteral("vbYes");
-    case vbNo: return QStringLiteral("vbNo");
+    case vbOK:
+        return QStringLiteral("vbOK");
+    case vbCancel:
+        return QStringLiteral("vbCancel");
+    case vbAbort:
+        return QStringLiteral("vbAbort");
+    case vbRetry:
+        return QStringLiteral("vbRetry");
+    case vbIgnore:
+        return QStringLiteral("vbIgnore");
+    case vbYes:
+        return QStringLiteral("vbYes");
+    case vbNo:
+        return QStringLiteral("vbNo");
     }
     return QString::number(int(result));
 }
@@ -92,11 +114,20 @@ VbMsgBoxResult QtMessageBoxes::show(QWidget* owner, const QString& prompt, std::
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
     box.setText(text);
     switch (MsgBoxStyle::icon(style)) {
-    case vbCritical: box.setIcon(QMessageBox::Critical); break;
-    case vbQuestion: box.setIcon(QMessageBox::Question); break;
-    case vbExclamation: box.setIcon(QMessageBox::Warning); break;
-    case vbInformation: box.setIcon(QMessageBox::Information); break;
-    default: break;
+    case vbCritical:
+        box.setIcon(QMessageBox::Critical);
+        break;
+    case vbQuestion:
+        box.setIcon(QMessageBox::Question);
+        break;
+    case vbExclamation:
+        box.setIcon(QMessageBox::Warning);
+        break;
+    case vbInformation:
+        box.setIcon(QMessageBox::Information);
+        break;
+    default:
+        break;
     }
 
     struct Choice {
@@ -104,16 +135,20 @@ VbMsgBoxResult QtMessageBoxes::show(QWidget* owner, const QString& prompt, std::
         QMessageBox::StandardButton button;
     };
     static const Choice choices[] = {
-        {vbOK, QMessageBox::Ok},         {vbCancel, QMessageBox::Cancel}, {vbAbort, QMessageBox::Abort},
-        {vbRetry, QMessageBox::Retry},   {vbIgnore, QMessageBox::Ignore}, {vbYes, QMessageBox::Yes},
-        {vbNo, QMessageBox::No},
+        { vbOK, QMessageBox::Ok },
+        { vbCancel, QMessageBox::Cancel },
+        { vbAbort, QMessageBox::Abort },
+        { vbRetry, QMessageBox::Retry },
+        { vbIgnore, QMessageBox::Ignore },
+        { vbYes, QMessageBox::Yes },
+        { vbNo, QMessageBox::No },
     };
     const auto results = MsgBoxStyle::buttonResults(style);
     QList<QPair<QAbstractButton*, VbMsgBoxResult>> made;
     for (VbMsgBoxResult r : results) {
         for (const Choice& c : choices) {
             if (c.result == r)
-                made.append({box.addButton(c.button), r});
+                made.append({ box.addButton(c.button), r });
         }
     }
     const int def = MsgBoxStyle::defaultButton(style);

@@ -40,10 +40,19 @@ enum VbMsgBoxResult : std::int32_t {
 inline const QString vbCrLf = QStringLiteral("\r\n");
 
 namespace MsgBoxStyle {
-constexpr std::int32_t buttons(std::int32_t style) { return style & 0x0F; }
-constexpr std::int32_t icon(std::int32_t style) { return style & 0x70; }
+constexpr std::int32_t buttons(std::int32_t style)
+{
+    return style & 0x0F;
+}
+constexpr std::int32_t icon(std::int32_t style)
+{
+    return style & 0x70;
+}
 // 0-based position of the default button.
-constexpr int defaultButton(std::int32_t style) { return (style & 0x300) >> 8; }
+constexpr int defaultButton(std::int32_t style)
+{
+    return (style & 0x300) >> 8;
+}
 // The answer Esc or the title bar's close gives: Cancel where there is one, else
 // the only button of an OK box; Yes/No and Abort/Retry/Ignore boxes cannot be closed.
 VbMsgBoxResult escapeResult(std::int32_t style);
@@ -67,8 +76,8 @@ public:
 };
 
 // VB's MsgBox: an empty title shows the application's title.
-VbMsgBoxResult MsgBox(const QString& prompt, std::int32_t style = vbOKOnly, const QString& title = {},
-                      QWidget* owner = nullptr);
+VbMsgBoxResult MsgBox(
+    const QString& prompt, std::int32_t style = vbOKOnly, const QString& title = {}, QWidget* owner = nullptr);
 
 // The production service: a QMessageBox with the style's buttons and icon.
 class QtMessageBoxes final : public MessageBoxes {

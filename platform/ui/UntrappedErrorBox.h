@@ -10,13 +10,13 @@
 
 struct UntrappedError {
     enum class Form {
-        FileWork,   // "note of the following information: " (game-set and header files)
+        FileWork, // "note of the following information: " (game-set and header files)
         NoteAndGap, // "note of the following information." and an empty line (pictures, printing, sound sets)
     };
     Form form = Form::FileWork;
     std::int32_t number = 0;
     QString description;
-    QString location;                // the active window's name
+    QString location; // the active window's name
     QString procedure;
     std::optional<QString> fileName; // file work only; its line comes last
     // The question-picture box has two blanks after "occurred.".

@@ -9,7 +9,7 @@ VbTimer::VbTimer(QObject* parent, int interval, bool enabled)
     connect(&m_timer, &QTimer::timeout, this, &VbTimer::Timer);
     m_interval = std::clamp(interval, 0, 65535);
     m_enabled = enabled;
-    apply(true);
+    restart();
 }
 
 void VbTimer::setEnabled(bool enabled)
@@ -17,21 +17,19 @@ void VbTimer::setEnabled(bool enabled)
     if (enabled == m_enabled)
         return; // a running timer keeps its count
     m_enabled = enabled;
-    apply(true);
+    restart();
 }
 
 void VbTimer::setInterval(int milliseconds)
 {
     m_interval = std::clamp(milliseconds, 0, 65535);
-    apply(true);
+    restart();
 }
 
-void VbTimer::apply(bool restart)
+void VbTimer::restart()
 {
-    if (!m_enabled || m_interval <= 0) {
-        m_timer.stop();
-        return;
-    }
-    if (restart || !m_timer.isActive())
+    if (m_enabled && m_interval > 0)
         m_timer.start(m_interval);
+    else
+        m_timer.stop();
 }

@@ -27,7 +27,7 @@ signals:
     void Timer();
 
 private:
-    void apply(bool restart);
+    void restart();
 
     QTimer m_timer;
     int m_interval = 0;

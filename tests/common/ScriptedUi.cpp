@@ -15,13 +15,13 @@ ScriptedMessageBoxes::~ScriptedMessageBoxes()
 
 ScriptedMessageBoxes& ScriptedMessageBoxes::expect(const QString& textPart, VbMsgBoxResult answer)
 {
-    m_expected.push_back({textPart, answer});
+    m_expected.push_back({ textPart, answer });
     return *this;
 }
 
 VbMsgBoxResult ScriptedMessageBoxes::show(QWidget*, const QString& prompt, std::int32_t style, const QString& title)
 {
-    Box box{title, prompt, style, vbOK};
+    Box box { title, prompt, style, vbOK };
     if (m_expected.empty()) {
         if (!m_allowUnexpected)
             ADD_FAILURE() << "unexpected message box \"" << title.toStdString() << "\" ("
@@ -101,7 +101,7 @@ FileDialogResult ScriptedDialogs::chosen(const QStringList& paths, std::int32_t 
 
 FileDialogResult ScriptedDialogs::cancelled()
 {
-    return FileDialogResult{};
+    return FileDialogResult {};
 }
 
 FileDialogResult ScriptedDialogs::failed(const QString& error)
@@ -165,7 +165,8 @@ PrintResult ScriptedDialogs::showPrinter(const PrintRequest& request, QPrinter&)
 }
 
 FakeDisplay::FakeDisplay(Mode mode, bool switchable)
-    : m_mode(mode), m_switchable(switchable)
+    : m_mode(mode)
+    , m_switchable(switchable)
 {
     DisplayMode::install(this);
 }

@@ -9,8 +9,8 @@
 #include <QWidget>
 #include <deque>
 #include <functional>
-#include <memory>
 #include <gtest/gtest.h>
+#include <memory>
 
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/DisplayMode.h"
@@ -90,7 +90,7 @@ private:
 // A display whose mode the test sets; switches are recorded and change the mode.
 class FakeDisplay final : public DisplayMode {
 public:
-    explicit FakeDisplay(Mode mode = {1280, 1024, 60}, bool switchable = true);
+    explicit FakeDisplay(Mode mode = { 1280, 1024, 60 }, bool switchable = true);
     ~FakeDisplay() override;
 
     Mode primaryMode() override { return m_mode; }
@@ -112,8 +112,7 @@ private:
 // Runs act on the first visible top-level widget of type T once it appears (for
 // driving a real modal dialog from inside its own event loop). Gives up after
 // timeoutMs and closes every modal window, so a test never hangs.
-template <class T>
-void whenWindowAppears(std::function<void(T*)> act, int timeoutMs = 5000)
+template <class T> void whenWindowAppears(std::function<void(T*)> act, int timeoutMs = 5000)
 {
     auto* poll = new QTimer;
     auto elapsed = std::make_shared<int>(0);

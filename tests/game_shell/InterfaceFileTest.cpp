@@ -24,8 +24,8 @@ std::ostream& operator<<(std::ostream& os, const Ports& p)
 
 Ports portsOf(const ModuleState& m)
 {
-    return {m.gintComPort, m.gintDMD1ComPort, m.gintDMD2ComPort, m.gintDMD3ComPort, m.gintExtraComPort,
-            m.gblnBrumwick150};
+    return { m.gintComPort, m.gintDMD1ComPort, m.gintDMD2ComPort, m.gintDMD3ComPort, m.gintExtraComPort,
+        m.gblnBrumwick150 };
 }
 
 class InterfaceFileTest : public FreshFoldersTest {
@@ -59,43 +59,44 @@ TEST_F(InterfaceFileTest, EachLineReadsAsItsFieldsSay)
     };
     // The fifth value before each read is 9, so a field 5 that leaves it shows.
     const Case cases[] = {
-        {"", {4, 0, 0, 0, 0, false}},
-        {"4^5^6^7^0^0\r\n", {4, 5, 6, 7, 0, false}},
-        {"7", {7, 0, 0, 0, 0, false}},
-        {"7\r\n", {7, 0, 0, 0, 0, false}},
-        {" 7 ", {7, 0, 0, 0, 0, false}},
-        {"abc", {4, 0, 0, 0, 0, false}},
-        {"17", {4, 0, 0, 0, 0, false}},
-        {"2.5", {2, 0, 0, 0, 0, false}},
-        {"17^1^2^3^0^1\r\n", {4, 1, 2, 3, 0, true}},
-        {"5^3", {5, 0, 0, 0, 0, false}},
-        {"5^3^4", {5, 3, 0, 0, 0, false}},
-        {"5^3^4^5^0^", {5, 3, 4, 5, 0, false}},
-        {"5^3^4^5^0^1^9", {5, 3, 4, 5, 0, true}},
-        {"-1^0^0^0^0^0", {4, 0, 0, 0, 0, false}},
-        {"16.5^0^0^0^0^0", {4, 0, 0, 0, 0, false}},
-        {"2.5^0^0^0^0^0", {2, 0, 0, 0, 0, false}},
-        {"3.5^0^0^0^0^0", {4, 0, 0, 0, 0, false}},
-        {"x^0^0^0^0^0", {0, 0, 0, 0, 0, false}},
-        {"4^99^2x^-3^0^0", {4, 0, 2, 0, 0, false}},
-        {"4^0^0^0^3x^0", {4, 0, 0, 0, 9, false}},
-        {"4^0^0^0^12^0", {4, 0, 0, 0, 12, false}},
-        {"4^0^0^0^^0", {4, 0, 0, 0, 0, false}},
-        {"4^0^0^0^17^0", {4, 0, 0, 0, 0, false}},
-        {"4^0^0^0^0^2", {4, 0, 0, 0, 0, false}},
-        {"4^0^0^0^0^1.0", {4, 0, 0, 0, 0, true}},
+        { "", { 4, 0, 0, 0, 0, false } },
+        { "4^5^6^7^0^0\r\n", { 4, 5, 6, 7, 0, false } },
+        { "7", { 7, 0, 0, 0, 0, false } },
+        { "7\r\n", { 7, 0, 0, 0, 0, false } },
+        { " 7 ", { 7, 0, 0, 0, 0, false } },
+        { "abc", { 4, 0, 0, 0, 0, false } },
+        { "17", { 4, 0, 0, 0, 0, false } },
+        { "2.5", { 2, 0, 0, 0, 0, false } },
+        { "17^1^2^3^0^1\r\n", { 4, 1, 2, 3, 0, true } },
+        { "5^3", { 5, 0, 0, 0, 0, false } },
+        { "5^3^4", { 5, 3, 0, 0, 0, false } },
+        { "5^3^4^5^0^", { 5, 3, 4, 5, 0, false } },
+        { "5^3^4^5^0^1^9", { 5, 3, 4, 5, 0, true } },
+        { "-1^0^0^0^0^0", { 4, 0, 0, 0, 0, false } },
+        { "16.5^0^0^0^0^0", { 4, 0, 0, 0, 0, false } },
+        { "2.5^0^0^0^0^0", { 2, 0, 0, 0, 0, false } },
+        { "3.5^0^0^0^0^0", { 4, 0, 0, 0, 0, false } },
+        { "x^0^0^0^0^0", { 0, 0, 0, 0, 0, false } },
+        { "4^99^2x^-3^0^0", { 4, 0, 2, 0, 0, false } },
+        { "4^0^0^0^3x^0", { 4, 0, 0, 0, 9, false } },
+        { "4^0^0^0^12^0", { 4, 0, 0, 0, 12, false } },
+        { "4^0^0^0^^0", { 4, 0, 0, 0, 0, false } },
+        { "4^0^0^0^17^0", { 4, 0, 0, 0, 0, false } },
+        { "4^0^0^0^0^2", { 4, 0, 0, 0, 0, false } },
+        { "4^0^0^0^0^1.0", { 4, 0, 0, 0, 0, true } },
         // What ends the line does not change it, and later lines are ignored.
-        {"4^5^6^7^3^1\r", {4, 5, 6, 7, 3, true}},
-        {"4^5^6^7^3^1\n9^9^9^9^9^0\n", {4, 5, 6, 7, 3, true}},
-        {"4^5^6^7^3^1\r9^9^9^9^9^0", {4, 5, 6, 7, 3, true}},
-        {"\r\n4^5^6^7^3^1\r\n", {4, 0, 0, 0, 0, false}},
+        { "4^5^6^7^3^1\r", { 4, 5, 6, 7, 3, true } },
+        { "4^5^6^7^3^1\n9^9^9^9^9^0\n", { 4, 5, 6, 7, 3, true } },
+        { "4^5^6^7^3^1\r9^9^9^9^9^0", { 4, 5, 6, 7, 3, true } },
+        { "\r\n4^5^6^7^3^1\r\n", { 4, 0, 0, 0, 0, false } },
     };
     for (const Case& c : cases) {
         writeRaw(QByteArray(c.bytes));
         ResetModuleState();
         Module1.gintExtraComPort = 9;
         ReadInterfaceFile();
-        EXPECT_EQ(portsOf(Module1), c.expected) << "line \"" << QByteArray(c.bytes).toPercentEncoding().constData() << "\"";
+        EXPECT_EQ(portsOf(Module1), c.expected)
+            << "line \"" << QByteArray(c.bytes).toPercentEncoding().constData() << "\"";
     }
 }
 
@@ -105,7 +106,7 @@ TEST_F(InterfaceFileTest, NoFileGivesTheDefaults)
     Module1.gintExtraComPort = 5;
     Module1.gblnBrumwick150 = true;
     ReadInterfaceFile();
-    EXPECT_EQ(portsOf(Module1), (Ports{4, 0, 0, 0, 0, false}));
+    EXPECT_EQ(portsOf(Module1), (Ports { 4, 0, 0, 0, 0, false }));
 }
 
 TEST_F(InterfaceFileTest, WritingGivesOneLineThatReadsBack)
@@ -120,7 +121,7 @@ TEST_F(InterfaceFileTest, WritingGivesOneLineThatReadsBack)
     EXPECT_EQ(readRaw(), QByteArray("4^5^6^7^0^1\r\n"));
     ResetModuleState();
     ReadInterfaceFile();
-    EXPECT_EQ(portsOf(Module1), (Ports{4, 5, 6, 7, 0, true}));
+    EXPECT_EQ(portsOf(Module1), (Ports { 4, 5, 6, 7, 0, true }));
 
     Module1.gintComPort = -2;
     Module1.gintDMD2ComPort = 20;
@@ -128,7 +129,7 @@ TEST_F(InterfaceFileTest, WritingGivesOneLineThatReadsBack)
     ASSERT_TRUE(WriteInterfaceFile());
     EXPECT_EQ(readRaw(), QByteArray("-2^5^20^7^0^0\r\n"));
     ReadInterfaceFile();
-    EXPECT_EQ(portsOf(Module1), (Ports{4, 5, 0, 7, 0, false}));
+    EXPECT_EQ(portsOf(Module1), (Ports { 4, 5, 0, 7, 0, false }));
 }
 
 TEST_F(InterfaceFileTest, AFailedWriteLeavesTheOldFileWhole)
@@ -137,7 +138,7 @@ TEST_F(InterfaceFileTest, AFailedWriteLeavesTheOldFileWhole)
     Module1.gintComPort = 8;
     Module1.gintDMD1ComPort = 10;
     // A file-size limit below the new line's length cuts the write short, for root too.
-    struct rlimit old {};
+    struct rlimit old { };
     ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
     const auto oldHandler = signal(SIGXFSZ, SIG_IGN);
     struct rlimit tight = old;

@@ -22,7 +22,7 @@ TEST(SaveFileDialog, FiltersSplitIntoDescriptionAndPattern)
 {
     using Pairs = QList<QPair<QString, QString>>;
     EXPECT_EQ(SaveFileDialog::parseFilter(QStringLiteral("Data(*.dat)|*.dat")),
-              (Pairs{{QStringLiteral("Data(*.dat)"), QStringLiteral("*.dat")}}));
+        (Pairs { { QStringLiteral("Data(*.dat)"), QStringLiteral("*.dat") } }));
     EXPECT_EQ(SaveFileDialog::parseFilter(QStringLiteral("XML Files(*.xml)|*.xml|All Files (*.*)|*.*")).size(), 2);
     EXPECT_EQ(SaveFileDialog::parseFilter(QStringLiteral("Text|*.txt|Dangling")).size(), 1);
     EXPECT_TRUE(SaveFileDialog::parseFilter(QString()).isEmpty());
@@ -31,7 +31,8 @@ TEST(SaveFileDialog, FiltersSplitIntoDescriptionAndPattern)
 TEST(SaveFileDialog, TheRequestCarriesEveryArgument)
 {
     ScriptedDialogs dialogs;
-    dialogs.answerFile(ScriptedDialogs::chosen({QStringLiteral("/sets/Quiz.txt")}, OFN_OVERWRITEPROMPT | OFN_EXTENSIONDIFFERENT));
+    dialogs.answerFile(
+        ScriptedDialogs::chosen({ QStringLiteral("/sets/Quiz.txt") }, OFN_OVERWRITEPROMPT | OFN_EXTENSIONDIFFERENT));
     QWidget owner;
     const ShowFileDialogResult result = SaveFileDialog::ShowFileDialog({
         .plngFlags = OFN_OVERWRITEPROMPT,
@@ -77,12 +78,12 @@ TEST(SaveFileDialog, ACancelAndAFailureAreToldApartAndKeepTheFlags)
 {
     ScriptedDialogs dialogs;
     dialogs.answerFile(ScriptedDialogs::cancelled()).answerFile(ScriptedDialogs::failed(QStringLiteral("no display")));
-    const ShowFileDialogResult cancelled = SaveFileDialog::ShowFileDialog({.plngFlags = OFN_ALLOWMULTISELECT});
+    const ShowFileDialogResult cancelled = SaveFileDialog::ShowFileDialog({ .plngFlags = OFN_ALLOWMULTISELECT });
     EXPECT_TRUE(cancelled.cancelled());
     EXPECT_FALSE(cancelled.failed());
     EXPECT_TRUE(cancelled.path().isEmpty());
     EXPECT_EQ(cancelled.plngFlags, OFN_ALLOWMULTISELECT);
-    const ShowFileDialogResult failed = SaveFileDialog::ShowFileDialog({.plngFlags = OFN_ALLOWMULTISELECT});
+    const ShowFileDialogResult failed = SaveFileDialog::ShowFileDialog({ .plngFlags = OFN_ALLOWMULTISELECT });
     EXPECT_TRUE(failed.failed());
     EXPECT_EQ(failed.error, QStringLiteral("no display"));
     EXPECT_EQ(failed.plngFlags, OFN_ALLOWMULTISELECT);
@@ -108,17 +109,18 @@ TEST(SaveFileDialog, TheRealDialogChoosesOneFile)
         .pstrInitialFolder = dir.path(),
         .pstrFilter = QStringLiteral("Data(*.dat)|*.dat"),
     });
-    EXPECT_EQ(shownFilters, QStringList{QStringLiteral("Data(*.dat) (*.dat)")});
+    EXPECT_EQ(shownFilters, QStringList { QStringLiteral("Data(*.dat) (*.dat)") });
     EXPECT_FALSE(confirmsOverwrite) << "replacing is asked about only when the flags say so";
     ASSERT_TRUE(result.chosen());
-    EXPECT_EQ(QFileInfo(result.path()).canonicalFilePath(), QFileInfo(dir.filePath(QStringLiteral("a.dat"))).canonicalFilePath());
+    EXPECT_EQ(QFileInfo(result.path()).canonicalFilePath(),
+        QFileInfo(dir.filePath(QStringLiteral("a.dat"))).canonicalFilePath());
     EXPECT_FALSE(result.isMultiple());
 }
 
 TEST(SaveFileDialog, TheRealDialogChoosesSeveralFilesAsFullPaths)
 {
     QTemporaryDir dir;
-    for (const char* name : {"one.dat", "two.dat", "three.dat"})
+    for (const char* name : { "one.dat", "two.dat", "three.dat" })
         touch(dir.filePath(QString::fromLatin1(name)));
     whenWindowAppears<QFileDialog>([](QFileDialog* dialog) {
         EXPECT_EQ(dialog->fileMode(), QFileDialog::ExistingFiles);
@@ -141,7 +143,8 @@ TEST(SaveFileDialog, TheRealDialogChoosesSeveralFilesAsFullPaths)
         names.append(QFileInfo(path).fileName());
     }
     names.sort();
-    EXPECT_EQ(names, (QStringList{QStringLiteral("one.dat"), QStringLiteral("three.dat"), QStringLiteral("two.dat")}));
+    EXPECT_EQ(
+        names, (QStringList { QStringLiteral("one.dat"), QStringLiteral("three.dat"), QStringLiteral("two.dat") }));
     EXPECT_EQ(result.plngFlags & OFN_ALLOWMULTISELECT, OFN_ALLOWMULTISELECT);
 
     // One file out of a multiple choice is plain text.

@@ -1,5 +1,5 @@
-#include <gtest/gtest.h>
 #include <functional>
+#include <gtest/gtest.h>
 
 #include "game/shell/ModuleState.h"
 #include "game/shell/SettingsStore.h"
@@ -88,56 +88,56 @@ TEST_F(SettingsStoreTest, StoredValuesAreCheckedAsTheTableSays)
     };
     auto routing = [](int r) { return [r](const ModuleState& m) { return double(m.gintRouting[r]); }; };
     const Case cases[] = {
-        {"Routing7", "0", routing(7), 7},
-        {"Routing7", "21", routing(7), 7},
-        {"Routing19", "25", routing(19), 19},
-        {"Routing20", "-3", routing(20), 20},
-        {"Routing4", "12", routing(4), 12},
-        {"Routing5", "five", routing(5), 5},
-        {"Routing6", "", routing(6), 6},
-        {"GridControl", "6", [](const ModuleState& m) { return double(m.gintGridSize); }, 5},
-        {"GridControl", "4", [](const ModuleState& m) { return double(m.gintGridSize); }, 4},
-        {"GridControl", "4.0", [](const ModuleState& m) { return double(m.gintGridSize); }, 4},
-        {"Players", "1", [](const ModuleState& m) { return double(m.gintPlayers); }, 3},
-        {"Players", "2", [](const ModuleState& m) { return double(m.gintPlayers); }, 2},
-        {"GameType", "9", [](const ModuleState& m) { return double(m.gintGameType); }, 1},
-        {"GameType", "2.5", [](const ModuleState& m) { return double(m.gintGameType); }, 2},
-        {"GameType", "3.5", [](const ModuleState& m) { return double(m.gintGameType); }, 4},
+        { "Routing7", "0", routing(7), 7 },
+        { "Routing7", "21", routing(7), 7 },
+        { "Routing19", "25", routing(19), 19 },
+        { "Routing20", "-3", routing(20), 20 },
+        { "Routing4", "12", routing(4), 12 },
+        { "Routing5", "five", routing(5), 5 },
+        { "Routing6", "", routing(6), 6 },
+        { "GridControl", "6", [](const ModuleState& m) { return double(m.gintGridSize); }, 5 },
+        { "GridControl", "4", [](const ModuleState& m) { return double(m.gintGridSize); }, 4 },
+        { "GridControl", "4.0", [](const ModuleState& m) { return double(m.gintGridSize); }, 4 },
+        { "Players", "1", [](const ModuleState& m) { return double(m.gintPlayers); }, 3 },
+        { "Players", "2", [](const ModuleState& m) { return double(m.gintPlayers); }, 2 },
+        { "GameType", "9", [](const ModuleState& m) { return double(m.gintGameType); }, 1 },
+        { "GameType", "2.5", [](const ModuleState& m) { return double(m.gintGameType); }, 2 },
+        { "GameType", "3.5", [](const ModuleState& m) { return double(m.gintGameType); }, 4 },
         // Not a number: the value stays as it was (0 at the start) and the check applies.
-        {"GameType", "abc", [](const ModuleState& m) { return double(m.gintGameType); }, 1},
-        {"GameType", "40000", [](const ModuleState& m) { return double(m.gintGameType); }, 1},
-        {"AutoContinue", "6", [](const ModuleState& m) { return double(m.gintAutoContinue); }, 6},
-        {"AutoContinue", "7", [](const ModuleState& m) { return double(m.gintAutoContinue); }, 3},
-        {"TimedResponse", "7", [](const ModuleState& m) { return double(m.gintTimedResponse); }, 7},
-        {"TimedResponse", "4", [](const ModuleState& m) { return double(m.gintTimedResponse); }, 0},
-        {"PenaltyPoints", "20", [](const ModuleState& m) { return double(m.gintPenaltyPoints); }, 20},
-        {"PenaltyPoints", "15", [](const ModuleState& m) { return double(m.gintPenaltyPoints); }, 0},
-        {"QPXPictureTimer", "4", [](const ModuleState& m) { return double(m.gintQPXPictureTimer); }, 5},
-        {"QPXPictureTimer", "21", [](const ModuleState& m) { return double(m.gintQPXPictureTimer); }, 5},
-        {"QPXPictureTimer", "20", [](const ModuleState& m) { return double(m.gintQPXPictureTimer); }, 20},
-        {"QPXPictureTimer", "soon", [](const ModuleState& m) { return double(m.gintQPXPictureTimer); }, 5},
-        {"Screen2FontSize", "0", [](const ModuleState& m) { return double(m.gudtScreenText[1].FontSize); }, 100},
-        {"Screen2FontSize", "36", [](const ModuleState& m) { return double(m.gudtScreenText[1].FontSize); }, 36},
-        {"LCDResolutions", "4", [](const ModuleState& m) { return double(m.gintLCDResolutions); }, 1},
-        {"LCDResolutions", "3", [](const ModuleState& m) { return double(m.gintLCDResolutions); }, 3},
-        {"SoundSet", "2", [](const ModuleState& m) { return double(m.gintSoundSet); }, 2},
-        {"SoundSet", "7", [](const ModuleState& m) { return double(m.gintSoundSet); }, 7},
-        {"BackgroundMusic", "3", [](const ModuleState& m) { return double(m.gintBackgroundMusic); }, 0},
-        {"EventPlayerVolume", "101", [](const ModuleState& m) { return double(m.gintEventPlayerVolume); }, 75},
-        {"EventPlayerVolume", "loud", [](const ModuleState& m) { return double(m.gintEventPlayerVolume); }, 75},
-        {"SoundClipPlayerVolume", "0", [](const ModuleState& m) { return double(m.gintSoundClipPlayerVolume); }, 0},
-        {"LedEffects", "9", [](const ModuleState& m) { return double(m.gintLedEffects); }, 9},
-        {"Screen1BG", "5242880", [](const ModuleState& m) { return m.gudtScreenText[0].BackColor; }, 5242880},
+        { "GameType", "abc", [](const ModuleState& m) { return double(m.gintGameType); }, 1 },
+        { "GameType", "40000", [](const ModuleState& m) { return double(m.gintGameType); }, 1 },
+        { "AutoContinue", "6", [](const ModuleState& m) { return double(m.gintAutoContinue); }, 6 },
+        { "AutoContinue", "7", [](const ModuleState& m) { return double(m.gintAutoContinue); }, 3 },
+        { "TimedResponse", "7", [](const ModuleState& m) { return double(m.gintTimedResponse); }, 7 },
+        { "TimedResponse", "4", [](const ModuleState& m) { return double(m.gintTimedResponse); }, 0 },
+        { "PenaltyPoints", "20", [](const ModuleState& m) { return double(m.gintPenaltyPoints); }, 20 },
+        { "PenaltyPoints", "15", [](const ModuleState& m) { return double(m.gintPenaltyPoints); }, 0 },
+        { "QPXPictureTimer", "4", [](const ModuleState& m) { return double(m.gintQPXPictureTimer); }, 5 },
+        { "QPXPictureTimer", "21", [](const ModuleState& m) { return double(m.gintQPXPictureTimer); }, 5 },
+        { "QPXPictureTimer", "20", [](const ModuleState& m) { return double(m.gintQPXPictureTimer); }, 20 },
+        { "QPXPictureTimer", "soon", [](const ModuleState& m) { return double(m.gintQPXPictureTimer); }, 5 },
+        { "Screen2FontSize", "0", [](const ModuleState& m) { return double(m.gudtScreenText[1].FontSize); }, 100 },
+        { "Screen2FontSize", "36", [](const ModuleState& m) { return double(m.gudtScreenText[1].FontSize); }, 36 },
+        { "LCDResolutions", "4", [](const ModuleState& m) { return double(m.gintLCDResolutions); }, 1 },
+        { "LCDResolutions", "3", [](const ModuleState& m) { return double(m.gintLCDResolutions); }, 3 },
+        { "SoundSet", "2", [](const ModuleState& m) { return double(m.gintSoundSet); }, 2 },
+        { "SoundSet", "7", [](const ModuleState& m) { return double(m.gintSoundSet); }, 7 },
+        { "BackgroundMusic", "3", [](const ModuleState& m) { return double(m.gintBackgroundMusic); }, 0 },
+        { "EventPlayerVolume", "101", [](const ModuleState& m) { return double(m.gintEventPlayerVolume); }, 75 },
+        { "EventPlayerVolume", "loud", [](const ModuleState& m) { return double(m.gintEventPlayerVolume); }, 75 },
+        { "SoundClipPlayerVolume", "0", [](const ModuleState& m) { return double(m.gintSoundClipPlayerVolume); }, 0 },
+        { "LedEffects", "9", [](const ModuleState& m) { return double(m.gintLedEffects); }, 9 },
+        { "Screen1BG", "5242880", [](const ModuleState& m) { return m.gudtScreenText[0].BackColor; }, 5242880 },
         // A comma is not a decimal point here, whatever the machine's locale.
-        {"Screen1FG", "12,5", [](const ModuleState& m) { return m.gudtScreenText[0].ForeColor; }, 0},
-        {"Animation", "true", [](const ModuleState& m) { return double(m.gblnAnimation); }, 1},
-        {"Animation", "TRUE", [](const ModuleState& m) { return double(m.gblnAnimation); }, 1},
-        {"Animation", "1", [](const ModuleState& m) { return double(m.gblnAnimation); }, 1},
-        {"Animation", "-1", [](const ModuleState& m) { return double(m.gblnAnimation); }, 1},
-        {"Animation", "0", [](const ModuleState& m) { return double(m.gblnAnimation); }, 0},
-        {"KeyControl", "False", [](const ModuleState& m) { return double(m.gblnKeyControl); }, 0},
-        {"KeyControl", "maybe", [](const ModuleState& m) { return double(m.gblnKeyControl); }, 0},
-        {"ShowBaseHeader", "maybe", [](const ModuleState& m) { return double(m.gblnShowBaseHeader); }, 1},
+        { "Screen1FG", "12,5", [](const ModuleState& m) { return m.gudtScreenText[0].ForeColor; }, 0 },
+        { "Animation", "true", [](const ModuleState& m) { return double(m.gblnAnimation); }, 1 },
+        { "Animation", "TRUE", [](const ModuleState& m) { return double(m.gblnAnimation); }, 1 },
+        { "Animation", "1", [](const ModuleState& m) { return double(m.gblnAnimation); }, 1 },
+        { "Animation", "-1", [](const ModuleState& m) { return double(m.gblnAnimation); }, 1 },
+        { "Animation", "0", [](const ModuleState& m) { return double(m.gblnAnimation); }, 0 },
+        { "KeyControl", "False", [](const ModuleState& m) { return double(m.gblnKeyControl); }, 0 },
+        { "KeyControl", "maybe", [](const ModuleState& m) { return double(m.gblnKeyControl); }, 0 },
+        { "ShowBaseHeader", "maybe", [](const ModuleState& m) { return double(m.gblnShowBaseHeader); }, 1 },
     };
     for (const Case& c : cases) {
         ResetModuleState();
@@ -179,7 +179,8 @@ TEST_F(SettingsStoreTest, ScoreListsTakeTheDefaultOutsideTheList)
         const char* stored;
         int expected;
     };
-    const Case cases[] = {{"7", 7}, {"0", 0}, {"10", 10}, {"11", 5}, {"-1", 5}, {"many", 5}, {"", 5}, {"2.5", 2}};
+    const Case cases[]
+        = { { "7", 7 }, { "0", 0 }, { "10", 10 }, { "11", 5 }, { "-1", 5 }, { "many", 5 }, { "", 5 }, { "2.5", 2 } };
     for (const Case& c : cases) {
         store(QStringLiteral("Scoring"), QString::fromLatin1(c.stored));
         EXPECT_EQ(SettingsStore::readListIndex(QStringLiteral("Scoring")), c.expected) << c.stored;

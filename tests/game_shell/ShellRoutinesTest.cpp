@@ -33,12 +33,12 @@ TEST(PathTexts, FolderAndFileNameSplitAtTheLastSeparator)
         const char* file;
     };
     const Case cases[] = {
-        {"C:\\Sets\\a.txt", "C:\\Sets\\", "a.txt"},
-        {"a.txt", "", ""},
-        {"C:\\Sets\\", "C:\\Sets\\", ""},
-        {"/home/host/Trivia Sets/Quiz 1.5.txt", "/home/host/Trivia Sets/", "Quiz 1.5.txt"},
-        {"./Pics\\x.bmp", "./Pics\\", "x.bmp"},
-        {"", "", ""},
+        { "C:\\Sets\\a.txt", "C:\\Sets\\", "a.txt" },
+        { "a.txt", "", "" },
+        { "C:\\Sets\\", "C:\\Sets\\", "" },
+        { "/home/host/Trivia Sets/Quiz 1.5.txt", "/home/host/Trivia Sets/", "Quiz 1.5.txt" },
+        { "./Pics\\x.bmp", "./Pics\\", "x.bmp" },
+        { "", "", "" },
     };
     for (const Case& c : cases) {
         EXPECT_EQ(GetFolderOfPath(QString::fromLatin1(c.path)), QString::fromLatin1(c.folder)) << c.path;
@@ -69,9 +69,9 @@ TEST_F(ShellRoutinesTest, DataFoldersAreMadeOnlyWhereMissing)
     const QString root = Paths::dataFolder();
     ASSERT_FALSE(QFileInfo::exists(root));
     EXPECT_TRUE(CreateDataFolders());
-    const QStringList expected{QStringLiteral("BackgroundMusic"), QStringLiteral("Brisquell"), QStringLiteral("Lumbrake"),
-                               QStringLiteral("Mordaxe"),         QStringLiteral("Orvandel"),  QStringLiteral("Plugins"),
-                               QStringLiteral("Quadrivo")};
+    const QStringList expected { QStringLiteral("BackgroundMusic"), QStringLiteral("Brisquell"),
+        QStringLiteral("Lumbrake"), QStringLiteral("Mordaxe"), QStringLiteral("Orvandel"), QStringLiteral("Plugins"),
+        QStringLiteral("Quadrivo") };
     EXPECT_EQ(QDir(root).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name), expected);
 
     // With the root there and one folder missing, only that one is made; nothing else changes.
@@ -83,7 +83,8 @@ TEST_F(ShellRoutinesTest, DataFoldersAreMadeOnlyWhereMissing)
     EXPECT_TRUE(CreateDataFolders());
     EXPECT_TRUE(QFileInfo(root + QStringLiteral("/BackgroundMusic")).isDir());
     EXPECT_TRUE(QFileInfo::exists(root + QStringLiteral("/Quadrivo/quadrivo.bmp")));
-    EXPECT_EQ(DataFolderPath(QStringLiteral("quadrivo\\QUADRIVO.bmp")), root + QStringLiteral("/Quadrivo/quadrivo.bmp"));
+    EXPECT_EQ(
+        DataFolderPath(QStringLiteral("quadrivo\\QUADRIVO.bmp")), root + QStringLiteral("/Quadrivo/quadrivo.bmp"));
     EXPECT_EQ(DataFolderPath(), root + QStringLiteral("/"));
 }
 
@@ -95,18 +96,19 @@ TEST_F(ShellRoutinesTest, RegistryValuesKeepTheirTypeAsWritten)
         const char* readBack;
     };
     const Case cases[] = {
-        {"1", KeyStore::Value::Type::Number, "1"},
-        {"0", KeyStore::Value::Type::Number, "0"},
-        {"2.5", KeyStore::Value::Type::Number, "2"},
-        {"3.5", KeyStore::Value::Type::Number, "4"},
-        {"  -7  ", KeyStore::Value::Type::Number, "-7"},
-        {"", KeyStore::Value::Type::Text, ""},
-        {"  PLAYER 1  ", KeyStore::Value::Type::Text, "PLAYER 1"},
-        {"1,5", KeyStore::Value::Type::Text, "1,5"},
-        {"9999999999", KeyStore::Value::Type::Text, "9999999999"},
+        { "1", KeyStore::Value::Type::Number, "1" },
+        { "0", KeyStore::Value::Type::Number, "0" },
+        { "2.5", KeyStore::Value::Type::Number, "2" },
+        { "3.5", KeyStore::Value::Type::Number, "4" },
+        { "  -7  ", KeyStore::Value::Type::Number, "-7" },
+        { "", KeyStore::Value::Type::Text, "" },
+        { "  PLAYER 1  ", KeyStore::Value::Type::Text, "PLAYER 1" },
+        { "1,5", KeyStore::Value::Type::Text, "1,5" },
+        { "9999999999", KeyStore::Value::Type::Text, "9999999999" },
     };
     for (const Case& c : cases) {
-        EXPECT_TRUE(SetRegistryValue(HKEY_CURRENT_USER, PavoranKey, QStringLiteral("10"), QString::fromLatin1(c.written)));
+        EXPECT_TRUE(
+            SetRegistryValue(HKEY_CURRENT_USER, PavoranKey, QStringLiteral("10"), QString::fromLatin1(c.written)));
         const KeyStore::Value v = GetRegistryValue(HKEY_CURRENT_USER, PavoranKey, QStringLiteral("10"));
         EXPECT_EQ(v.type, c.type) << "\"" << c.written << "\"";
         EXPECT_EQ(v.toText(), QString::fromLatin1(c.readBack)) << "\"" << c.written << "\"";
@@ -118,16 +120,16 @@ TEST_F(ShellRoutinesTest, RegistryValuesKeepTheirTypeAsWritten)
 TEST_F(ShellRoutinesTest, MissingRegistryValuesReadAsTheEmptyText)
 {
     EXPECT_FALSE(RegistryKeyExists(HKEY_LOCAL_MACHINE, QStringLiteral("Software\\Pavoran7")));
-    const KeyStore::Value missing = GetRegistryValue(HKEY_LOCAL_MACHINE, QStringLiteral("Software\\Pavoran7"),
-                                                     QStringLiteral("SecondaryLeft"));
+    const KeyStore::Value missing
+        = GetRegistryValue(HKEY_LOCAL_MACHINE, QStringLiteral("Software\\Pavoran7"), QStringLiteral("SecondaryLeft"));
     EXPECT_EQ(missing.type, KeyStore::Value::Type::Text);
     EXPECT_TRUE(missing.text.isEmpty());
 
     ASSERT_TRUE(KeyStore::writeText(HKEY_LOCAL_MACHINE, QStringLiteral("Software\\Pavoran7"), QStringLiteral("x"),
-                                    QStringLiteral("ab") + QChar(0) + QStringLiteral("cd")));
+        QStringLiteral("ab") + QChar(0) + QStringLiteral("cd")));
     EXPECT_TRUE(RegistryKeyExists(HKEY_LOCAL_MACHINE, QStringLiteral("software\\pavoran7")));
     EXPECT_EQ(GetRegistryValue(HKEY_LOCAL_MACHINE, QStringLiteral("Software\\Pavoran7"), QStringLiteral("x")).text,
-              QStringLiteral("ab"))
+        QStringLiteral("ab"))
         << "a text is cut at its first NUL";
 }
 
@@ -151,7 +153,7 @@ TEST_F(ShellRoutinesTest, ProcessesAreCountedByNameInAnyLetterCase)
     const QString program = dir.filePath(QStringLiteral("QuadSleeper"));
     ASSERT_TRUE(QFile::copy(QStringLiteral("/bin/sleep"), program));
     QProcess sleeper;
-    sleeper.start(program, {QStringLiteral("30")});
+    sleeper.start(program, { QStringLiteral("30") });
     ASSERT_TRUE(sleeper.waitForStarted());
     EXPECT_EQ(IsProcessRunning(QStringLiteral("QUADSLEEPER ")), 1);
     EXPECT_EQ(IsProcessRunning(QStringLiteral("quadsleeper.exe")), 1);
@@ -163,7 +165,7 @@ TEST_F(ShellRoutinesTest, ProcessesAreCountedByNameInAnyLetterCase)
 
 TEST_F(ShellRoutinesTest, DisplayRoutinesGoThroughTheDisplayAndKeepTheLastMode)
 {
-    FakeDisplay display({1280, 1024, 75});
+    FakeDisplay display({ 1280, 1024, 75 });
     EXPECT_TRUE(CanSwitchDisplayMode());
     EXPECT_EQ(GetDisplayFrequency(), 75);
     EXPECT_EQ(Module1.gudtDevMode.dmDisplayFrequency, 75);
@@ -172,7 +174,7 @@ TEST_F(ShellRoutinesTest, DisplayRoutinesGoThroughTheDisplayAndKeepTheLastMode)
     EXPECT_EQ(Module1.gudtDevMode.dmPelsHeight, 768);
     EXPECT_EQ(Module1.gudtDevMode.dmFields, DeviceMode::DM_PELSWIDTH | DeviceMode::DM_PELSHEIGHT);
     EXPECT_TRUE(SetDisplayFrequency(60));
-    EXPECT_EQ(display.switches(), (QStringList{QStringLiteral("size 1024x768"), QStringLiteral("refresh 60")}));
+    EXPECT_EQ(display.switches(), (QStringList { QStringLiteral("size 1024x768"), QStringLiteral("refresh 60") }));
 
     display.setSwitchable(false);
     EXPECT_FALSE(CanSwitchDisplayMode());

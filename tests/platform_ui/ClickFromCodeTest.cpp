@@ -39,7 +39,7 @@ TEST(ClickFromCode, OptionSetTrueRunsItsHandlerEvenWhenAlreadySelected)
 TEST(ClickFromCode, ListIndexRunsTheHandlerForEveryValidIndex)
 {
     QComboBox combo;
-    combo.addItems({QStringLiteral("0"), QStringLiteral("10"), QStringLiteral("20")});
+    combo.addItems({ QStringLiteral("0"), QStringLiteral("10"), QStringLiteral("20") });
     QList<int> clicks;
     QObject::connect(&combo, &QComboBox::activated, [&](int i) { clicks.append(i); });
 
@@ -49,17 +49,17 @@ TEST(ClickFromCode, ListIndexRunsTheHandlerForEveryValidIndex)
     EXPECT_TRUE(Vb::setListIndex(&combo, -1));
     EXPECT_EQ(combo.currentIndex(), -1);
     EXPECT_FALSE(Vb::setListIndex(&combo, 3));
-    EXPECT_EQ(clicks, (QList<int>{2, 2}));
+    EXPECT_EQ(clicks, (QList<int> { 2, 2 }));
 
     QListWidget list;
-    list.addItems({QStringLiteral("a"), QStringLiteral("b")});
+    list.addItems({ QStringLiteral("a"), QStringLiteral("b") });
     QStringList listClicks;
     QObject::connect(&list, &QListWidget::itemClicked, [&](QListWidgetItem* item) { listClicks.append(item->text()); });
     EXPECT_TRUE(Vb::setListIndex(&list, 1));
     EXPECT_TRUE(Vb::setListIndex(&list, 1));
     EXPECT_EQ(list.currentRow(), 1);
     EXPECT_FALSE(Vb::setListIndex(&list, 5));
-    EXPECT_EQ(listClicks, (QStringList{QStringLiteral("b"), QStringLiteral("b")}));
+    EXPECT_EQ(listClicks, (QStringList { QStringLiteral("b"), QStringLiteral("b") }));
 }
 
 TEST(ClickFromCode, CheckBoxRunsTheHandlerOnlyWhenItsStateChanges)
@@ -76,7 +76,7 @@ TEST(ClickFromCode, CheckBoxRunsTheHandlerOnlyWhenItsStateChanges)
     Vb::setCheckValue(&check, Vb::vbGrayed);
     EXPECT_EQ(Vb::checkValue(&check), Vb::vbGrayed);
     Vb::setCheckValue(&check, Vb::vbUnchecked);
-    EXPECT_EQ(clicks, (QList<bool>{true, false, false}));
+    EXPECT_EQ(clicks, (QList<bool> { true, false, false }));
 }
 
 TEST(ClickFromCode, PressingAButtonRunsItsHandlerOnlyWhenEnabledUnlessForced)

@@ -10,9 +10,10 @@
 
 TEST(Dialogs, NameFiltersShowTheDescriptionAsWritten)
 {
-    const QStringList filters = QtDialogs::nameFilters({{QStringLiteral("Data(*.dat)"), QStringLiteral("*.dat")},
-                                                        {QStringLiteral("Pictures"), QStringLiteral("*.jpg;*.bmp")}});
-    EXPECT_EQ(filters, (QStringList{QStringLiteral("Data(*.dat) (*.dat)"), QStringLiteral("Pictures (*.jpg *.bmp)")}));
+    const QStringList filters = QtDialogs::nameFilters({ { QStringLiteral("Data(*.dat)"), QStringLiteral("*.dat") },
+        { QStringLiteral("Pictures"), QStringLiteral("*.jpg;*.bmp") } });
+    EXPECT_EQ(
+        filters, (QStringList { QStringLiteral("Data(*.dat) (*.dat)"), QStringLiteral("Pictures (*.jpg *.bmp)") }));
 }
 
 TEST(Dialogs, WindowsColoursKeepRedInTheLowByte)
@@ -91,10 +92,10 @@ TEST(Dialogs, TheRealPrinterDialogAnswersTheCopiesAsSeparateJobs)
 TEST(Dialogs, ScriptedDialogsAnswerInOrderAndRecordTheRequests)
 {
     ScriptedDialogs dialogs;
-    dialogs.answerFile(ScriptedDialogs::chosen({QStringLiteral("/a.txt")})).answerFile(ScriptedDialogs::cancelled());
+    dialogs.answerFile(ScriptedDialogs::chosen({ QStringLiteral("/a.txt") })).answerFile(ScriptedDialogs::cancelled());
     FileDialogRequest request;
     request.title = QStringLiteral("Open");
-    EXPECT_EQ(Dialogs::current().showFile(request).paths, QStringList{QStringLiteral("/a.txt")});
+    EXPECT_EQ(Dialogs::current().showFile(request).paths, QStringList { QStringLiteral("/a.txt") });
     EXPECT_EQ(Dialogs::current().showFile(request).outcome, DialogOutcome::Cancelled);
     EXPECT_EQ(dialogs.fileRequests().size(), 2);
 }

@@ -28,10 +28,10 @@ TEST(DisplayMode, WithoutX11NothingSwitches)
 TEST(DisplayMode, AFakeDisplayStandsInWhileItLives)
 {
     {
-        FakeDisplay fake({800, 600, 75});
+        FakeDisplay fake({ 800, 600, 75 });
         EXPECT_EQ(DisplayMode::current().primaryMode().width, 800);
         EXPECT_TRUE(DisplayMode::current().switchSize(1024, 768));
-        EXPECT_EQ(fake.switches(), QStringList{QStringLiteral("size 1024x768")});
+        EXPECT_EQ(fake.switches(), QStringList { QStringLiteral("size 1024x768") });
     }
     EXPECT_NE(dynamic_cast<ScreenDisplayMode*>(&DisplayMode::current()), nullptr);
 }

@@ -8,7 +8,11 @@ namespace {
 
 class CountingForm : public QWidget {
 public:
-    explicit CountingForm(int* unloads, bool* refuse = nullptr) : m_unloads(unloads), m_refuse(refuse) {}
+    explicit CountingForm(int* unloads, bool* refuse = nullptr)
+        : m_unloads(unloads)
+        , m_refuse(refuse)
+    {
+    }
     int value = 0;
 
 protected:
@@ -78,10 +82,10 @@ TEST_F(FormRegistryTest, TheFormsCollectionListsLoadedWindowsInLoadOrder)
 {
     registry.form(QStringLiteral("frmBonus"));
     registry.form(QStringLiteral("frmOptions"));
-    EXPECT_EQ(registry.loadedForms(), (QStringList{QStringLiteral("frmBonus"), QStringLiteral("frmOptions")}));
+    EXPECT_EQ(registry.loadedForms(), (QStringList { QStringLiteral("frmBonus"), QStringLiteral("frmOptions") }));
     EXPECT_TRUE(registry.unload(QStringLiteral("frmOptions")));
     EXPECT_TRUE(registry.unload(QStringLiteral("frmOptions"))) << "unloading a window that is not loaded is fine";
-    EXPECT_EQ(registry.loadedForms(), (QStringList{QStringLiteral("frmBonus")}));
+    EXPECT_EQ(registry.loadedForms(), (QStringList { QStringLiteral("frmBonus") }));
     EXPECT_EQ(made, 2) << "unloading never loads";
 }
 

@@ -20,25 +20,25 @@ struct KeyCase {
 TEST(KeyPreview, KeyAsciiOfEachKindOfKey)
 {
     const KeyCase cases[] = {
-        {Qt::Key_A, Qt::ControlModifier, QStringLiteral("\x01"), 1},
-        {Qt::Key_Z, Qt::ControlModifier, QStringLiteral("\x1a"), 26},
-        {Qt::Key_Y, Qt::ControlModifier | Qt::ShiftModifier, QString(), 25},
-        {Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), 13},
-        {Qt::Key_Enter, Qt::KeypadModifier, QStringLiteral("\r"), 13},
-        {Qt::Key_Backspace, Qt::NoModifier, QStringLiteral("\b"), 8},
-        {Qt::Key_Escape, Qt::NoModifier, QStringLiteral("\x1b"), 27},
-        {Qt::Key_Y, Qt::NoModifier, QStringLiteral("y"), 121},
-        {Qt::Key_Y, Qt::ShiftModifier, QStringLiteral("Y"), 89},
-        {Qt::Key_1, Qt::NoModifier, QStringLiteral("1"), 49},
-        {Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "), 32},
-        {Qt::Key_Eacute, Qt::NoModifier, QString(QChar(0xE9)), 233},
-        {Qt::Key_unknown, Qt::NoModifier, QString(QChar(0x20AC)), 128},   // euro sign of the code page
-        {Qt::Key_unknown, Qt::NoModifier, QString(QChar(0x0416)), 0},     // not in the code page
-        {Qt::Key_Tab, Qt::NoModifier, QStringLiteral("\t"), 0},
-        {Qt::Key_Left, Qt::NoModifier, QString(), 0},
-        {Qt::Key_F5, Qt::NoModifier, QString(), 0},
-        {Qt::Key_F, Qt::AltModifier, QStringLiteral("f"), 0},
-        {Qt::Key_Delete, Qt::NoModifier, QStringLiteral("\x7f"), 0},
+        { Qt::Key_A, Qt::ControlModifier, QStringLiteral("\x01"), 1 },
+        { Qt::Key_Z, Qt::ControlModifier, QStringLiteral("\x1a"), 26 },
+        { Qt::Key_Y, Qt::ControlModifier | Qt::ShiftModifier, QString(), 25 },
+        { Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), 13 },
+        { Qt::Key_Enter, Qt::KeypadModifier, QStringLiteral("\r"), 13 },
+        { Qt::Key_Backspace, Qt::NoModifier, QStringLiteral("\b"), 8 },
+        { Qt::Key_Escape, Qt::NoModifier, QStringLiteral("\x1b"), 27 },
+        { Qt::Key_Y, Qt::NoModifier, QStringLiteral("y"), 121 },
+        { Qt::Key_Y, Qt::ShiftModifier, QStringLiteral("Y"), 89 },
+        { Qt::Key_1, Qt::NoModifier, QStringLiteral("1"), 49 },
+        { Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "), 32 },
+        { Qt::Key_Eacute, Qt::NoModifier, QString(QChar(0xE9)), 233 },
+        { Qt::Key_unknown, Qt::NoModifier, QString(QChar(0x20AC)), 128 }, // euro sign of the code page
+        { Qt::Key_unknown, Qt::NoModifier, QString(QChar(0x0416)), 0 }, // not in the code page
+        { Qt::Key_Tab, Qt::NoModifier, QStringLiteral("\t"), 0 },
+        { Qt::Key_Left, Qt::NoModifier, QString(), 0 },
+        { Qt::Key_F5, Qt::NoModifier, QString(), 0 },
+        { Qt::Key_F, Qt::AltModifier, QStringLiteral("f"), 0 },
+        { Qt::Key_Delete, Qt::NoModifier, QStringLiteral("\x7f"), 0 },
     };
     for (const KeyCase& c : cases) {
         const QKeyEvent event(QEvent::KeyPress, c.key, c.modifiers, c.text);
@@ -72,7 +72,7 @@ TEST_F(KeyPreviewWindow, TheWindowSeesEachCharacterOnceBeforeTheControl)
     QTest::keyClicks(m_edit, QStringLiteral("ab"));
     QTest::keyClick(m_edit, Qt::Key_N, Qt::ControlModifier);
     QTest::keyClick(m_edit, Qt::Key_Left);
-    EXPECT_EQ(seen, (QList<int>{97, 98, 14}));
+    EXPECT_EQ(seen, (QList<int> { 97, 98, 14 }));
     EXPECT_EQ(m_edit->text(), QStringLiteral("ab"));
 }
 

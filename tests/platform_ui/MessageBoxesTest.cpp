@@ -8,7 +8,7 @@
 TEST(MessageBoxes, StylesDecodeIntoButtonsIconAndDefault)
 {
     const std::int32_t style = vbYesNoCancel + vbQuestion + vbDefaultButton2;
-    EXPECT_EQ(MsgBoxStyle::buttonResults(style), (QList<VbMsgBoxResult>{vbYes, vbNo, vbCancel}));
+    EXPECT_EQ(MsgBoxStyle::buttonResults(style), (QList<VbMsgBoxResult> { vbYes, vbNo, vbCancel }));
     EXPECT_EQ(MsgBoxStyle::icon(style), vbQuestion);
     EXPECT_EQ(MsgBoxStyle::defaultButton(style), 1);
     EXPECT_EQ(MsgBoxStyle::describe(style), QStringLiteral("vbYesNoCancel + vbQuestion + vbDefaultButton2"));
@@ -22,8 +22,8 @@ TEST(MessageBoxes, TheScriptedAnswererLogsEveryBoxAndAnswersInOrder)
     ScriptedMessageBoxes boxes;
     boxes.expect(QStringLiteral("screen resolution"), vbNo).expect(QString(), vbOK);
     EXPECT_EQ(MsgBox(QStringLiteral("Would you like to set your screen resolution?"), vbYesNoCancel + vbQuestion,
-                     QStringLiteral("Adjust Screen Resolution?")),
-              vbNo);
+                  QStringLiteral("Adjust Screen Resolution?")),
+        vbNo);
     EXPECT_EQ(MsgBox(QStringLiteral("File not found:") + vbCrLf + QStringLiteral("/x.bmp")), vbOK);
     ASSERT_EQ(boxes.log().size(), 2);
     EXPECT_EQ(boxes.log()[0].title, QStringLiteral("Adjust Screen Resolution?"));
@@ -41,20 +41,20 @@ TEST(MessageBoxes, TheRealBoxShowsTheStyleAndReturnsThePressedButton)
     whenWindowAppears<QMessageBox>([&](QMessageBox* box) {
         for (QAbstractButton* b : box->buttons())
             buttons.append(box->standardButton(b) == QMessageBox::Yes ? QStringLiteral("Yes")
-                           : box->standardButton(b) == QMessageBox::No ? QStringLiteral("No")
-                                                                         : QStringLiteral("other"));
+                    : box->standardButton(b) == QMessageBox::No       ? QStringLiteral("No")
+                                                                      : QStringLiteral("other"));
         shownText = box->text();
         icon = box->icon();
         if (box->defaultButton())
             defaultText = box->standardButton(box->defaultButton()) == QMessageBox::No ? QStringLiteral("No")
-                                                                                        : QStringLiteral("Yes");
+                                                                                       : QStringLiteral("Yes");
         box->button(QMessageBox::No)->click();
     });
     const VbMsgBoxResult answer = real.show(nullptr, QStringLiteral("Line one") + vbCrLf + QStringLiteral("Line two"),
-                                            vbYesNo + vbExclamation + vbDefaultButton2, QStringLiteral("Quadrivo"));
+        vbYesNo + vbExclamation + vbDefaultButton2, QStringLiteral("Quadrivo"));
     EXPECT_EQ(answer, vbNo);
     buttons.sort();
-    EXPECT_EQ(buttons, (QStringList{QStringLiteral("No"), QStringLiteral("Yes")}));
+    EXPECT_EQ(buttons, (QStringList { QStringLiteral("No"), QStringLiteral("Yes") }));
     EXPECT_EQ(shownText, QStringLiteral("Line one\nLine two"));
     EXPECT_EQ(icon, QMessageBox::Warning);
     EXPECT_EQ(defaultText, QStringLiteral("No"));

@@ -12,13 +12,13 @@ TEST(UntrappedErrorBox, FileWorkFormEndsWithTheFileName)
     error.procedure = QStringLiteral("SaveFile");
     error.fileName = QStringLiteral("/sets/Quiz.txt");
     EXPECT_EQ(untrappedErrorText(error),
-              QStringLiteral("An untrapped error has occurred. Please make a \r\n"
-                             "note of the following information: \r\n"
-                             "Error Number: 75\r\n"
-                             "Description: Path/File access error\r\n"
-                             "Location: frmEditor\r\n"
-                             "Procedure: SaveFile\r\n"
-                             "Filename: /sets/Quiz.txt"));
+        QStringLiteral("An untrapped error has occurred. Please make a \r\n"
+                       "note of the following information: \r\n"
+                       "Error Number: 75\r\n"
+                       "Description: Path/File access error\r\n"
+                       "Location: frmEditor\r\n"
+                       "Procedure: SaveFile\r\n"
+                       "Filename: /sets/Quiz.txt"));
     error.fileNameOnProcedureLine = true;
     EXPECT_TRUE(untrappedErrorText(error).endsWith(QStringLiteral("Procedure: SaveFileFilename: /sets/Quiz.txt")));
 }
@@ -33,13 +33,13 @@ TEST(UntrappedErrorBox, PictureFormHasAGapAndNoFileLine)
     error.procedure = QStringLiteral("ShowPic");
     error.twoBlanksAfterFirstSentence = true;
     EXPECT_EQ(untrappedErrorText(error),
-              QStringLiteral("An untrapped error has occurred.  Please make a \r\n"
-                             "note of the following information.\r\n"
-                             "\r\n"
-                             "Error Number: 481\r\n"
-                             "Description: Invalid picture\r\n"
-                             "Location: frmMain\r\n"
-                             "Procedure: ShowPic"));
+        QStringLiteral("An untrapped error has occurred.  Please make a \r\n"
+                       "note of the following information.\r\n"
+                       "\r\n"
+                       "Error Number: 481\r\n"
+                       "Description: Invalid picture\r\n"
+                       "Location: frmMain\r\n"
+                       "Procedure: ShowPic"));
 }
 
 TEST(UntrappedErrorBox, ShownWithTheProgramTitleAndOnlyOK)
