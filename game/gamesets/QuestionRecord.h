@@ -2,6 +2,7 @@
 // One question of a game set. Question and Answer are fixed-length fields: a shorter
 // text is padded with blanks, a longer one cut, and every reader trims them.
 #include <QString>
+#include <array>
 
 struct QuestionRecord {
     static constexpr int QuestionLength = 256;
@@ -26,3 +27,7 @@ struct QuestionRecord {
         return text.left(length).leftJustified(length, QLatin1Char(' '));
     }
 };
+
+// A whole set, as the game and the editor hold it: records 0 to 100.
+inline constexpr int MaxGameQuestions = 101;
+using QuestionTable = std::array<QuestionRecord, MaxGameQuestions>;

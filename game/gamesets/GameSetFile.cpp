@@ -1,0 +1,36 @@
+#include "game/gamesets/GameSetFile.h"
+
+#include <QFile>
+
+#include "game/gamesets/QuestionLoop.h"
+#include "platform/core/AtomicFile.h"
+#include "platform/core/Paths.h"
+#include "platform/core/Text1252.h"
+
+FileError ReadGameSetFile(
+    const QString& path, QuestionTable& table, int& count, const std::function<void(int)>& onCounted)
+{
+    count = 0;
+    QFile file(Paths::resolve(path));
+    if (!file.open(QIODevice::ReadOnly))
+        return FileError::forOpening(file.fileName());
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return FileError::forOpening(file.fileName());
+    const QStringList lines = Text1252::splitLines(Text1252::decode(bytes));
+    count = ReadQuestions(lines, table, onCounted);
+    return FileError();
+}
+
+QByteArray GameSetFileBytes(const QStringList& lines)
+{
+    return Text1252::encode(Text1252::joinLines(lines));
+}
+
+FileError WriteGameSetFile(const QString& path, const QStringList& lines)
+{
+    QString reason;
+    if (AtomicFile::write(path, GameSetFileBytes(lines), &reason))
+        return FileError();
+    return FileError::forWriting(path, reason);
+}

@@ -1,0 +1,149 @@
+// Whole set files: the question loop over the fixture files, line ends, the
+// single-byte text, and writes that never leave half a file.
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+#include "game/gamesets/GameSetFile.h"
+#include "game/gamesets/QuestionLoop.h"
+#include "tests/common/TestEnv.h"
+#include "tests/game_gamesets/GameSetFixtures.h"
+
+namespace {
+
+struct ReadSet {
+    QuestionTable table;
+    int count = -1;
+    FileError error;
+};
+
+ReadSet readFixture(const QString& name)
+{
+    ReadSet set;
+    set.error = ReadGameSetFile(GameSetFixtures::path(name), set.table, set.count);
+    return set;
+}
+
+} // namespace
+
+class GameSetFileTest : public FreshFoldersTest { };
+
+TEST_F(GameSetFileTest, EmptyFileAndBlankFirstLineHoldNoQuestions)
+{
+    for (const char* name : { "empty.txt", "blank_first_line.txt" }) {
+        SCOPED_TRACE(name);
+        const ReadSet set = readFixture(QString::fromLatin1(name));
+        EXPECT_FALSE(set.error);
+        EXPECT_EQ(set.count, 0);
+        EXPECT_EQ(set.table[0].questionText(), QString());
+    }
+}
+
+TEST_F(GameSetFileTest, ReadsAtMost101Questions)
+{
+    const ReadSet full = readFixture(QStringLiteral("set_101.txt"));
+    EXPECT_EQ(full.count, 101);
+    EXPECT_EQ(full.table[100].questionText(), QStringLiteral("Question 101"));
+    EXPECT_EQ(full.table[100].answerText(), QStringLiteral("Answer 101"));
+
+    const ReadSet over = readFixture(QStringLiteral("set_102.txt"));
+    EXPECT_EQ(over.count, 101);
+    EXPECT_EQ(over.table[100].questionText(), QStringLiteral("Question 101"));
+}
+
+TEST_F(GameSetFileTest, FileEndingAfterAQuestionLineGivesEmptyAnswerAndType)
+{
+    const ReadSet set = readFixture(QStringLiteral("ends_after_question.txt"));
+    ASSERT_EQ(set.count, 2);
+    EXPECT_EQ(set.table[0].QuestionType, QStringLiteral("P"));
+    EXPECT_EQ(set.table[1].questionText(), QStringLiteral("Last question"));
+    EXPECT_EQ(set.table[1].answerText(), QString());
+    EXPECT_EQ(set.table[1].QuestionType, QString());
+    EXPECT_EQ(set.table[1].FontName, QStringLiteral("Courier New"));
+}
+
+TEST_F(GameSetFileTest, LongLinesAreCutToTheirFields)
+{
+    const ReadSet set = readFixture(QStringLiteral("long_lines.txt"));
+    ASSERT_EQ(set.count, 1);
+    EXPECT_EQ(set.table[0].Question, QString(256, QLatin1Char('Q')));
+    EXPECT_EQ(set.table[0].Answer, QString(174, QLatin1Char('A')));
+}
+
+TEST_F(GameSetFileTest, CrLfCrOnlyAndLfOnlyFilesReadAlike)
+{
+    const ReadSet crlf = readFixture(QStringLiteral("crlf.txt"));
+    ASSERT_EQ(crlf.count, 3);
+    EXPECT_EQ(crlf.table[0].FontName, QStringLiteral("Arial"));
+    EXPECT_EQ(crlf.table[1].QuestionType, QStringLiteral("P"));
+    EXPECT_EQ(crlf.table[2].questionText(), QStringLiteral(".\\Sounds\\bell.wav"));
+    for (const char* name : { "cr_only.txt", "lf_only.txt" }) {
+        SCOPED_TRACE(name);
+        const ReadSet other = readFixture(QString::fromLatin1(name));
+        ASSERT_EQ(other.count, 3);
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(other.table[i].Question, crlf.table[i].Question);
+            EXPECT_EQ(other.table[i].Answer, crlf.table[i].Answer);
+            EXPECT_EQ(other.table[i].QuestionType, crlf.table[i].QuestionType);
+            EXPECT_EQ(other.table[i].FontSize, crlf.table[i].FontSize);
+        }
+    }
+}
+
+TEST_F(GameSetFileTest, WritingPutsCrLfAfterEveryLine)
+{
+    const ReadSet set = readFixture(QStringLiteral("lf_only.txt"));
+    const QString target = TestEnv::root() + QStringLiteral("/written.txt");
+    ASSERT_FALSE(WriteGameSetFile(target, QuestionLines(set.table, set.count)));
+    EXPECT_EQ(GameSetFixtures::readBytes(target), GameSetFixtures::bytes(QStringLiteral("crlf.txt")));
+}
+
+TEST_F(GameSetFileTest, Bytes80To9FSurviveReadAndWriteByteForByte)
+{
+    const QByteArray original = GameSetFixtures::bytes(QStringLiteral("bytes_80_9f.txt"));
+    for (char c = char(0x80); c != char(0xA0); ++c)
+        ASSERT_TRUE(original.contains(c)) << int(static_cast<unsigned char>(c));
+    const ReadSet set = readFixture(QStringLiteral("bytes_80_9f.txt"));
+    ASSERT_EQ(set.count, 1);
+    EXPECT_TRUE(set.table[0].questionText().startsWith(QStringLiteral("Caf\u00e9 \u20ac")));
+    EXPECT_TRUE(set.table[0].answerText().startsWith(QStringLiteral("\u0090\u2018\u2019\u201c\u201d")));
+
+    const QString target = TestEnv::root() + QStringLiteral("/bytes.txt");
+    ASSERT_FALSE(WriteGameSetFile(target, QuestionLines(set.table, set.count)));
+    EXPECT_EQ(GameSetFixtures::readBytes(target).toHex(' '), original.toHex(' '));
+}
+
+TEST_F(GameSetFileTest, OpeningAMissingFileOrAFolderFails)
+{
+    QuestionTable table;
+    int count = 7;
+    const FileError missing = ReadGameSetFile(TestEnv::root() + QStringLiteral("/nothing.txt"), table, count);
+    EXPECT_EQ(missing.number, 53);
+    EXPECT_EQ(count, 0);
+    const FileError folder = ReadGameSetFile(TestEnv::root(), table, count);
+    EXPECT_EQ(folder.number, 75);
+}
+
+TEST_F(GameSetFileTest, AFailedWriteLeavesTheOldFileWhole)
+{
+    const QString target = TestEnv::root() + QStringLiteral("/set.txt");
+    const QByteArray old = GameSetFixtures::bytes(QStringLiteral("crlf.txt"));
+    ASSERT_TRUE(GameSetFixtures::writeBytes(target, old));
+    const QStringList lines = QuestionLines(readFixture(QStringLiteral("set_101.txt")).table, 101);
+
+    FileError error;
+    {
+        GameSetFixtures::FileSizeLimit limit;
+        error = WriteGameSetFile(target, lines);
+    }
+    EXPECT_EQ(error.number, 75);
+    EXPECT_EQ(GameSetFixtures::readBytes(target), old);
+    EXPECT_EQ(QDir(TestEnv::root()).entryList(QDir::Files), QStringList { QStringLiteral("set.txt") });
+}
+
+TEST_F(GameSetFileTest, WritingIntoAMissingFolderIsPathNotFound)
+{
+    const FileError error
+        = WriteGameSetFile(TestEnv::root() + QStringLiteral("/no/such/folder/set.txt"), { QStringLiteral("Q") });
+    EXPECT_EQ(error.number, 76);
+}
