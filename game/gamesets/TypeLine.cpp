@@ -26,13 +26,13 @@ std::optional<bool> booleanField(const QString& line, int k)
 
 std::optional<QString> TypeLineField(const QString& line, int k)
 {
-    int open = -1;
+    qsizetype open = -1;
     for (int i = 0; i < k; ++i) {
         open = line.indexOf(QLatin1Char('#'), open + 1);
         if (open < 0)
             return std::nullopt;
     }
-    const int close = line.indexOf(QLatin1Char('#'), open + 1);
+    const qsizetype close = line.indexOf(QLatin1Char('#'), open + 1);
     if (close < 0 || close == open + 1)
         return std::nullopt;
     return line.mid(open + 1, close - open - 1);

@@ -189,3 +189,19 @@ TEST(MediaCheck, PathsUnderTheSetsFolderAreStoredRelative)
     EXPECT_EQ(StoredMediaPath(QStringLiteral("/elsewhere/a.jpg")), QStringLiteral("/elsewhere/a.jpg"));
     EXPECT_EQ(StoredMediaPath(sets + QStringLiteral("x/a.jpg")), sets + QStringLiteral("x/a.jpg"));
 }
+
+TEST(MediaCheck, TheRepairWriterKeepsAll101Questions)
+{
+    TestEnv::pointAtFreshFolders();
+    QuestionTable table;
+    for (int i = 0; i < 101; ++i) {
+        table[i].setQuestion(QStringLiteral("Question %1").arg(i + 1));
+        table[i].QuestionType = QStringLiteral("T");
+    }
+    const QStringList lines = RepairedSetLines(table);
+    ASSERT_EQ(lines.size(), 303);
+    EXPECT_EQ(lines[300], QStringLiteral("Question 101"));
+
+    table[50].setQuestion(QString());
+    EXPECT_EQ(RepairedSetLines(table).size(), 150);
+}
