@@ -1,14 +1,86 @@
 // Scripted message boxes, dialogs and display for tests.
 #include "tests/common/ScriptedUi.h"
 
+namespace {
+
+// What answers when a test installed no script: the test fails, and the box or dialog
+// gets the answer of a user closing it instead of waiting for one.
+class UnscriptedMessageBoxes final : public MessageBoxes {
+public:
+    VbMsgBoxResult show(QWidget*, const QString& prompt, std::int32_t style, const QString& title) override
+    {
+        ADD_FAILURE() << "message box with no script: \"" << title.toStdString() << "\" ("
+                      << MsgBoxStyle::describe(style).toStdString() << "): " << prompt.toStdString();
+        const VbMsgBoxResult closed = MsgBoxStyle::escapeResult(style);
+        return closed != 0 ? closed : MsgBoxStyle::buttonResults(style).constLast();
+    }
+};
+
+class UnscriptedDialogs final : public Dialogs {
+public:
+    FileDialogResult showFile(const FileDialogRequest& request) override
+    {
+        ADD_FAILURE() << "file dialog with no script: \"" << request.title.toStdString() << "\"";
+        FileDialogResult result;
+        result.flags = request.flags;
+        return result;
+    }
+    FontResult showFont(const FontRequest&) override
+    {
+        ADD_FAILURE() << "font dialog with no script";
+        return {};
+    }
+    ColorResult showColor(const ColorRequest& request) override
+    {
+        ADD_FAILURE() << "colour dialog with no script";
+        ColorResult result;
+        result.color = request.color;
+        return result;
+    }
+    PrintResult showPrinter(const PrintRequest&, QPrinter&) override
+    {
+        ADD_FAILURE() << "printer dialog with no script";
+        return {};
+    }
+};
+
+struct UnscriptedGuard {
+    UnscriptedGuard()
+    {
+        MessageBoxes::install(&boxes);
+        Dialogs::install(&dialogs);
+    }
+    UnscriptedMessageBoxes boxes;
+    UnscriptedDialogs dialogs;
+};
+
+const UnscriptedGuard guard;
+
+} // namespace
+
+UseRealDialogs::UseRealDialogs()
+    : m_previousBoxes(&MessageBoxes::current())
+    , m_previousDialogs(&Dialogs::current())
+{
+    MessageBoxes::install(&m_boxes);
+    Dialogs::install(&m_dialogs);
+}
+
+UseRealDialogs::~UseRealDialogs()
+{
+    MessageBoxes::install(m_previousBoxes);
+    Dialogs::install(m_previousDialogs);
+}
+
 ScriptedMessageBoxes::ScriptedMessageBoxes()
+    : m_previous(&MessageBoxes::current())
 {
     MessageBoxes::install(this);
 }
 
 ScriptedMessageBoxes::~ScriptedMessageBoxes()
 {
-    MessageBoxes::install(nullptr);
+    MessageBoxes::install(m_previous);
     for (const Expectation& e : m_expected)
         ADD_FAILURE() << "expected message box never came: \"" << e.textPart.toStdString() << "\"";
 }
@@ -44,13 +116,14 @@ VbMsgBoxResult ScriptedMessageBoxes::show(QWidget*, const QString& prompt, std::
 }
 
 ScriptedDialogs::ScriptedDialogs()
+    : m_previous(&Dialogs::current())
 {
     Dialogs::install(this);
 }
 
 ScriptedDialogs::~ScriptedDialogs()
 {
-    Dialogs::install(nullptr);
+    Dialogs::install(m_previous);
     if (pending() > 0)
         ADD_FAILURE() << pending() << " scripted dialog answer(s) never used";
 }
@@ -165,7 +238,8 @@ PrintResult ScriptedDialogs::showPrinter(const PrintRequest& request, QPrinter&)
 }
 
 FakeDisplay::FakeDisplay(Mode mode, bool switchable)
-    : m_mode(mode)
+    : m_previous(&DisplayMode::current())
+    , m_mode(mode)
     , m_switchable(switchable)
 {
     DisplayMode::install(this);
@@ -173,7 +247,7 @@ FakeDisplay::FakeDisplay(Mode mode, bool switchable)
 
 FakeDisplay::~FakeDisplay()
 {
-    DisplayMode::install(nullptr);
+    DisplayMode::install(m_previous);
 }
 
 bool FakeDisplay::switchSize(int width, int height)

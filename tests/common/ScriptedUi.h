@@ -1,7 +1,9 @@
 #pragma once
 // Scripted message boxes, dialogs and display for tests. Each installs itself while it
 // lives. A box or dialog the test did not script fails the test (and gets the answer a
-// user closing it would give), so no test hangs on a modal window.
+// user closing it would give), so no test hangs on a modal window: in a test binary that
+// links these, a box or dialog shown with no script installed fails the same way. A test
+// that drives the real Qt dialogs through the services says so with UseRealDialogs.
 #include <QApplication>
 #include <QList>
 #include <QString>
@@ -39,6 +41,7 @@ public:
     VbMsgBoxResult show(QWidget* owner, const QString& prompt, std::int32_t style, const QString& title) override;
 
 private:
+    MessageBoxes* m_previous = nullptr;
     struct Expectation {
         QString textPart;
         VbMsgBoxResult answer;
@@ -77,6 +80,7 @@ public:
     PrintResult showPrinter(const PrintRequest& request, QPrinter& printer) override;
 
 private:
+    Dialogs* m_previous = nullptr;
     std::deque<std::function<FileDialogResult(const FileDialogRequest&)>> m_files;
     std::deque<FontResult> m_fonts;
     std::deque<ColorResult> m_colors;
@@ -85,6 +89,19 @@ private:
     QList<FontRequest> m_fontRequests;
     QList<ColorRequest> m_colorRequests;
     QList<PrintRequest> m_printRequests;
+};
+
+// The real QMessageBox and Qt dialogs behind the services while it lives.
+class UseRealDialogs final {
+public:
+    UseRealDialogs();
+    ~UseRealDialogs();
+
+private:
+    QtMessageBoxes m_boxes;
+    QtDialogs m_dialogs;
+    MessageBoxes* m_previousBoxes;
+    Dialogs* m_previousDialogs;
 };
 
 // A display whose mode the test sets; switches are recorded and change the mode.
@@ -104,6 +121,7 @@ public:
     const QStringList& switches() const { return m_switches; }
 
 private:
+    DisplayMode* m_previous = nullptr;
     Mode m_mode;
     bool m_switchable;
     QStringList m_switches;

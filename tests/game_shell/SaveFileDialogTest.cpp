@@ -91,6 +91,7 @@ TEST(SaveFileDialog, ACancelAndAFailureAreToldApartAndKeepTheFlags)
 
 TEST(SaveFileDialog, TheRealDialogChoosesOneFile)
 {
+    UseRealDialogs real;
     QTemporaryDir dir;
     touch(dir.filePath(QStringLiteral("a.dat")));
     touch(dir.filePath(QStringLiteral("b.txt")));
@@ -119,6 +120,7 @@ TEST(SaveFileDialog, TheRealDialogChoosesOneFile)
 
 TEST(SaveFileDialog, TheRealDialogChoosesSeveralFilesAsFullPaths)
 {
+    UseRealDialogs real;
     QTemporaryDir dir;
     for (const char* name : { "one.dat", "two.dat", "three.dat" })
         touch(dir.filePath(QString::fromLatin1(name)));
@@ -163,6 +165,7 @@ TEST(SaveFileDialog, TheRealDialogChoosesSeveralFilesAsFullPaths)
 
 TEST(SaveFileDialog, TheRealDialogCancelledGivesNothingAndKeepsTheFlags)
 {
+    UseRealDialogs real;
     QTemporaryDir dir;
     whenWindowAppears<QFileDialog>([](QFileDialog* dialog) { dialog->reject(); });
     const ShowFileDialogResult result = SaveFileDialog::ShowFileDialog({

@@ -1,5 +1,6 @@
 #include <QMessageBox>
 #include <QPushButton>
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include "platform/ui/MessageBoxes.h"
@@ -58,4 +59,23 @@ TEST(MessageBoxes, TheRealBoxShowsTheStyleAndReturnsThePressedButton)
     EXPECT_EQ(shownText, QStringLiteral("Line one\nLine two"));
     EXPECT_EQ(icon, QMessageBox::Warning);
     EXPECT_EQ(defaultText, QStringLiteral("No"));
+}
+
+TEST(MessageBoxes, ABoxNobodyScriptedFailsTheTestInsteadOfWaiting)
+{
+    EXPECT_NONFATAL_FAILURE(
+        EXPECT_EQ(MsgBox(QStringLiteral("Really?"), vbYesNoCancel), vbCancel), "message box with no script");
+    EXPECT_NONFATAL_FAILURE(
+        {
+            ScriptedMessageBoxes boxes;
+            EXPECT_EQ(MsgBox(QStringLiteral("Sure?"), vbYesNo), vbNo);
+        },
+        "unexpected message box");
+    EXPECT_NONFATAL_FAILURE(
+        {
+            ScriptedMessageBoxes boxes;
+            boxes.expect(QStringLiteral("never shown"));
+        },
+        "expected message box never came");
+    EXPECT_NONFATAL_FAILURE(Dialogs::current().showFile({}), "file dialog with no script");
 }
