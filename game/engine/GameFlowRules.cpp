@@ -37,8 +37,10 @@ AfterFlashPlan PlanAfterFlash(
     const bool over = gameOverNow || gameOverShown;
     plan.stopMusic = over;
     if (gameOverShown) {
-        // The winner display is up: nothing may reopen the game under it.
+        // The winner display is up: the bonus picture may still celebrate the claim,
+        // but nothing may reopen the game under it.
         plan.disableContinue = IsTriviaMode(gameType);
+        plan.showBonus = claimPoints >= BonusDisplayPoints;
         return plan;
     }
     if (claimPoints >= BonusDisplayPoints) {

@@ -57,11 +57,12 @@ TEST(GameFlow, AfterTheFlash)
     EXPECT_TRUE(p.showBonus);
     EXPECT_FALSE(p.enableUndoResetEndGame);
 
-    // The winner display is up: nothing reopens the game, whatever the points.
+    // The winner display is up: nothing reopens the game, whatever the points; the bonus
+    // picture of a big claim still shows.
     for (int type = 1; type <= 5; ++type) {
         for (int points : { 50, 400 }) {
             p = PlanAfterFlash(type, 3, points, false, true, true);
-            EXPECT_FALSE(p.showBonus);
+            EXPECT_EQ(p.showBonus, points >= 300);
             EXPECT_FALSE(p.reopenBoard);
             EXPECT_FALSE(p.enableUndoResetEndGame);
             EXPECT_FALSE(p.startAutoContinue);
