@@ -1,9 +1,9 @@
-// Stand-ins for the show's routines until the game flow fills them in; each does nothing.
-#include "game/engine/ShowRoutines.h"
+// Stand-ins for the game-show hardware's routines that the show calls, until the
+// hardware's own work fills them in; each does nothing.
+#include "game/engine/ShowRoutinesHardware.h"
 
-void ShowPlayerControls(int) { }
-void ShowAnswerButtons(bool, bool) { }
-void AdvanceToNextPlayer() { }
-void ProcessKeyPress(std::int16_t) { }
-void SelectSquare(int, int, const QString&) { }
-void SetBonusPicture(const QPixmap&) { }
+void SetPlayerLights(int) { }
+void SelectPlayerOnConsoles() { }
+void ResetExternalController() { }
+void SelectPlayerByRemoteKey(int, int) { }
+void ShowPlayerScreensStandby() { }

@@ -1,0 +1,114 @@
+// The claim of a square by the player who holds the turn or the floor.
+#include "game/engine/ClaimPoints.h"
+#include "game/engine/ClaimSettings.h"
+#include "game/engine/GameFlowProjector.h"
+#include "game/engine/GameFlowState.h"
+#include "game/engine/GameFlowWindows.h"
+#include "game/engine/GameOverText.h"
+#include "game/engine/ShowRoutines.h"
+#include "game/engine/TurnRules.h"
+#include "game/hardware/HardwareRoutines.h"
+#include "game/hardware/KeyControl.h"
+#include "game/presentation/Playback.h"
+#include "game/shell/InterfaceType.h"
+#include "game/shell/ModuleState.h"
+#include "game/shell/frmMain.h"
+#include "platform/core/Paths.h"
+#include "signctl/Marquee.h"
+
+#include <QPushButton>
+
+void SelectSquare(int row, int column, const QString& square)
+{
+    MainForm().SelectSquare(row, column, square);
+}
+
+void frmMain::SelectSquare(int row, int column, const QString& square)
+{
+    ShowState& show = Show::State();
+    if (!Module1.gblnSquareSelectable || show.gameOverShown)
+        return;
+    // Without a player in play holding the turn the square would be stored with no owner.
+    if (!ClaimAllowed(true, Module1.gintCurrentPlayer, Module1.gintPlayers))
+        return;
+    mstrSquareEntry.clear();
+    if (show.keys)
+        show.keys->clearSquareEntry();
+    lblHoskCommand->setCaption(QString());
+    Projector::SetHoskCaption(QString());
+    if (!MarkSquare(row, column)) {
+        Module1.gblnSquareSelectable = true;
+        return;
+    }
+
+    Module1.gblnSquareSelectable = false;
+    Module1.gblnGameInProgress = true;
+    lblHoskCommand->setVisible(Module1.gblnKeyControl);
+    Projector::SetHoskVisible(Module1.gblnKeyControl);
+
+    const int player = Module1.gintCurrentPlayer;
+    Module1.gobjFlipSquare = img(row, column);
+    Module1.gobjFSFlipSquare = Projector::Square(row, column);
+    if (const auto flip = FlipConstantsFor(Module1.gintGridSize)) {
+        Module1.gintFlipStep = flip->step;
+        Module1.gintFlipHeight = flip->endHeight;
+        tmrFlipPlayerPiece->setEnabled(true);
+        Module1.gintFSFlipStep = flip->fsStep;
+        Module1.gintFSFlipHeight = flip->fsEndHeight;
+        Projector::StartFlip();
+    }
+    mstrLastSquare = square;
+    Module1.gintFlipPlayer = static_cast<std::int16_t>(player);
+
+    const ClaimPoints points = CountClaimPoints(LinesBoard::from(Module1.gintBoard), row, column, mintBoardRows,
+        mintBoardCols, player, ReadScoringSetting(), ReadBonusSetting());
+    mintClaimPoints = points.total;
+
+    Show::SetPlayerScore(player, AddPoints(Show::PlayerScore(player), points.total));
+    if (Module1.gintSerialComm == DotMatrixDisplays && Module1.gblnDotMatrixPresent) {
+        if (Marquee* marquee = marquees()[player - 1])
+            marquee->QuickDisplay(Show::PlayerName(player) + QStringLiteral("  ") + scoreLabel(player)->Caption(),
+                QStringLiteral("Red"), QStringLiteral("S7"), QStringLiteral("Hold"), QString(), QStringLiteral("Fill"));
+    } else if (Module1.gblnLCDDisplays) {
+        for (int p = 1; p <= 3; ++p)
+            SetPlayerScreenScore(p, scoreLabel(p)->Caption());
+    } else if (Module1.gintSerialComm == PelloryQLMB) {
+        WriteStationScoreLine(player);
+    }
+    if (Show::QormOnTurnChange()) {
+        Module1.gdblQormColor1 = 255;
+        Module1.gstrQormCode = PlayerQormCode(player);
+        SendQormInfo(player);
+    }
+
+    tmrAnswer->setEnabled(true);
+
+    Module1.gintUndoPoints = points.total;
+    Module1.gintUndoCol = static_cast<std::int16_t>(column);
+    Module1.gintUndoRow = static_cast<std::int16_t>(row);
+    Module1.gintUndoPlayer = static_cast<std::int16_t>(player);
+
+    if (Module1.gintGameType == 1 || Module1.gintGameType == 3) {
+        Show::SendN0IfExternalController();
+        AdvanceToNextPlayer();
+    }
+    PlayEventSound(Paths::programFile(QStringLiteral("\\Sound Effects\\Pawn.Wav")));
+    if (IsGameOver(points.isLined))
+        GameOver();
+    picQuestion->hide();
+    picSound->hide();
+    picQuestionPicture->hide();
+    if (Module1.gintGameType == 5) {
+        btnCorrect->setEnabled(false);
+        const QPixmap plain = Show::PlainScoreBox();
+        for (auto* box : { picP1Score, picP2Score, picP3Score })
+            Show::SetPicture(box, plain);
+        Module1.gintCurrentPlayer = 0;
+    }
+}
+
+bool frmMain::IsGameOver(bool IsLined)
+{
+    const LinesBoard board = LinesBoard::from(Module1.gintBoard);
+    return IsGameOverAfterClaim(IsLined, Module1.gblnGameEnds, board.isFull(mintBoardRows, mintBoardCols));
+}

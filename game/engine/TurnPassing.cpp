@@ -1,0 +1,191 @@
+// Turn passing on the operator's window: AdvanceToNextPlayer, "Next Player", the manual
+// ring-in buttons and "Skip Question".
+#include "game/engine/TurnPassing.h"
+
+#include "game/engine/GameFlowProjector.h"
+#include "game/engine/GameFlowRules.h"
+#include "game/engine/GameFlowWindows.h"
+#include "game/engine/ShowRoutines.h"
+#include "game/engine/TurnRules.h"
+#include "game/hardware/HardwareRoutines.h"
+#include "game/presentation/Playback.h"
+#include "game/shell/InterfaceType.h"
+#include "game/shell/ModuleState.h"
+#include "game/shell/ShellRoutines.h"
+#include "game/shell/frmMain.h"
+#include "platform/core/Paths.h"
+
+#include <QPushButton>
+
+namespace {
+constexpr std::int32_t Red = 255;
+constexpr std::int32_t Yellow = 65535;
+constexpr std::int32_t White = 16777215;
+
+std::int16_t& lightOf(int player)
+{
+    return player == 1 ? Module1.gintPlayerLight1 : player == 2 ? Module1.gintPlayerLight2 : Module1.gintPlayerLight3;
+}
+
+QString& colourDigitOf(frmMain& main, int player)
+{
+    return player == 1 ? main.mstrConsoleColor1 : player == 2 ? main.mstrConsoleColor2 : main.mstrConsoleColor3;
+}
+
+const QPixmap& pieceOf(frmMain& main, int player)
+{
+    Controls::ImageControl* piece = player == 1 ? main.imgXa : player == 2 ? main.imgOa : main.imgTa;
+    return piece->Picture();
+}
+
+// Steps 2 to 7: the new holder of the turn on both boards, the lamps and the messages.
+void showTurn(int next, int previous)
+{
+    frmMain& main = Show::Main();
+    const QPixmap plain = Show::PlainScoreBox();
+    const QPixmap red = Show::RedScoreBox();
+    for (int p = 1; p <= 3; ++p) {
+        Show::SetPicture(main.scoreBox(p), p == next ? red : plain);
+        lightOf(p) = p == next ? TurnLight::On : TurnLight::Off;
+        colourDigitOf(main, p) = p == next ? QStringLiteral("1") : QStringLiteral("3");
+        main.scoreLabel(p)->setBackColor(p == next ? Red : Yellow);
+    }
+    main.lblStatusBar->setCaption(PlayerSelectedText(next));
+    main.imgHoskEntry->setPicture(pieceOf(main, next));
+    main.lblHoskCommand->setBackColor(PlayerColour(next));
+    Projector::SetHoskEntryPicture(pieceOf(main, next));
+    Projector::SetHoskBackColor(PlayerColour(next));
+    if (Show::QormOnTurnChange()) {
+        Module1.gdblQormColor1 = Red;
+        Module1.gstrQormCode = PlayerQormCode(next);
+        SendQormInfo(next);
+        if (previous >= 1 && previous <= 3 && previous != next) {
+            Module1.gdblQormColor1 = White;
+            Module1.gstrQormCode = PlayerQormCode(previous);
+            SendQormInfo(previous);
+        }
+    }
+    Module1.gintCurrentPlayer = static_cast<std::int16_t>(next);
+}
+
+// Steps 8 and 9: the consoles, the input/output box's flasher and the station lines.
+void turnToDevices()
+{
+    frmMain& main = Show::Main();
+    if (main.MSComm1.portOpen()) {
+        if (Module1.gintSerialComm == Serial232 || Module1.gintSerialComm == Serial485) {
+            // One write for each piece of the frame, as the consoles were always fed.
+            const char units[] = { 'A', 'B', 'C' };
+            for (int p = 1; p <= 3; ++p) {
+                main.MSComm1.output(QByteArray(1, '\x02'));
+                main.MSComm1.output(QByteArray(1, units[p - 1]));
+                main.MSComm1.output(main.scoreLabel(p)->Caption().toLatin1());
+                main.MSComm1.output(QByteArray(1, '\x0B'));
+                main.MSComm1.output(colourDigitOf(main, p).toLatin1());
+                main.MSComm1.output(QByteArray(1, '\x12'));
+                main.MSComm1.output(QByteArray(1, static_cast<char>(lightOf(p))));
+                main.MSComm1.output(QByteArray(1, '\x03'));
+            }
+        } else if (Module1.gintSerialComm == ExternalController && !Module1.gblnBrumwick150) {
+            main.tmrExternalCtrlFlasher->setEnabled(true);
+        }
+    }
+    if (Module1.gintSerialComm == PelloryQLMB) {
+        const int current = Module1.gintCurrentPlayer;
+        if (current >= 1 && current <= 3) {
+            for (int p = 1; p <= 3; ++p) {
+                if (p == current)
+                    SetRegistryValue(HKEY_CURRENT_USER, PavoranKey, QString::number(9 + p),
+                        QStringLiteral("PLAYER %1").arg(p));
+                else
+                    WriteStationScoreLine(p);
+            }
+        }
+    }
+}
+
+int litPlayer()
+{
+    for (int p = 1; p <= 3; ++p)
+        if (lightOf(p) == TurnLight::On)
+            return p;
+    return 0;
+}
+} // namespace
+
+void AdvanceToNextPlayer()
+{
+    const NextTurn turn = NextPlayerFromLights(
+        Module1.gintPlayerLight1, Module1.gintPlayerLight2, Module1.gintPlayerLight3, Module1.gintPlayers);
+    if (turn.found)
+        showTurn(turn.next, turn.previous);
+    turnToDevices();
+}
+
+void GiveTurnTo(int player)
+{
+    if (player < 1 || player > 3)
+        return;
+    showTurn(player, litPlayer());
+    turnToDevices();
+}
+
+void frmMain::btnNextPlayer_Click()
+{
+    AdvanceToNextPlayer();
+    Show::SendN0IfExternalController();
+    if (Module1.gintGameType == 1 || Module1.gintGameType == 2)
+        setMouseIcon(Show::CursorPicture(Module1.gintCurrentPlayer));
+}
+
+void frmMain::btnSelectPlayer_Click(int Index)
+{
+    if (Module1.gintGameType != 5 || !(picQuestion->isVisible() || picQuestionPicture->isVisible()))
+        return;
+    SelectPlayer(Index + 1);
+    if (Module1.gintGameType == 5)
+        ShowAnswerButtons(true, true);
+}
+
+void frmMain::btnSkipQuestion_Click()
+{
+    PlayEventSound(Paths::programFile(QStringLiteral("\\Sound Effects\\Skip.Wav")));
+    if (Module1.gintGameType == 5) {
+        const QPixmap plain = Show::PlainScoreBox();
+        for (auto* box : { picP1Score, picP2Score, picP3Score, picPlayer1, picPlayer2, picPlayer3 })
+            Show::SetPicture(box, plain);
+        for (int i = 0; i < 3; ++i)
+            Projector::SetPlayerPanel(i, picPlayer1->Picture());
+        tmrExternalCtrlFlasher->setEnabled(false);
+        Show::SendN0IfExternalController();
+    }
+    picQuestion->hide();
+    picQuestionPicture->hide();
+    picSound->hide();
+    Projector::HideQuestionPanels();
+    ShowAnswerButtons(false, false);
+    const bool more = HasNextQuestion(mintQuestionIndex, Module1.gintGameQuestionCount);
+    if (Module1.gintGameType >= 3 && Module1.gintGameType <= 5)
+        btnContinue->setEnabled(more);
+    if (!AutoContinueRuns(Module1.gintAutoContinue)) {
+        btnContinue->setEnabled(more);
+    } else if (more) {
+        tmrAutoContinue->setInterval(AutoContinueIntervalMs(Module1.gintAutoContinue));
+        tmrAutoContinue->setEnabled(true);
+        btnContinue->setEnabled(false);
+    } else {
+        btnContinue->setEnabled(false);
+    }
+    if (Show::QormOnJudging()) {
+        Module1.gdblQormColor1 = White;
+        for (int p = 1; p <= 3; ++p) {
+            Module1.gstrQormCode = PlayerQormCode(p);
+            SendQormInfo(p);
+        }
+    }
+    if (Module1.gintSerialComm == PelloryQLMB)
+        WriteStationScoreLines();
+    if (Module1.gintGameType != 3)
+        Module1.gintCurrentPlayer = 0;
+    EnableOptions();
+}

@@ -1,0 +1,50 @@
+// Taking back the last claim.
+#include "game/engine/ClaimPoints.h"
+#include "game/engine/GameFlowProjector.h"
+#include "game/engine/GameFlowWindows.h"
+#include "game/engine/TurnPassing.h"
+#include "game/engine/TurnRules.h"
+#include "game/engine/UndoRules.h"
+#include "game/hardware/HardwareRoutines.h"
+#include "game/shell/InterfaceType.h"
+#include "game/shell/ModuleState.h"
+#include "game/shell/frmMain.h"
+
+#include <QPushButton>
+
+void frmMain::btnUndo_Click()
+{
+    const UndoRecord record { Module1.gintUndoPlayer, Module1.gintUndoPoints, Module1.gintUndoRow, Module1.gintUndoCol };
+    if (!UndoRecordHoldsClaim(record))
+        return;
+    Module1.gblnSquareSelectable = true;
+    btnUndo->setEnabled(false);
+    const int n = record.player;
+    const int owner = record.row >= 0 && record.row < 7 && record.column >= 0 && record.column < 7
+        ? Module1.gintBoard[record.row][record.column]
+        : -1;
+    if (UndoAppliesToSquare(record, owner)) {
+        Show::SetPlayerScore(n, AddPoints(Show::PlayerScore(n), -static_cast<std::int64_t>(record.points)));
+        const QString caption = scoreLabel(n)->Caption();
+        if ((Module1.gblnLCDDisplays || Module1.gblnNuvoSupport)
+            && (n == 1 || Module1.gintSerialComm == LCDDisplays || Module1.gblnNuvoSupport)) {
+            SetPlayerScreenScore(n, caption);
+            if (MSComm1.portOpen() || Module1.gblnNuvoSupport) {
+                Module1.gdblQormColor1 = Module1.gudtScreenText[n - 1].ForeColor;
+                Module1.gstrQormCode = PlayerQormCode(n);
+                SendQormInfo(n);
+            }
+        }
+        if (Module1.gintSerialComm == PelloryQLMB)
+            WriteStationScoreLine(n);
+        Module1.gintBoard[record.row][record.column] = 0;
+        RemovePiece(record.row, record.column);
+        // The claim passed the turn on; it comes straight back to the claiming player,
+        // whoever holds it now (the operator may have passed it on by hand since).
+        if (UndoGivesTurnBack(Module1.gintGameType))
+            GiveTurnTo(n);
+    }
+    Module1.gintUndoPoints = 0;
+    Module1.gintUndoPlayer = 0;
+    setMouseIcon(Show::CursorPicture(Module1.gintCurrentPlayer));
+}

@@ -1,0 +1,40 @@
+#pragma once
+// What the small windows over the boards share: a frameless window of a fixed client
+// size in twips, placed in screen twips, and the steps by which they give the boards
+// back. A pop-up disables the boards while it is up and enables them again itself.
+#include <QString>
+#include <QWidget>
+
+class AnswerPopup : public QWidget {
+    Q_OBJECT
+public:
+    // Moves the window's client area to screen twips (32-bit sums, rounded at the edge).
+    void placeAt(double leftTwips, double topTwips);
+    double leftTwips() const { return m_left; }
+    double topTwips() const { return m_top; }
+    double widthTwips() const { return m_width; }
+    double heightTwips() const { return m_height; }
+
+protected:
+    AnswerPopup(const QString& name, double widthTwips, double heightTwips);
+
+private:
+    double m_left = 0;
+    double m_top = 0;
+    double m_width;
+    double m_height;
+};
+
+namespace Popups {
+// Registers the pop-ups and twins with the window registry, so they load on first use.
+void RegisterPopupForms();
+// Enabled of a loaded window (nothing when it is not loaded).
+void SetFormEnabled(const QString& name, bool enabled);
+// frmMain, and frmFSMain while the projector board is in use.
+void EnableBoards();
+void DisableBoards();
+// Hides a loaded window (nothing when it is not loaded).
+void HideForm(const QString& name);
+// The picture the projector board, the correct-answer windows and the names twin share.
+QString BackgroundPicturePath();
+} // namespace Popups

@@ -1,0 +1,36 @@
+#include "game/presentation/frmIncorrectSWF.h"
+
+#include "game/presentation/frmIncorrectMovie.h"
+#include "game/shell/InterfaceType.h"
+#include "game/shell/ModuleState.h"
+#include "game/shell/ShellRoutines.h"
+#include "platform/core/Twips.h"
+#include "platform/ui/FormRegistry.h"
+#include "platform/ui/VbTimer.h"
+
+frmIncorrectSWF::frmIncorrectSWF()
+    : AnswerPopup(QStringLiteral("frmIncorrectSWF"), 7710, 5655)
+    , ShockwaveFlash1(new IncorrectMovie(this))
+    , tmrIncorrectSWF(new VbTimer(this, 3500, false))
+{
+    ShockwaveFlash1->setGeometry(0, 0, width(), height());
+    connect(tmrIncorrectSWF, &VbTimer::Timer, this, &frmIncorrectSWF::tmrIncorrectSWF_Timer);
+    // Form_Load
+    placeAt(60, 4230);
+    tmrIncorrectSWF->setEnabled(true);
+    ShockwaveFlash1->Play();
+}
+
+void frmIncorrectSWF::tmrIncorrectSWF_Timer()
+{
+    Popups::EnableBoards();
+    hide();
+    if (Module1.gblnProjectorActive)
+        Popups::HideForm(QStringLiteral("frmFSIncorrectSWF"));
+    tmrIncorrectSWF->setEnabled(false);
+    if (Module1.gblnProjectorActive)
+        FormRegistry::instance().unload(QStringLiteral("frmFSIncorrectSWF"));
+    if (Module1.gintGameType == 5 && (Module1.gintSerialComm == Brumwick110 || Module1.gintSerialComm == PelloryQLMB))
+        SetSendKeyPress(true);
+    FormRegistry::instance().unload(QStringLiteral("frmIncorrectSWF"));
+}
