@@ -3,6 +3,7 @@
 // program's own path) is lower-cased and searched for substrings, so "-UnRegister"
 // removes the registration and "/register" or "xregisterx" register.
 #include <QString>
+#include <QStringList>
 
 enum class AppletMode { SettingsSheet, Register, Unregister };
 

@@ -3,9 +3,6 @@
 namespace PageTemplates {
 namespace {
 
-constexpr int BaseUnitX = 6;
-constexpr int BaseUnitY = 13;
-
 int mulDiv(int value, int numerator, int denominator)
 {
     // Rounds halves away from zero, as the system's conversion does.
@@ -133,15 +130,29 @@ const ControlTemplate* control(const PageTemplate& page, int id)
     return nullptr;
 }
 
-QRect toPixels(const QRect& dialogUnits)
+BaseUnits baseUnitsOf(int widthOfTheLetters, int lineHeight)
 {
-    return QRect(mulDiv(dialogUnits.x(), BaseUnitX, 4), mulDiv(dialogUnits.y(), BaseUnitY, 8),
-        mulDiv(dialogUnits.width(), BaseUnitX, 4), mulDiv(dialogUnits.height(), BaseUnitY, 8));
+    return { (widthOfTheLetters / 26 + 1) / 2, lineHeight };
 }
 
-QSize toPixels(const QSize& dialogUnits)
+BaseUnits widenToFit(BaseUnits base, int pixelsNeeded, int dialogUnits)
 {
-    return QSize(mulDiv(dialogUnits.width(), BaseUnitX, 4), mulDiv(dialogUnits.height(), BaseUnitY, 8));
+    if (dialogUnits <= 0)
+        return base;
+    while (mulDiv(dialogUnits, base.x, 4) < pixelsNeeded)
+        ++base.x;
+    return base;
+}
+
+QRect toPixels(const QRect& dialogUnits, BaseUnits base)
+{
+    return QRect(mulDiv(dialogUnits.x(), base.x, 4), mulDiv(dialogUnits.y(), base.y, 8),
+        mulDiv(dialogUnits.width(), base.x, 4), mulDiv(dialogUnits.height(), base.y, 8));
+}
+
+QSize toPixels(const QSize& dialogUnits, BaseUnits base)
+{
+    return QSize(mulDiv(dialogUnits.width(), base.x, 4), mulDiv(dialogUnits.height(), base.y, 8));
 }
 
 } // namespace PageTemplates

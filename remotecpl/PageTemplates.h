@@ -42,8 +42,21 @@ const PageTemplate& remoteChannelPage(bool german);
 // The first control with that id; null when the template has none.
 const ControlTemplate* control(const PageTemplate& page, int id);
 
-// Dialog units of 8-point MS Sans Serif at 96 dots per inch: 6 x 13 pixels per 4 x 8 units.
-QRect toPixels(const QRect& dialogUnits);
-QSize toPixels(const QSize& dialogUnits);
+// Pixels per 4 horizontal and per 8 vertical dialog units, taken from the page's font the
+// way the system takes them: the average width of the 52 letters, and the line height.
+// 8-point MS Sans Serif at 96 dots per inch gives 6 x 13; another font scales the page
+// with it, so the texts keep the room they were laid out with.
+struct BaseUnits {
+    int x = 6;
+    int y = 13;
+    bool operator==(const BaseUnits&) const = default;
+};
+BaseUnits baseUnitsOf(int widthOfTheLetters, int lineHeight);
+// A font wider than the template's in the texts that matter would cut them off: the
+// horizontal unit grows until a text needing that many pixels fits that many units.
+BaseUnits widenToFit(BaseUnits base, int pixelsNeeded, int dialogUnits);
+
+QRect toPixels(const QRect& dialogUnits, BaseUnits base = {});
+QSize toPixels(const QSize& dialogUnits, BaseUnits base = {});
 
 } // namespace PageTemplates

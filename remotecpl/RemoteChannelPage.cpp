@@ -5,6 +5,7 @@
 
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,8 +18,8 @@ RemoteChannelPage::RemoteChannelPage(bool german, QWidget* parent)
     // The template's font where it is installed; a sans of the same measure elsewhere.
     setFont(QFont(QStringList { m_template->fontName, QStringLiteral("Liberation Sans"), QStringLiteral("Arial") },
         m_template->fontPoints));
-    setFixedSize(PageTemplates::toPixels(m_template->sizeDialogUnits));
     buildControls();
+    layOut();
 }
 
 void RemoteChannelPage::buildControls()
@@ -66,11 +67,7 @@ void RemoteChannelPage::buildControls()
             break;
         }
         }
-        QRect at = PageTemplates::toPixels(c.dialogUnits);
-        // A drop-down list's height in the template is that of its open list.
-        if (c.kind == ControlKind::DropDownList)
-            at.setHeight(widget->sizeHint().height());
-        widget->setGeometry(at);
+        m_placed.append({ widget, &c });
         switch (c.id) {
         case PageTemplates::IdAnyRemote:
             optAnyRemote = static_cast<QRadioButton*>(widget);
@@ -95,6 +92,56 @@ void RemoteChannelPage::buildControls()
     connect(optAnyRemote, &QRadioButton::clicked, this, &RemoteChannelPage::optAnyRemote_Click);
     connect(optThisChannel, &QRadioButton::clicked, this, &RemoteChannelPage::optThisChannel_Click);
     connect(cboChannel, &QComboBox::activated, this, &RemoteChannelPage::cboChannel_Click);
+}
+
+namespace {
+
+// The narrowest width at which the text wraps into at most that many lines.
+int widthForLines(const QFontMetrics& metrics, const QString& text, int lines)
+{
+    int low = 1;
+    int high = metrics.horizontalAdvance(text) + 1;
+    if (lines <= 1)
+        return high;
+    // Measured the way the wrapped text is, which may add to the font's line spacing.
+    const int lineHeight = metrics.boundingRect(QRect(0, 0, high, 1 << 20), Qt::TextWordWrap, QStringLiteral("X")).height();
+    while (low < high) {
+        const int middle = (low + high) / 2;
+        const int height = metrics.boundingRect(QRect(0, 0, middle, 1 << 20), Qt::TextWordWrap, text).height();
+        if (height <= lines * lineHeight)
+            high = middle;
+        else
+            low = middle + 1;
+    }
+    return low;
+}
+
+} // namespace
+
+void RemoteChannelPage::layOut()
+{
+    using PageTemplates::ControlKind;
+    const QFontMetrics metrics(font());
+    m_base = PageTemplates::baseUnitsOf(
+        metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")),
+        metrics.height());
+    for (const auto& [widget, c] : m_placed) {
+        const int lines = std::max(1, PageTemplates::toPixels(c->dialogUnits, m_base).height() / metrics.height());
+        int needed = 0;
+        if (c->kind == ControlKind::Static)
+            needed = widthForLines(metrics, c->text, lines);
+        else if (c->kind == ControlKind::RadioButton)
+            needed = widget->sizeHint().width();
+        m_base = PageTemplates::widenToFit(m_base, needed, c->dialogUnits.width());
+    }
+    setFixedSize(PageTemplates::toPixels(m_template->sizeDialogUnits, m_base));
+    for (const auto& [widget, c] : m_placed) {
+        QRect at = PageTemplates::toPixels(c->dialogUnits, m_base);
+        // A drop-down list's height in the template is that of its open list.
+        if (c->kind == ControlKind::DropDownList)
+            at.setHeight(widget->sizeHint().height());
+        widget->setGeometry(at);
+    }
 }
 
 void RemoteChannelPage::showEvent(QShowEvent* event)

@@ -27,6 +27,7 @@ public:
 
     const PageTemplates::PageTemplate& pageTemplate() const { return *m_template; }
     QString caption() const { return m_template->caption; }
+    PageTemplates::BaseUnits baseUnits() const { return m_base; }
     const RemoteChannelState& state() const { return m_state; }
     bool hasDriver() const { return m_driver != nullptr; }
 
@@ -52,8 +53,12 @@ protected:
 
 private:
     void buildControls();
+    // Places the controls in units of the page's font, widened so every text fits.
+    void layOut();
 
     const PageTemplates::PageTemplate* m_template;
+    PageTemplates::BaseUnits m_base;
+    QList<QPair<QWidget*, const PageTemplates::ControlTemplate*>> m_placed;
     RemoteChannelState m_state;
     std::shared_ptr<ReceiverDriver> m_driver;
     bool m_started = false;
