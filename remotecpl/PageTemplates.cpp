@@ -49,8 +49,7 @@ PageTemplate english()
         text(QStringLiteral("4. Now enter the new channel for the remote and confirm with the green Media Center "
                             "button."),
             QRect(30, 124, 360, 10)),
-        text(QStringLiteral("5. Press any button on your remote to see the current channel."),
-            QRect(30, 138, 360, 10)),
+        text(QStringLiteral("5. Press any button on your remote to see the current channel."), QRect(30, 138, 360, 10)),
         text(QStringLiteral("6. Confirm your settings by using the OK button of the Wireless Remote Settings "
                             "window."),
             QRect(30, 150, 360, 10)),

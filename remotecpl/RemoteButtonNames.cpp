@@ -1,6 +1,5 @@
 #include "remotecpl/RemoteButtonNames.h"
 
-
 namespace RemoteButtonNames {
 namespace {
 
@@ -96,8 +95,8 @@ QString FormatRemoteButton(const RemoteButtonEvent& event, bool german)
         wide = nul < 0 ? event.text : event.text.left(nul);
     }
     const int channel = int(event.channelWord() & 0xFF) + 1;
-    const QString line = (german ? QStringLiteral("Kanal %1, Anweisung ") : QStringLiteral("Channel %1, Command "))
-                             .arg(channel)
+    const QString line
+        = (german ? QStringLiteral("Kanal %1, Anweisung ") : QStringLiteral("Channel %1, Command ")).arg(channel)
         + name.value_or(QString()) + wide;
     return line.left(RemoteButtonLineLimit);
 }

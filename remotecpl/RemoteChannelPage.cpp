@@ -104,7 +104,8 @@ int widthForLines(const QFontMetrics& metrics, const QString& text, int lines)
     if (lines <= 1)
         return high;
     // Measured the way the wrapped text is, which may add to the font's line spacing.
-    const int lineHeight = metrics.boundingRect(QRect(0, 0, high, 1 << 20), Qt::TextWordWrap, QStringLiteral("X")).height();
+    const int lineHeight
+        = metrics.boundingRect(QRect(0, 0, high, 1 << 20), Qt::TextWordWrap, QStringLiteral("X")).height();
     while (low < high) {
         const int middle = (low + high) / 2;
         const int height = metrics.boundingRect(QRect(0, 0, middle, 1 << 20), Qt::TextWordWrap, text).height();
@@ -160,8 +161,8 @@ void RemoteChannelPage::PageStart()
 
     std::uint32_t channelMask = 0;
     if (m_driver)
-        channelMask = ChannelMask::fromPropertyValues(
-            m_driver->GetDriverProperty(ReceiverProperty::ChannelMaskRead).values);
+        channelMask
+            = ChannelMask::fromPropertyValues(m_driver->GetDriverProperty(ReceiverProperty::ChannelMaskRead).values);
     m_state.start(channelMask);
 
     // Set as the receiver has it: no click handler runs for these.

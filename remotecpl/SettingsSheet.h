@@ -44,6 +44,9 @@ public:
     void done(int result) override;
     void reject() override;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     bool onRemoteChannelPage() const;
     void setPageChanged(bool changed);
@@ -53,9 +56,6 @@ private:
     DriverConnection m_connection;
     bool m_shown = false;
     bool m_windowDestroyed = false;
-
-protected:
-    void showEvent(QShowEvent* event) override;
 };
 
 // Builds the sheet in the user's language, with its page, caption and driver connection.

@@ -39,7 +39,8 @@ TEST(AppletModeTest, ArgumentsJoinIntoOneTail)
     EXPECT_EQ(CommandTail({}), QString());
     EXPECT_EQ(CommandTail({ QStringLiteral("-unregister"), QStringLiteral("register") }),
         QStringLiteral("-unregister register"));
-    EXPECT_EQ(ChooseAppletMode(CommandTail({ QStringLiteral("-un"), QStringLiteral("register") })), AppletMode::Register);
+    EXPECT_EQ(
+        ChooseAppletMode(CommandTail({ QStringLiteral("-un"), QStringLiteral("register") })), AppletMode::Register);
 }
 
 struct LanguageCase {
@@ -76,9 +77,8 @@ TEST(UiLanguageTest, GermanOnlyWhenTheInterfaceLanguageIsGerman)
     for (const LanguageCase& c : cases) {
         const UiLanguage::Environment env { QString::fromLatin1(c.language), QString::fromLatin1(c.lcAll),
             QString::fromLatin1(c.lcMessages), QString::fromLatin1(c.lang) };
-        EXPECT_EQ(UiLanguage::isGerman(env), c.german)
-            << "LANGUAGE=" << c.language << " LC_ALL=" << c.lcAll << " LC_MESSAGES=" << c.lcMessages
-            << " LANG=" << c.lang;
+        EXPECT_EQ(UiLanguage::isGerman(env), c.german) << "LANGUAGE=" << c.language << " LC_ALL=" << c.lcAll
+                                                       << " LC_MESSAGES=" << c.lcMessages << " LANG=" << c.lang;
     }
 }
 

@@ -307,8 +307,9 @@ TEST_F(DriverSimTest, SocketFolderIsPrivate)
 {
     ASSERT_TRUE(m_sim.start());
     const QFileInfo folder(socketFolder());
-    EXPECT_EQ(folder.permissions() & (QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther
-                  | QFile::WriteOther | QFile::ExeOther),
+    EXPECT_EQ(folder.permissions()
+            & (QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther | QFile::WriteOther
+                | QFile::ExeOther),
         QFile::Permissions());
     EXPECT_TRUE(QFileInfo::exists(socketFolder() + QStringLiteral("/ReceiverDriver")));
     // A folder others can enter is refused rather than used.

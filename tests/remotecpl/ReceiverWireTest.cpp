@@ -25,16 +25,15 @@ TEST(ReceiverWireTest, GoldenBytes)
     set.sequence = 2;
     set.propertyId = 16;
     set.values = { 1, 0x8000 };
-    EXPECT_EQ(encode(set).toHex(' '),
-        hex("02 18000000 02000000 10000000 00000000 02000000 01000000 00800000").toHex(' '));
+    EXPECT_EQ(
+        encode(set).toHex(' '), hex("02 18000000 02000000 10000000 00000000 02000000 01000000 00800000").toHex(' '));
 
     Answer answer;
     answer.sequence = 1;
     answer.strings = { QStringLiteral("R") };
     answer.values = { 1, 0xFFFF };
     EXPECT_EQ(encode(answer).toHex(' '),
-        hex("05 22000000 01000000 00000000 01000000 01000000 5200 00000000 02000000 01000000 ffff0000")
-            .toHex(' '));
+        hex("05 22000000 01000000 00000000 01000000 01000000 5200 00000000 02000000 01000000 ffff0000").toHex(' '));
 
     Event event;
     event.member = 8;

@@ -37,7 +37,8 @@ TEST_F(RegistrationTest, LeavesTheItemLayout)
 
     EXPECT_EQ(text(Root::LocalMachine, NameSpaceKey), QStringLiteral("Cellwick"));
     EXPECT_EQ(text(Root::ClassesRoot, ClassKey), QStringLiteral("Cellwick"));
-    EXPECT_EQ(text(Root::ClassesRoot, ClassKey, QStringLiteral("System.ApplicationName")), QStringLiteral("Ravix.Cellwick"));
+    EXPECT_EQ(
+        text(Root::ClassesRoot, ClassKey, QStringLiteral("System.ApplicationName")), QStringLiteral("Ravix.Cellwick"));
     EXPECT_EQ(text(Root::ClassesRoot, ClassKey, QStringLiteral("System.ControlPanel.Category")), QStringLiteral("1,2"));
     EXPECT_EQ(text(Root::ClassesRoot, ClassKey, QStringLiteral("LocalizedString")),
         QStringLiteral("Wireless Remote Settings"));
@@ -47,7 +48,8 @@ TEST_F(RegistrationTest, LeavesTheItemLayout)
     EXPECT_EQ(text(Root::ClassesRoot, OpenCommandKey), program);
     EXPECT_EQ(KeyStore::valueNames(Root::ClassesRoot, ClassKey).size(), 5);
     // The key paths are those of the item's class, in any spelling.
-    EXPECT_TRUE(KeyStore::keyExists(Root::ClassesRoot, QStringLiteral("clsid\\{3807d0ae-2fcd-4b02-81be-bb463f35dea4}\\shell\\open\\command")));
+    EXPECT_TRUE(KeyStore::keyExists(
+        Root::ClassesRoot, QStringLiteral("clsid\\{3807d0ae-2fcd-4b02-81be-bb463f35dea4}\\shell\\open\\command")));
 
     EXPECT_EQ(fileText(xdgDataHome() + QStringLiteral("/applications/") + DesktopEntryFileName),
         QStringLiteral("[Desktop Entry]\nType=Application\nVersion=1.5\nName=Wireless Remote Settings\n"
@@ -62,8 +64,10 @@ TEST_F(RegistrationTest, GermanInterfaceChangesOnlyNameAndTip)
     const QString program = programDir() + QStringLiteral("/cellwick");
     RegisterAppletAt(program, QStringLiteral("Ravix"), 211);
     EXPECT_EQ(text(Root::ClassesRoot, ClassKey, QStringLiteral("LocalizedString")), QStringLiteral("Fernbedienung"));
-    EXPECT_EQ(text(Root::ClassesRoot, ClassKey, QStringLiteral("InfoTip")), QStringLiteral("Konfiguriert Fernbedienung"));
-    EXPECT_EQ(text(Root::ClassesRoot, ClassKey, QStringLiteral("System.ApplicationName")), QStringLiteral("Ravix.cellwick"));
+    EXPECT_EQ(
+        text(Root::ClassesRoot, ClassKey, QStringLiteral("InfoTip")), QStringLiteral("Konfiguriert Fernbedienung"));
+    EXPECT_EQ(
+        text(Root::ClassesRoot, ClassKey, QStringLiteral("System.ApplicationName")), QStringLiteral("Ravix.cellwick"));
     const QString entry = fileText(DesktopEntryPath());
     EXPECT_TRUE(entry.contains(QStringLiteral("\nName=Fernbedienung\n")));
     EXPECT_TRUE(entry.contains(QStringLiteral("\nComment=Konfiguriert Fernbedienung\n")));
@@ -75,7 +79,8 @@ TEST_F(RegistrationTest, RegisteringAgainOverwritesWithTheNewProgram)
     const QString moved = dataRoot() + QStringLiteral("/other place/Fernwick.v2.bin");
     RegisterAppletAt(moved, QStringLiteral("Ravix"), 211);
     EXPECT_EQ(text(Root::LocalMachine, NameSpaceKey), QStringLiteral("Fernwick.v2"));
-    EXPECT_EQ(text(Root::ClassesRoot, ClassKey, QStringLiteral("System.ApplicationName")), QStringLiteral("Ravix.Fernwick.v2"));
+    EXPECT_EQ(text(Root::ClassesRoot, ClassKey, QStringLiteral("System.ApplicationName")),
+        QStringLiteral("Ravix.Fernwick.v2"));
     EXPECT_EQ(text(Root::ClassesRoot, DefaultIconKey), moved + QStringLiteral(",-211"));
     EXPECT_EQ(text(Root::ClassesRoot, OpenCommandKey), moved);
     EXPECT_EQ(KeyStore::valueNames(Root::ClassesRoot, ClassKey).size(), 5);
@@ -115,7 +120,8 @@ TEST_F(RegistrationTest, RemovalLeavesAClassKeyOthersHaveUsed)
 
 TEST_F(RegistrationTest, RemovingNothingChangesNothing)
 {
-    ASSERT_TRUE(KeyStore::writeText(Root::ClassesRoot, QStringLiteral("CLSID\\{other}"), QString(), QStringLiteral("x")));
+    ASSERT_TRUE(
+        KeyStore::writeText(Root::ClassesRoot, QStringLiteral("CLSID\\{other}"), QString(), QStringLiteral("x")));
     UnregisterApplet();
     EXPECT_EQ(text(Root::ClassesRoot, QStringLiteral("CLSID\\{other}")), QStringLiteral("x"));
     EXPECT_FALSE(QFile::exists(DesktopEntryPath()));
@@ -157,8 +163,8 @@ TEST(DesktopEntryTest, ValuesKeepOneLine)
     EXPECT_EQ(DesktopEntry::escapeValue(QStringLiteral("a\nb\tc\rd\\e")), QStringLiteral("a\\nb\\tc\\rd\\\\e"));
     EXPECT_EQ(DesktopEntry::escapeValue(QStringLiteral(" lead")), QStringLiteral("\\slead"));
     // A backslash in a quoted Exec argument is doubled twice over.
-    const QByteArray entry = DesktopEntry::text({ QStringLiteral("N"), QStringLiteral("C"),
-        QStringLiteral("/a\\b c/x"), QStringLiteral("i"), QStringLiteral("Settings;") });
+    const QByteArray entry = DesktopEntry::text({ QStringLiteral("N"), QStringLiteral("C"), QStringLiteral("/a\\b c/x"),
+        QStringLiteral("i"), QStringLiteral("Settings;") });
     EXPECT_TRUE(entry.contains("\nExec=\"/a\\\\\\\\b c/x\"\n")) << entry.constData();
 }
 
@@ -213,7 +219,8 @@ TEST_F(RegistrationProcessTest, ARenamedCopyRegistersUnderItsOwnName)
     const QString copy = folder + QStringLiteral("/Fernwick");
     ASSERT_TRUE(QFile::copy(buildProgram(QStringLiteral("cellwick")), copy));
     EXPECT_EQ(run(copy, { QStringLiteral("/register") }), 0);
-    EXPECT_EQ(text(Root::ClassesRoot, ClassKey, QStringLiteral("System.ApplicationName")), QStringLiteral("Ravix.Fernwick"));
+    EXPECT_EQ(
+        text(Root::ClassesRoot, ClassKey, QStringLiteral("System.ApplicationName")), QStringLiteral("Ravix.Fernwick"));
     EXPECT_EQ(text(Root::ClassesRoot, OpenCommandKey), copy);
     EXPECT_TRUE(fileText(DesktopEntryPath()).contains(QStringLiteral("\nExec=\"") + copy + QStringLiteral("\"\n")));
 }

@@ -1,5 +1,5 @@
-#include "remotecpl/RemoteButtonNames.h"
 #include "remotecpl/RemoteChannelState.h"
+#include "remotecpl/RemoteButtonNames.h"
 
 #include <QSet>
 #include <gtest/gtest.h>

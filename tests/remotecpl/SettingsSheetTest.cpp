@@ -1,9 +1,9 @@
+#include "remotecpl/SettingsSheet.h"
 #include "remotecpl/AppletMain.h"
-#include "remotecpl/LocalReceiverDriver.h"
 #include "remotecpl/CompanionNotice.h"
+#include "remotecpl/LocalReceiverDriver.h"
 #include "remotecpl/RemoteChannelPage.h"
 #include "remotecpl/ScriptedReceiverDriver.h"
-#include "remotecpl/SettingsSheet.h"
 #include "tests/common/ScriptedUi.h"
 #include "tests/remotecpl/AppletTestEnv.h"
 #include "tests/remotecpl/PeerHelpers.h"
@@ -318,7 +318,8 @@ TEST_F(SettingsSheetTest, GermanSheet)
     EXPECT_EQ(m_sheet->windowTitle(), QStringLiteral("Fernbedienung"));
     EXPECT_EQ(m_sheet->tabPages->tabText(0), QStringLiteral("Fernbedienung"));
     EXPECT_EQ(page().pageTemplate().id, 123);
-    EXPECT_EQ(page().optAnyRemote->text(), QStringLiteral("Die Software soll mit allen Fernbedienungen funktionieren."));
+    EXPECT_EQ(
+        page().optAnyRemote->text(), QStringLiteral("Die Software soll mit allen Fernbedienungen funktionieren."));
     EXPECT_EQ(m_sheet->btnCancel->text(), QStringLiteral("Abbrechen"));
     EXPECT_EQ(m_sheet->btnApply->text(), QStringLiteral("Übernehmen"));
     QStringList frames;
@@ -361,12 +362,13 @@ TEST_F(SettingsSheetTest, PageLaysOutItsTemplate)
         const QFontMetrics metrics(page().font());
         int texts = 0;
         for (auto* label : page().findChildren<QLabel*>()) {
-            const int oneLine = metrics.boundingRect(QRect(0, 0, label->width(), 1 << 20), Qt::TextWordWrap,
-                                               QStringLiteral("X"))
-                                    .height();
+            const int oneLine
+                = metrics.boundingRect(QRect(0, 0, label->width(), 1 << 20), Qt::TextWordWrap, QStringLiteral("X"))
+                      .height();
             const int wrapped
                 = metrics.boundingRect(QRect(0, 0, label->width(), 1 << 20), Qt::TextWordWrap, label->text()).height();
-            EXPECT_LE(wrapped / oneLine, std::max(1, label->height() / metrics.height())) << label->text().toStdString();
+            EXPECT_LE(wrapped / oneLine, std::max(1, label->height() / metrics.height()))
+                << label->text().toStdString();
             ++texts;
         }
         EXPECT_EQ(texts, 9);
@@ -379,7 +381,8 @@ TEST_F(SettingsSheetTest, PageLaysOutItsTemplate)
 
         if (const QString dir = qEnvironmentVariable("CELLWICK_GRAB_DIR"); !dir.isEmpty()) {
             m_driver->raiseRemoteButton(button(4, 15));
-            m_sheet->grab().save(dir + (german ? QStringLiteral("/cellwick-sheet-de.png") : QStringLiteral("/cellwick-sheet.png")));
+            m_sheet->grab().save(
+                dir + (german ? QStringLiteral("/cellwick-sheet-de.png") : QStringLiteral("/cellwick-sheet.png")));
         }
         m_sheet.reset();
     }

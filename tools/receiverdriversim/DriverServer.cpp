@@ -34,7 +34,8 @@ bool DriverServer::listen(QString* reason)
     }
     // One driver per user: the lock is held for the process's life, so two started at
     // the same moment cannot both take the endpoint.
-    m_lock = ::open(QFile::encodeName(m_path + QStringLiteral(".lock")).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    m_lock
+        = ::open(QFile::encodeName(m_path + QStringLiteral(".lock")).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     if (m_lock < 0 || ::flock(m_lock, LOCK_EX | LOCK_NB) != 0) {
         *reason = QStringLiteral("a receiver driver already runs");
         return false;

@@ -53,8 +53,7 @@ std::uint32_t ReceiverSettings::set(std::uint32_t propertyId, const QList<std::u
     if (propertyId != ReceiverProperty::ChannelMaskWrite || values.size() < 2 || !maskAccepted(values.at(1)))
         return ReceiverWire::StatusInvalidArgument;
     const std::uint32_t mask = values.at(1);
-    if (!m_file.isEmpty()
-        && !AtomicFile::write(m_file, QByteArray("ChannelMask=") + QByteArray::number(mask) + "\n"))
+    if (!m_file.isEmpty() && !AtomicFile::write(m_file, QByteArray("ChannelMask=") + QByteArray::number(mask) + "\n"))
         return ReceiverWire::StatusFailed;
     m_mask = mask;
     return ReceiverWire::StatusOk;

@@ -52,8 +52,10 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "receiverdriversim: %s\n", qPrintable(reason));
         return 1;
     }
-    QObject::connect(&server, &DriverServer::settingsWritten, [](std::uint32_t mask) { say(QStringLiteral("mask ") + hex(mask)); });
-    QObject::connect(&server, &DriverServer::advisedCountChanged, [](int count) { say(QStringLiteral("advised %1").arg(count)); });
+    QObject::connect(
+        &server, &DriverServer::settingsWritten, [](std::uint32_t mask) { say(QStringLiteral("mask ") + hex(mask)); });
+    QObject::connect(
+        &server, &DriverServer::advisedCountChanged, [](int count) { say(QStringLiteral("advised %1").arg(count)); });
 
     QByteArray input;
     QSocketNotifier stdinReady(STDIN_FILENO, QSocketNotifier::Read);
