@@ -3,21 +3,23 @@
 // connection or the sign simulator (MarqueeConnectMode 0, 1, 2).
 //
 // A host sets the link properties, calls Initialize (or InitializeAdv) once, and then
-// shows text with QuickDisplay. From a successful Initialize on, the link settings are
-// frozen. Methods never fail towards the caller: each returns False when its work was
-// not done and, once Initialize found a MarqueeLogFile, writes one line per failure to
-// that log. Only property writes are refused, with error 380 (value not accepted) or 382
-// (not changeable now).
+// shows text with QuickDisplay, or the TEMPLATEs, STRINGs and ALARMs of the XML message
+// file (MessageFile) through ChangeMode, UpdateVariable and the alarm methods. From a successful Initialize on, the
+// link settings are frozen. Methods never fail towards the caller: each returns False when its work was not done and,
+// once Initialize found a MarqueeLogFile, writes one line per failure to that log. Only property writes are refused,
+// with error 380 (value not accepted) or 382 (not changeable now).
 //
 // Everything runs on the host's user-interface thread. Initialize, InitializeAdv,
 // ResetCommunication and per-packet TCP sends wait for socket events and the sign's
 // memory pause; while they wait the thread's other events run (never user input), so a
 // host may even destroy the control then: the waiting call returns False and touches
 // nothing more.
+#include "signctl/AlarmList.h"
 #include "signctl/ErrorLog.h"
 #include "signctl/LumarollExport.h"
 #include "signctl/MarqueeEnums.h"
 #include "signctl/MarqueeProperties.h"
+#include "signctl/MessageFile.h"
 #include "signctl/SignVariables.h"
 
 #include <QAbstractSocket>
@@ -68,6 +70,20 @@ public:
         const QString& p_tPosition = QString());
     bool Reset();
     bool Clear();
+
+    // --- message file ---
+    // "TEMPLATE", "STRING" or "ALARM" in any letter case, or "0", "1", "2".
+    bool ChangeMode(const QString& p_tNewMode);
+    // Rewrites the STRING file of every registered variable of that name (any letter
+    // case); True when at least one went out.
+    bool UpdateVariable(const QString& p_tName, const QString& p_tValue);
+    // The same with a colour code and, for p_iFlash 1..5, flashing.
+    bool UpdateVariableAdv(const QString& p_tName, const QString& p_tValue, const QString& p_tColor = QString(),
+        std::int16_t p_iFlash = 0);
+    // The ALARM named AlarmName of MessageFile joins the alarms on show.
+    bool AlarmAdd();
+    bool AlarmAcknowledge();
+    bool AlarmAcknowledgeAll();
 
     // --- properties (a write returns the refusal, if any) ---
     QString MessageFile() const { return m_props.MessageFile; }
@@ -131,6 +147,17 @@ private:
     bool sendSimulator(const QByteArray& packet);
     bool SetBoardMemory(std::int16_t stringSize);
     bool ClearButSaveVaribles();
+    bool UpdateTemplateDisplay();
+    bool UpdateStringDisplay();
+    bool ClearVariables();
+    bool UpdateAlarmDisplay(QByteArray& alarmText);
+    // Reads the message file and finds the entry of the kind by its name property;
+    // false (logged under the procedure) when either fails.
+    bool loadEntry(MessageFile::EntryKind kind, const QString& procedure, QDomDocument& document, QDomElement& entry);
+    bool sendAlarms();
+    bool restoreSavedDisplay(const QString& procedure);
+    bool updateVariableRows(const QString& name, const QString& value, const QByteArray& colorCode,
+        const QByteArray& flashOn, const QByteArray& flashOff);
     bool initializeLink(std::int16_t stringSize, std::optional<bool> openClosePerPacket);
 
     // TCP and simulator helpers; false means the control was destroyed while waiting.
@@ -169,8 +196,9 @@ private:
     std::uint8_t m_bSavedDisplayMode = 0;
     QString m_tSavedMessageFile;
     QString m_tSavedName;
-    QList<qwbAlarmType> m_colAlarms;
-    // Whether the template last composed by this control has several pages.
+    AlarmList m_colAlarms;
+    // Whether the template last composed by this control has several pages. Kept per
+    // control: one sign's template must not change how another sign flashes.
     bool m_fMultiPageTemplate = false;
 
     bool m_fLinkBusy = false; // Initialize, InitializeAdv, ResetCommunication

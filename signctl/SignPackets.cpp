@@ -53,6 +53,20 @@ QByteArray quickDisplay(std::uint8_t type, const QString& address, const QuickDi
         + GetEndOfTransmission(type);
 }
 
+QByteArray textFile(std::uint8_t type, const QString& address, const QByteArray& data)
+{
+    return GetPacketHeader(type) + address.toLatin1() + GetTextFileCommand(QStringLiteral("A")) + data
+        + GetEndOfTransmission(type);
+}
+
+QByteArray stringFile(std::uint8_t type, const QString& address, char label, const QByteArray& data)
+{
+    QByteArray command("G");
+    command += label;
+    command += data;
+    return frame(type, address, command);
+}
+
 QByteArray blankTextFile(std::uint8_t type, const QString& address)
 {
     return frame(type, address, QByteArray("AA "));
@@ -60,10 +74,7 @@ QByteArray blankTextFile(std::uint8_t type, const QString& address)
 
 QByteArray blankStringFile(std::uint8_t type, const QString& address, int variableIndex)
 {
-    QByteArray command("G");
-    command += char(0x20 + variableIndex);
-    command += ' ';
-    return frame(type, address, command);
+    return stringFile(type, address, char(0x20 + variableIndex), QByteArray(" "));
 }
 
 bool writesStringFile(const QByteArray& packet)

@@ -35,6 +35,11 @@ struct QuickDisplayArgs {
 };
 LUMAROLL_EXPORT QByteArray quickDisplay(std::uint8_t type, const QString& address, const QuickDisplayArgs& args);
 
+// Text file A with composed data (a template, a STRING entry, the active alarms).
+LUMAROLL_EXPORT QByteArray textFile(std::uint8_t type, const QString& address, const QByteArray& data);
+// A STRING file with new content; the label is one character, 20h..60h.
+LUMAROLL_EXPORT QByteArray stringFile(std::uint8_t type, const QString& address, char label, const QByteArray& data);
+
 // Text file A as one blank.
 LUMAROLL_EXPORT QByteArray blankTextFile(std::uint8_t type, const QString& address);
 // STRING file 20h + index as one blank.

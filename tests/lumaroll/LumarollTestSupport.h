@@ -78,6 +78,7 @@ public:
     static void addVariable(Marquee& m, const QString& name, int width)
     {
         SignVariables& v = m.m_atVariables;
+        v.exists = true;
         SignVariable& row = v.rows[v.count];
         row.name = name;
         row.label = QChar(v.nextLabel);

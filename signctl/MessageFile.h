@@ -1,0 +1,60 @@
+#pragma once
+// The message file: one XML document of named TEMPLATE, STRING and ALARM entries. It is
+// read afresh for every display request, so it may be edited while the control runs.
+//
+// An entry is found by its element name anywhere in the document; its name is the value
+// of its first child node, the text right after the start tag
+// (<TEMPLATE>Score<LINE>…</LINE></TEMPLATE> is named Score), compared exactly. Blanks or
+// a line break around the name are part of it.
+//
+// The reader never fetches anything the file points at: external entities are left
+// unread, and only a regular file is opened (a pipe or device would block the show).
+#include "signctl/ErrorLog.h"
+#include "signctl/LumarollExport.h"
+
+#include <QDomDocument>
+#include <QDomElement>
+#include <QString>
+#include <cstdint>
+#include <optional>
+
+namespace MessageFile {
+
+enum class EntryKind { Template, String, Alarm };
+
+// Why a message file did not load: the reader's error code, the line of a parse error
+// (0 when the file could not be read at all) and the reader's reason.
+struct LoadFailure {
+    // The error codes a log reader of the suite knows from the classic reader.
+    static constexpr std::int32_t FileNotFound = std::int32_t(0x80070002u);
+    static constexpr std::int32_t AccessDenied = std::int32_t(0x80070005u);
+    static constexpr std::int32_t NotReadable = std::int32_t(0x80004005u);
+    static constexpr std::int32_t NotWellFormed = std::int32_t(0xC00CE500u);
+
+    std::int32_t code = 0;
+    int line = 0;
+    QString reason;
+};
+
+// Loads the file (a path written on Windows is resolved as the suite resolves paths)
+// into a new document.
+LUMAROLL_EXPORT std::optional<LoadFailure> load(const QString& path, QDomDocument& document);
+
+// "TEMPLATE", "STRING" or "ALARM".
+LUMAROLL_EXPORT QString elementName(EntryKind kind);
+
+struct Lookup {
+    QDomElement entry; // null when not found
+    // An entry element of that kind without any child node stopped the search: it has
+    // no name to compare.
+    bool nameless = false;
+};
+// The first element of the kind, in document order, whose name equals `name` exactly.
+LUMAROLL_EXPORT Lookup findEntry(const QDomDocument& document, EntryKind kind, const QString& name);
+
+// The control's failures of a display request, worded as its error log has them.
+LUMAROLL_EXPORT MarqueeError loadError(EntryKind kind, const LoadFailure& failure, const QString& entryName);
+LUMAROLL_EXPORT MarqueeError notFoundError(EntryKind kind, const QString& entryName, const QString& messageFile);
+LUMAROLL_EXPORT MarqueeError namelessError(EntryKind kind, const QString& messageFile);
+
+} // namespace MessageFile
