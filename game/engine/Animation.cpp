@@ -43,8 +43,8 @@ void frmMain::tmrFlipPlayerPiece_Timer()
     }
     double height = square->Height();
     double top = square->Top();
-    const FlipTick tick
-        = FlipStep(Show::State().flip, height, top, Module1.gintFlipStep, Module1.gintFlipHeight, Module1.gintFlipPlayer);
+    const FlipTick tick = FlipStep(
+        Show::State().flip, height, top, Module1.gintFlipStep, Module1.gintFlipHeight, Module1.gintFlipPlayer);
     square->Move(square->Left(), top, square->Width(), height);
     if (const QPixmap* picture = pieceFrame(*this, Module1.gintFlipPlayer, tick.picture))
         square->setPicture(*picture);

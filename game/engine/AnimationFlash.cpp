@@ -2,8 +2,8 @@
 
 bool IsSquareName(const QString& name)
 {
-    return name.size() == 2 && name[0] >= QLatin1Char('0') && name[0] <= QLatin1Char('5')
-        && name[1] >= QLatin1Char('0') && name[1] <= QLatin1Char('5');
+    return name.size() == 2 && name[0] >= QLatin1Char('0') && name[0] <= QLatin1Char('5') && name[1] >= QLatin1Char('0')
+        && name[1] <= QLatin1Char('5');
 }
 
 FlashTick FlashStep(FlashState& state, int player, const QString& square)

@@ -7,8 +7,8 @@ ClaimPoints CountClaimPoints(
 {
     ClaimPoints points;
     points.squarePoints = static_cast<std::int32_t>(scoring) * 10;
-    const LineDirection order[] = { LineDirection::Across, LineDirection::Down, LineDirection::Diagonal,
-        LineDirection::AntiDiagonal };
+    const LineDirection order[]
+        = { LineDirection::Across, LineDirection::Down, LineDirection::Diagonal, LineDirection::AntiDiagonal };
     for (int i = 0; i < 4; ++i) {
         points.lineFound[i] = LineFound(board, row, column, rows, cols, player, order[i]);
         if (points.lineFound[i]) {

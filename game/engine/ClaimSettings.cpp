@@ -7,8 +7,8 @@ constexpr int DefaultIndex = 5;
 
 int readIndex(const char* key)
 {
-    return ClaimListIndexFromText(KeyStore::getSetting(QStringLiteral("Quadrivo"), QStringLiteral("Settings"),
-        QLatin1String(key), QString::number(DefaultIndex)));
+    return ClaimListIndexFromText(KeyStore::getSetting(
+        QStringLiteral("Quadrivo"), QStringLiteral("Settings"), QLatin1String(key), QString::number(DefaultIndex)));
 }
 } // namespace
 

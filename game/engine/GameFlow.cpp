@@ -41,7 +41,10 @@ bool keyBuzzers()
 // What a game-set load does to the devices of the operator's window.
 class MainLoadOutputs final : public GameSetLoadOutputs {
 public:
-    explicit MainLoadOutputs(frmMain& main) : m_main(main) { }
+    explicit MainLoadOutputs(frmMain& main)
+        : m_main(main)
+    {
+    }
     QString lblPlayer1(int index) const override { return m_main.lblPlayer1[index]->Caption(); }
     QString lblPScore(int player) const override { return m_main.scoreLabel(player)->Caption(); }
     void QuickDisplay(int sign, const QString& p_tText, const QString& p_tColor, const QString& p_tFont,
@@ -171,7 +174,8 @@ void frmMain::btnSelectGame_Click()
     request.initialFolder = Module1.gstrGameSetFolder;
     request.owner = this;
     const FileDialogResult chosen = Dialogs::current().showFile(request);
-    const QString file = chosen.outcome == DialogOutcome::Accepted && !chosen.paths.isEmpty() ? chosen.paths.first() : QString();
+    const QString file
+        = chosen.outcome == DialogOutcome::Accepted && !chosen.paths.isEmpty() ? chosen.paths.first() : QString();
     if (!file.trimmed().isEmpty()) {
         MainLoadOutputs outputs(*this);
         if (LoadGameSet(file.trimmed(), outputs))

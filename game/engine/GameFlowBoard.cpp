@@ -88,7 +88,8 @@ void frmMain::ResetGameBoard()
                 break;
             if (Marquee* marquee = marquees()[sign - 1])
                 marquee->QuickDisplay(Show::PlayerName(sign) + QStringLiteral("  ") + scoreLabel(sign)->Caption(),
-                    QStringLiteral("Red"), QStringLiteral("S7"), QStringLiteral("Hold"), QString(), QStringLiteral("Fill"));
+                    QStringLiteral("Red"), QStringLiteral("S7"), QStringLiteral("Hold"), QString(),
+                    QStringLiteral("Fill"));
         }
     }
 }

@@ -30,8 +30,8 @@ int AutoContinueIntervalMs(int autoContinue)
     return autoContinue * 1000;
 }
 
-AfterFlashPlan PlanAfterFlash(
-    int gameType, int autoContinue, std::int32_t claimPoints, bool gameOverNow, bool gameOverShown, bool hasNextQuestion)
+AfterFlashPlan PlanAfterFlash(int gameType, int autoContinue, std::int32_t claimPoints, bool gameOverNow,
+    bool gameOverShown, bool hasNextQuestion)
 {
     AfterFlashPlan plan;
     const bool over = gameOverNow || gameOverShown;

@@ -16,8 +16,8 @@ struct ShowState {
     ShowState();
     ~ShowState();
 
-    FlipPhase flip;              // mstrFlipPhase, mblnFlipSwapPending
-    FlashState flash;            // mintFlashToggle, mintFlashTicks
+    FlipPhase flip; // mstrFlipPhase, mblnFlipSwapPending
+    FlashState flash; // mintFlashToggle, mintFlashTicks
     // GameOver has run and the winner display is up: nothing reopens the game under it.
     bool gameOverShown = false;
     std::unique_ptr<KeyControlHost> keyHost;

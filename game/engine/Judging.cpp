@@ -45,8 +45,8 @@ void plainBoxes()
 {
     frmMain& main = Show::Main();
     const QPixmap plain = Show::PlainScoreBox();
-    for (auto* box : { main.picP1Score, main.picP2Score, main.picP3Score, main.picPlayer1, main.picPlayer2,
-             main.picPlayer3 })
+    for (auto* box :
+        { main.picP1Score, main.picP2Score, main.picP3Score, main.picPlayer1, main.picPlayer2, main.picPlayer3 })
         Show::SetPicture(box, plain);
     for (int i = 0; i < 3; ++i)
         Projector::SetPlayerPanel(i, main.picPlayer1->Picture());
@@ -126,7 +126,8 @@ void ProcessIncorrectAnswer()
         if (Module1.gblnDotMatrixPresent && someone) {
             if (Marquee* marquee = main.marquees()[n - 1])
                 marquee->QuickDisplay(Show::PlayerName(n) + QStringLiteral("  ") + main.scoreLabel(n)->Caption(),
-                    QStringLiteral("Red"), QStringLiteral("S7"), QStringLiteral("Hold"), QString(), QStringLiteral("Fill"));
+                    QStringLiteral("Red"), QStringLiteral("S7"), QStringLiteral("Hold"), QString(),
+                    QStringLiteral("Fill"));
         }
     } else if (Module1.gblnLCDDisplays) {
         for (int p = 1; p <= 3; ++p)

@@ -7,7 +7,8 @@ std::int32_t ScoreAfterPenalty(std::int32_t score)
     return AddPoints(score, -static_cast<std::int64_t>(IncorrectPenaltyPoints));
 }
 
-HideQuestionKey HideQuestionKeyAction(int keyAscii, bool keyControl, const QString& keyCorrect, const QString& keyIncorrect)
+HideQuestionKey HideQuestionKeyAction(
+    int keyAscii, bool keyControl, const QString& keyCorrect, const QString& keyIncorrect)
 {
     HideQuestionKey result;
     const bool upper = keyAscii >= 'A' && keyAscii <= 'Z';

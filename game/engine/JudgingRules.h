@@ -18,4 +18,5 @@ struct HideQuestionKey {
     Action action = Action::Nothing;
     int soundEntry = 0;
 };
-HideQuestionKey HideQuestionKeyAction(int keyAscii, bool keyControl, const QString& keyCorrect, const QString& keyIncorrect);
+HideQuestionKey HideQuestionKeyAction(
+    int keyAscii, bool keyControl, const QString& keyCorrect, const QString& keyIncorrect);

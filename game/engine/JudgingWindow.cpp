@@ -4,8 +4,8 @@
 #include "game/engine/GameFlowWindows.h"
 #include "game/engine/Judging.h"
 #include "game/engine/JudgingRules.h"
-#include "game/presentation/PlaybackSoundEffect.h"
 #include "game/presentation/Playback.h"
+#include "game/presentation/PlaybackSoundEffect.h"
 #include "game/presentation/frmAnswerPopup.h"
 #include "game/presentation/frmFSHideQuestion.h"
 #include "game/shell/FormControls.h"
@@ -26,7 +26,8 @@ const QString FormName = QStringLiteral("frmHideQuestion");
 frmHideQuestion::frmHideQuestion()
     : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint)
     , lblPlayerName(new Controls::LabelControl(this, QStringLiteral("lblPlayerName")))
-    , lblYourAnswer(new Controls::LabelControl(this, QStringLiteral("lblYourAnswer"), QStringLiteral("What is your answer?")))
+    , lblYourAnswer(
+          new Controls::LabelControl(this, QStringLiteral("lblYourAnswer"), QStringLiteral("What is your answer?")))
     , btnCorrect(new QPushButton(QStringLiteral("Correct"), this))
     , btnIncorrect(new QPushButton(QStringLiteral("Incorrect"), this))
 {
@@ -66,7 +67,8 @@ void frmHideQuestion::Form_Load()
     // With nobody current the name stays empty rather than naming a player that is not.
     lblPlayerName->setCaption(Show::PlayerName(Module1.gintCurrentPlayer));
     if (Projector::Active()) {
-        if (auto* twin = dynamic_cast<frmFSHideQuestion*>(FormRegistry::instance().form(QStringLiteral("frmFSHideQuestion")))) {
+        if (auto* twin
+            = dynamic_cast<frmFSHideQuestion*>(FormRegistry::instance().form(QStringLiteral("frmFSHideQuestion")))) {
             twin->show();
             twin->lblPlayerName->setCaption(lblPlayerName->Caption());
         }

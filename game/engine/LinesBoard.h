@@ -9,8 +9,7 @@ struct LinesBoard {
     std::int16_t cell[Size][Size] {};
 
     // Copies any table indexable as board[row][column] (the module's board).
-    template <class Board>
-    static LinesBoard from(const Board& board)
+    template <class Board> static LinesBoard from(const Board& board)
     {
         LinesBoard copy;
         for (int r = 0; r < Size; ++r)

@@ -43,8 +43,9 @@ void frmMain::SelectPlayer(int player)
                     continue;
                 const QString text = Show::PlayerName(sign) + QStringLiteral("  ") + scoreLabel(sign)->Caption();
                 const bool rang = sign == player;
-                marquee->QuickDisplay(text, rang ? QStringLiteral("Yellow") : QStringLiteral("Red"), QStringLiteral("S7"),
-                    QStringLiteral("Hold"), rang ? QStringLiteral("Twinkle") : QString(), QStringLiteral("Fill"));
+                marquee->QuickDisplay(text, rang ? QStringLiteral("Yellow") : QStringLiteral("Red"),
+                    QStringLiteral("S7"), QStringLiteral("Hold"), rang ? QStringLiteral("Twinkle") : QString(),
+                    QStringLiteral("Fill"));
             }
         } else if (Module1.gblnNuvoSupport || (Module1.gblnLCDDisplays && Module1.gintSerialComm != Serial232)) {
             Module1.gdblQormColor1 = 255;

@@ -80,11 +80,13 @@ void frmMain::ShowQuestion(int index)
         break;
     case QuestionKind::Text: {
         if (QuestionNamesFont(record.FontName))
-            setLabelFont(lblQuestion, record.FontName, lblQuestion->font().pointSize(), record.FontBold, record.FontItalic);
+            setLabelFont(
+                lblQuestion, record.FontName, lblQuestion->font().pointSize(), record.FontBold, record.FontItalic);
         else
             setLabelFont(lblQuestion, QStringLiteral("Courier New"), lblQuestion->font().pointSize(), true, true);
-        setPointSize(lblQuestion, FitQuestionFontSize(measurer, fontOf(lblQuestion->font()), text,
-                                      lblQuestion->Width(), lblQuestion->Height()));
+        setPointSize(lblQuestion,
+            FitQuestionFontSize(
+                measurer, fontOf(lblQuestion->font()), text, lblQuestion->Width(), lblQuestion->Height()));
         lblQuestion->setCaption(text);
         lblQuestion->setForeColor(QuestionFontColour(record.FontColor));
         picQuestion->show();
@@ -94,7 +96,8 @@ void frmMain::ShowQuestion(int index)
             const QFont main = lblQuestion->font();
             setLabelFont(fs, main.family(), fs->font().pointSize(), main.bold(), main.italic());
             fs->setForeColor(lblQuestion->ForeColor());
-            setPointSize(fs, FitProjectorQuestionFontSize(measurer, fontOf(fs->font()), text, fs->Width(), fs->Height()));
+            setPointSize(
+                fs, FitProjectorQuestionFontSize(measurer, fontOf(fs->font()), text, fs->Width(), fs->Height()));
             fs->setCaption(text);
         }
         break;

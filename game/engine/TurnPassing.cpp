@@ -95,8 +95,8 @@ void turnToDevices()
         if (current >= 1 && current <= 3) {
             for (int p = 1; p <= 3; ++p) {
                 if (p == current)
-                    SetRegistryValue(HKEY_CURRENT_USER, PavoranKey, QString::number(9 + p),
-                        QStringLiteral("PLAYER %1").arg(p));
+                    SetRegistryValue(
+                        HKEY_CURRENT_USER, PavoranKey, QString::number(9 + p), QStringLiteral("PLAYER %1").arg(p));
                 else
                     WriteStationScoreLine(p);
             }

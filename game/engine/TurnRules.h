@@ -5,7 +5,7 @@
 #include <QString>
 
 namespace TurnLight {
-constexpr int On = 51;  // "3": lamp and microphone on
+constexpr int On = 51; // "3": lamp and microphone on
 constexpr int Off = 48; // "0"
 } // namespace TurnLight
 

@@ -14,7 +14,8 @@
 
 void frmMain::btnUndo_Click()
 {
-    const UndoRecord record { Module1.gintUndoPlayer, Module1.gintUndoPoints, Module1.gintUndoRow, Module1.gintUndoCol };
+    const UndoRecord record { Module1.gintUndoPlayer, Module1.gintUndoPoints, Module1.gintUndoRow,
+        Module1.gintUndoCol };
     if (!UndoRecordHoldsClaim(record))
         return;
     Module1.gblnSquareSelectable = true;

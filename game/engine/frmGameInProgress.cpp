@@ -25,13 +25,16 @@ frmGameInProgress::frmGameInProgress()
     setFixedSize(Twips::toPixels(5400), Twips::toPixels(2880));
     const QFont bold = Controls::designFont(QStringLiteral("Arial"), 12, true);
     const QFont plain = Controls::designFont(QStringLiteral("Arial"), 9.75, true);
-    auto* title = new Controls::LabelControl(this, QStringLiteral("lblGameInProgress"), QStringLiteral("Game In Progress."));
+    auto* title
+        = new Controls::LabelControl(this, QStringLiteral("lblGameInProgress"), QStringLiteral("Game In Progress."));
     title->setFont(bold);
     title->Move(240, 180, 4920, 360);
-    auto* ask = new Controls::LabelControl(this, QStringLiteral("lblWhatToDo"), QStringLiteral("What would you like to do?"));
+    auto* ask
+        = new Controls::LabelControl(this, QStringLiteral("lblWhatToDo"), QStringLiteral("What would you like to do?"));
     ask->setFont(plain);
     ask->Move(240, 600, 4920, 300);
-    auto* keep = new Controls::LabelControl(this, QStringLiteral("lblContinue"), QStringLiteral("Continue Existing Game"));
+    auto* keep
+        = new Controls::LabelControl(this, QStringLiteral("lblContinue"), QStringLiteral("Continue Existing Game"));
     keep->setFont(plain);
     keep->Move(1800, 1230, 3360, 300);
     auto* anew = new Controls::LabelControl(this, QStringLiteral("lblNewGame"), QStringLiteral("Start New Game"));

@@ -16,7 +16,10 @@
 namespace {
 class MainKeyControlHost final : public KeyControlHost {
 public:
-    explicit MainKeyControlHost(frmMain& main) : m(main) { }
+    explicit MainKeyControlHost(frmMain& main)
+        : m(main)
+    {
+    }
 
     bool questionPanelShown() const override
     {

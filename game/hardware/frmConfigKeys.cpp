@@ -29,9 +29,8 @@ frmConfigKeys::frmConfigKeys()
     };
     const Text texts[] = {
         { "lblKeyControl", "Configure External Keyboard Keys", 240, 120, 5760, 330 },
-        { "lblKeyControlInfo",
-            "You may assign a letter to the following functions - (letters are not case sensitive).", 240, 480, 5760,
-            480 },
+        { "lblKeyControlInfo", "You may assign a letter to the following functions - (letters are not case sensitive).",
+            240, 480, 5760, 480 },
         { "lblKeyPrompt0", "Correct", 240, 1140, 1800, 300 },
         { "lblKeyPrompt1", "Incorrect", 240, 1620, 1800, 300 },
         { "lblNextPlayer", "Next Player: <Ctrl><N>", 240, 2160, 5760, 300 },

@@ -12,5 +12,6 @@ frmFSBonus::frmFSBonus()
     imgBonus->Move(-15, 0, 11115, 8370);
     if (auto* bonus = dynamic_cast<frmBonus*>(FormRegistry::instance().loaded(QStringLiteral("frmBonus"))))
         imgBonus->setPicture(bonus->imgBonus->Picture());
-    placeAt(static_cast<double>(Module1.glngSecondaryLeft) + 2000, static_cast<double>(Module1.glngSecondaryTop) + 2000);
+    placeAt(
+        static_cast<double>(Module1.glngSecondaryLeft) + 2000, static_cast<double>(Module1.glngSecondaryTop) + 2000);
 }

@@ -16,5 +16,6 @@ frmFSCorrectSWF::frmFSCorrectSWF()
     lblCorrect->setFont(Controls::designFont(QStringLiteral("Comic Sans MS"), 150, true));
     lblCorrect->setAlignment(Qt::AlignCenter);
     lblCorrect->raise();
-    placeAt(static_cast<double>(Module1.glngSecondaryLeft) + 1800, static_cast<double>(Module1.glngSecondaryTop) + 1650);
+    placeAt(
+        static_cast<double>(Module1.glngSecondaryLeft) + 1800, static_cast<double>(Module1.glngSecondaryTop) + 1650);
 }

@@ -9,7 +9,8 @@
 frmFSHideQuestion::frmFSHideQuestion()
     : AnswerPopup(QStringLiteral("frmFSHideQuestion"), 15225, 9900)
     , lblPlayerName(new Controls::LabelControl(this, QStringLiteral("lblPlayerName")))
-    , lblYourAnswer(new Controls::LabelControl(this, QStringLiteral("lblYourAnswer"), QStringLiteral("What is your answer?")))
+    , lblYourAnswer(
+          new Controls::LabelControl(this, QStringLiteral("lblYourAnswer"), QStringLiteral("What is your answer?")))
 {
     setAutoFillBackground(true);
     QPalette p = palette();

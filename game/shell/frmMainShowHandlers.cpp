@@ -15,7 +15,11 @@ namespace {
 // The list's DropDown: the list of sets is filled again each time it opens.
 class DropDownWatcher final : public QObject {
 public:
-    explicit DropDownWatcher(frmMain* main) : QObject(main), m_main(main) { }
+    explicit DropDownWatcher(frmMain* main)
+        : QObject(main)
+        , m_main(main)
+    {
+    }
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() == QEvent::MouseButtonPress && watched == m_main->cboList && m_main->cboList->isEnabled())

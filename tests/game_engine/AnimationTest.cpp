@@ -134,8 +134,8 @@ TEST(Flash, SixTicksAlternateAndRestOnFrameA)
         EXPECT_EQ(t.endStep, i == 5) << "tick " << i;
     }
     EXPECT_EQ(frames,
-        (std::vector<PieceFrame> { PieceFrame::B, PieceFrame::A, PieceFrame::B, PieceFrame::A, PieceFrame::B,
-            PieceFrame::A }));
+        (std::vector<PieceFrame> {
+            PieceFrame::B, PieceFrame::A, PieceFrame::B, PieceFrame::A, PieceFrame::B, PieceFrame::A }));
     EXPECT_EQ(state.toggle, 0) << "a flash leaves the toggle where it found it";
 }
 

@@ -66,8 +66,8 @@ const Fixture fixtures[] = {
     { "both diagonals through the middle", "1.1|...|1.1", 3, 1, 1, 1, 2, true, 5, 5, ClaimResult::Claimed, 150, true },
     { "anti-diagonal pays the bonus, not a fixed amount", "..3|...|3..", 3, 1, 1, 3, 3, true, 5, 7,
         ClaimResult::Claimed, 120, true },
-    { "anti-diagonal with a bonus of 0 pays nothing", "..3|...|3..", 3, 1, 1, 3, 3, true, 5, 0,
-        ClaimResult::Claimed, 50, true },
+    { "anti-diagonal with a bonus of 0 pays nothing", "..3|...|3..", 3, 1, 1, 3, 3, true, 5, 0, ClaimResult::Claimed,
+        50, true },
     { "other players' squares make no line", "12.|...|...", 3, 0, 2, 1, 2, true, 5, 5, ClaimResult::Claimed, 50,
         false },
     { "taken square scores nothing", "2..|...|...", 3, 0, 0, 1, 2, true, 5, 5, ClaimResult::Taken, 0, false },
@@ -80,22 +80,22 @@ const Fixture fixtures[] = {
         ClaimResult::Claimed, 100, true },
     { "end of a run of four on the anti-diagonal", "...2.|..2..|.2...|.....|.....", 5, 3, 0, 2, 2, true, 5, 5,
         ClaimResult::Claimed, 100, true },
-    { "start of a run of four across", ".111.|.....|.....|.....|.....", 5, 0, 0, 1, 2, true, 5, 5,
-        ClaimResult::Claimed, 100, true },
+    { "start of a run of four across", ".111.|.....|.....|.....|.....", 5, 0, 0, 1, 2, true, 5, 5, ClaimResult::Claimed,
+        100, true },
     { "all four directions at the centre", "1.1.1|.111.|11.11|.111.|1.1.1", 5, 2, 2, 1, 2, true, 5, 5,
         ClaimResult::Claimed, 250, true },
-    { "two squares of a line only", "1....|.....|.....|.....|.....", 5, 0, 1, 1, 2, true, 5, 5,
-        ClaimResult::Claimed, 50, false },
+    { "two squares of a line only", "1....|.....|.....|.....|.....", 5, 0, 1, 1, 2, true, 5, 5, ClaimResult::Claimed,
+        50, false },
     { "gap of a free square breaks the line", "1.1..|.....|.....|.....|.....", 5, 0, 3, 1, 2, true, 5, 5,
         ClaimResult::Claimed, 50, false },
     { "diagonal ending in the corner", "3....|.3...|.....|.....|.....", 5, 2, 2, 3, 3, true, 10, 10,
         ClaimResult::Claimed, 200, true },
-    { "row 6 is never a square", ".....|.....|.....|.....|.....", 5, 6, 0, 1, 2, true, 5, 5,
-        ClaimResult::Taken, 0, false },
+    { "row 6 is never a square", ".....|.....|.....|.....|.....", 5, 6, 0, 1, 2, true, 5, 5, ClaimResult::Taken, 0,
+        false },
 };
 
-INSTANTIATE_TEST_SUITE_P(Boards, ClaimFixtures, ::testing::ValuesIn(fixtures),
-    [](const ::testing::TestParamInfo<Fixture>& info) {
+INSTANTIATE_TEST_SUITE_P(
+    Boards, ClaimFixtures, ::testing::ValuesIn(fixtures), [](const ::testing::TestParamInfo<Fixture>& info) {
         QString name = QString::fromLatin1(info.param.name);
         name.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]")), QStringLiteral("_"));
         return name.toStdString();
@@ -130,8 +130,8 @@ TEST(ClaimSettings, ListIndexFromStoredText)
     const struct {
         const char* text;
         int index;
-    } cases[] = { { "0", 0 }, { "7", 7 }, { "10", 10 }, { " 3 ", 3 }, { "", 5 }, { "11", 5 }, { "-1", 5 },
-        { "abc", 5 }, { "4.5", 5 } };
+    } cases[] = { { "0", 0 }, { "7", 7 }, { "10", 10 }, { " 3 ", 3 }, { "", 5 }, { "11", 5 }, { "-1", 5 }, { "abc", 5 },
+        { "4.5", 5 } };
     for (const auto& c : cases)
         EXPECT_EQ(ClaimListIndexFromText(QString::fromLatin1(c.text)), c.index) << c.text;
 }

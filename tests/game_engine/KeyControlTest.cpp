@@ -52,7 +52,10 @@ public:
         current = player;
         correctVisible = incorrectVisible = true;
     }
-    void selectPlayerByRemoteKey(int kind, int digit) override { log << QStringLiteral("remote %1,%2").arg(kind).arg(digit); }
+    void selectPlayerByRemoteKey(int kind, int digit) override
+    {
+        log << QStringLiteral("remote %1,%2").arg(kind).arg(digit);
+    }
     void pressNextPlayer() override { log << QStringLiteral("next"); }
     void skipQuestion() override { log << QStringLiteral("skip"); }
     void pressUndo() override { log << QStringLiteral("undo"); }
@@ -233,7 +236,8 @@ TEST(KeyControl, LaterClassesSeeWhatEarlierOnesChanged)
     FakeHost host;
     host.correctVisible = true;
     host.current = 2;
-    EXPECT_EQ(type(host, { 'y', 'a', '1', 13 }), (QStringList { "correct", "show 'A'", "show 'A1'", "claim 0,0 00", "show ''" }));
+    EXPECT_EQ(type(host, { 'y', 'a', '1', 13 }),
+        (QStringList { "correct", "show 'A'", "show 'A1'", "claim 0,0 00", "show ''" }));
 }
 
 TEST(KeyControl, EveryLetterPlaysItsSound)

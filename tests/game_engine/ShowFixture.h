@@ -46,7 +46,7 @@ protected:
         ResetModuleState();
         FormRegistry::instance().reset();
         ShutDown::resetForTests();
-        ShutDown::setProcessEnder([] { });
+        ShutDown::setProcessEnder([] {});
         MainWindowServices::setPlayerFactory(
             [this](const QString& name) { return std::make_unique<RecordingMediaPlayer>(name, &mediaLog); });
         MainWindowServices::setTransceiverFactory([this] { return std::make_unique<Transceiver>(devices); });

@@ -152,8 +152,10 @@ TEST_F(ShowWindows, IncorrectAnimationLetsTheKeystrokeProgramTypeOnlyWhenItClose
 
 TEST_F(ShowWindows, BonusDisplayForAClaimOf300Points)
 {
-    KeyStore::saveSetting(QStringLiteral("Quadrivo"), QStringLiteral("Settings"), QStringLiteral("Scoring"), QStringLiteral("10"));
-    KeyStore::saveSetting(QStringLiteral("Quadrivo"), QStringLiteral("Settings"), QStringLiteral("Bonus"), QStringLiteral("10"));
+    KeyStore::saveSetting(
+        QStringLiteral("Quadrivo"), QStringLiteral("Settings"), QStringLiteral("Scoring"), QStringLiteral("10"));
+    KeyStore::saveSetting(
+        QStringLiteral("Quadrivo"), QStringLiteral("Settings"), QStringLiteral("Bonus"), QStringLiteral("10"));
     frmMain& main = load();
     Vb::setListIndex(main.cbxScore[0], 10);
     Vb::setListIndex(main.cbxScore[1], 10);

@@ -261,7 +261,8 @@ TEST_F(ShowTest, UndoAfterNextPlayerGivesTheTurnBackToTheClaimingPlayer)
 
 TEST_F(ShowTest, ClaimWorthNothingCanStillBeUndone)
 {
-    KeyStore::saveSetting(QStringLiteral("Quadrivo"), QStringLiteral("Settings"), QStringLiteral("Scoring"), QStringLiteral("0"));
+    KeyStore::saveSetting(
+        QStringLiteral("Quadrivo"), QStringLiteral("Settings"), QStringLiteral("Scoring"), QStringLiteral("0"));
     frmMain& main = load();
     Vb::setListIndex(main.cbxScore[0], 0);
     select(main.optGameType[1]);

@@ -1,6 +1,6 @@
 // The playback routines on five recording players.
-#include "game/presentation/MediaPlayerRecording.h"
 #include "game/presentation/Playback.h"
+#include "game/presentation/MediaPlayerRecording.h"
 #include "game/presentation/PlaybackSoundEffect.h"
 #include "game/shell/ModuleState.h"
 #include "tests/common/TestEnv.h"
@@ -140,8 +140,8 @@ TEST_F(PlaybackTest, MediaKinds)
     } cases[] = { { "C:\\a\\b.WAV", MediaEntryKind::Audio }, { "x.wma", MediaEntryKind::Audio },
         { "x.mp3", MediaEntryKind::Audio }, { "x.avi", MediaEntryKind::Video }, { "x.Mov", MediaEntryKind::Video },
         { "x.mpeg", MediaEntryKind::Video }, { "x.jpg", MediaEntryKind::Picture }, { "x.jpeg", MediaEntryKind::None },
-        { "x.mp4", MediaEntryKind::None }, { "x.gif", MediaEntryKind::None }, { "C:\\my.wav\\file", MediaEntryKind::None },
-        { ".wav", MediaEntryKind::Audio } };
+        { "x.mp4", MediaEntryKind::None }, { "x.gif", MediaEntryKind::None },
+        { "C:\\my.wav\\file", MediaEntryKind::None }, { ".wav", MediaEntryKind::Audio } };
     for (const auto& c : cases)
         EXPECT_EQ(MediaEntryKindOf(QString::fromLatin1(c.path)), c.kind) << c.path;
 }
