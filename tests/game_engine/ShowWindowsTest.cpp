@@ -375,4 +375,44 @@ TEST_F(ShowWindows, SoundAndMissingPictureQuestions)
     EXPECT_TRUE(boxes->log().first().text.contains("gone.JPG"));
     EXPECT_TRUE(isVisibleFlag(main.btnQuestionCorrect)) << "Correct and Incorrect still appear";
 }
+TEST_F(ShowWindows, GameSetFromTheList)
+{
+    frmMain& main = load();
+    select(main.optGameType[2]);
+    writeGameSet(4, QStringLiteral("Quiz.txt"));
+    main.cboList_DropDown();
+    ASSERT_EQ(main.cboList->itemText(0), "Select Game Set");
+    const int entry = main.cboList->findText(QStringLiteral("Quiz"));
+    ASSERT_GT(entry, 0);
+    Vb::setListIndex(main.cboList, 0);
+    EXPECT_FALSE(Module1.gblnGameSetLoaded) << "the first entry loads nothing";
+    Vb::setListIndex(main.cboList, entry);
+    EXPECT_TRUE(Module1.gblnGameSetLoaded);
+    EXPECT_EQ(Module1.gintGameQuestionCount, 4);
+    EXPECT_FALSE(isVisibleFlag(main.picStandby));
+    EXPECT_TRUE(main.btnStart->isEnabled());
+    click(main.btnStart);
+    EXPECT_EQ(main.cboList->currentIndex(), 0) << "Start sets the list back to its first entry";
+    EXPECT_EQ(main.lblQuestion->Caption(), "Question 1");
+}
+
+TEST_F(ShowWindows, TwoPlayersTakeTheTurnFromPlayerThree)
+{
+    frmMain& main = load();
+    for (int i = 0; i < 4; ++i)
+        main.imgCursor[i]->setPicture(solid(QColor::fromHsv(i * 60, 255, 255)));
+    select(main.optGameType[0]);
+    select(main.optPlayers[1]);
+    click(main.btnStart);
+    click(main.btnNextPlayer);
+    click(main.btnNextPlayer);
+    ASSERT_EQ(Module1.gintCurrentPlayer, 3);
+    select(main.optPlayers[0]);
+    EXPECT_EQ(Module1.gintPlayers, 2);
+    EXPECT_EQ(Module1.gintCurrentPlayer, 1);
+    EXPECT_FALSE(isVisibleFlag(main.picP3Score));
+    EXPECT_FALSE(isVisibleFlag(ProjectorForm().picPlayer3Score));
+    select(main.optPlayers[1]);
+    EXPECT_EQ(Module1.gintCurrentPlayer, 1) << "only the pointer of player 3 moves the turn";
+}
 } // namespace
