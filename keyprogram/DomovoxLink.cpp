@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "keyprogram/DomovoxWire.h"
+#include "platform/core/LocalEndpoint.h"
 
 namespace Tappenly {
 
@@ -48,7 +49,7 @@ void DomovoxLink::tryConnect()
 
 void DomovoxLink::onConnected()
 {
-    if (!DomovoxWire::peerIsSameUser(m_socket->socketDescriptor())) {
+    if (!LocalEndpoint::peerIsSameUser(m_socket->socketDescriptor())) {
         std::fprintf(stderr, "tappenly: the receiver's socket belongs to another user; not used\n");
         m_socket->abort();
         return;

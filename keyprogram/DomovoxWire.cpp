@@ -1,11 +1,6 @@
 #include "keyprogram/DomovoxWire.h"
 
-#include <QFile>
-
-#include <cerrno>
-#include <sys/socket.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include "platform/core/LocalEndpoint.h"
 
 namespace DomovoxWire {
 namespace {
@@ -14,14 +9,6 @@ bool fieldFits(const QString& field)
 {
     return !field.contains(QLatin1Char('\t')) && !field.contains(QLatin1Char('\r'))
         && !field.contains(QLatin1Char('\n'));
-}
-
-bool folderIsPrivate(const QByteArray& path)
-{
-    struct stat info { };
-    if (::lstat(path.constData(), &info) != 0)
-        return false;
-    return S_ISDIR(info.st_mode) && info.st_uid == ::getuid() && (info.st_mode & 077) == 0;
 }
 
 } // namespace
@@ -56,30 +43,9 @@ std::optional<Tappenly::RadioEvent> take(QByteArray& buffer, bool* broken)
     }
 }
 
-QString endpointFolder()
-{
-    const QString base = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    const QString folder
-        = base.isEmpty() ? QStringLiteral("/tmp/quadrivo-%1").arg(::getuid()) : base + QStringLiteral("/quadrivo");
-    const QByteArray path = QFile::encodeName(folder);
-    if (::mkdir(path.constData(), 0700) != 0 && errno != EEXIST)
-        return QString();
-    return folderIsPrivate(path) ? folder : QString();
-}
-
 QString endpointPath()
 {
-    const QString folder = endpointFolder();
-    return folder.isEmpty() ? QString() : folder + QStringLiteral("/domovox");
-}
-
-bool peerIsSameUser(qintptr socketDescriptor)
-{
-    struct ucred credentials { };
-    socklen_t size = sizeof(credentials);
-    if (::getsockopt(int(socketDescriptor), SOL_SOCKET, SO_PEERCRED, &credentials, &size) != 0)
-        return false;
-    return credentials.uid == ::getuid();
+    return LocalEndpoint::path(QStringLiteral("domovox"));
 }
 
 } // namespace DomovoxWire

@@ -24,12 +24,7 @@ QByteArray encode(const Tappenly::RadioEvent& event);
 // when the buffer holds more than MaxLine bytes without a line end.
 std::optional<Tappenly::RadioEvent> take(QByteArray& buffer, bool* broken);
 
-// $XDG_RUNTIME_DIR/quadrivo, else /tmp/quadrivo-<uid>: made with mode 0700 when missing,
-// and refused (empty) unless it is a real folder of this user that nobody else can enter.
-QString endpointFolder();
-// <folder>/domovox; empty when the folder is refused.
+// <private folder>/domovox (see LocalEndpoint); empty when the folder is refused.
 QString endpointPath();
-// Whether the process at the other end of a connected local socket runs as this user.
-bool peerIsSameUser(qintptr socketDescriptor);
 
 } // namespace DomovoxWire

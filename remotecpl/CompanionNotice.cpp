@@ -1,6 +1,6 @@
 #include "remotecpl/CompanionNotice.h"
 
-#include "remotecpl/LocalEndpoint.h"
+#include "platform/core/LocalEndpoint.h"
 
 #include <QFileInfo>
 #include <QLocalSocket>

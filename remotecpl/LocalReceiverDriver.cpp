@@ -1,6 +1,6 @@
 #include "remotecpl/LocalReceiverDriver.h"
 
-#include "remotecpl/LocalEndpoint.h"
+#include "platform/core/LocalEndpoint.h"
 
 #include <QDeadlineTimer>
 #include <QFileInfo>

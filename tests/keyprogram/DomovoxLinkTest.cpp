@@ -11,6 +11,7 @@
 
 #include "keyprogram/DomovoxLink.h"
 #include "keyprogram/DomovoxWire.h"
+#include "platform/core/LocalEndpoint.h"
 #include "tests/keyprogram/ChildProgram.h"
 #include "tests/keyprogram/RuntimeFolder.h"
 #include "tools/domovoxsim/ReceiverInput.h"
@@ -76,7 +77,7 @@ TEST(DomovoxWire, linesThatAreNoCommandAreDroppedAndAFloodBreaksTheStream)
 TEST(DomovoxWire, theEndpointFolderMustBePrivate)
 {
     RuntimeFolder runtime;
-    const QString folder = DomovoxWire::endpointFolder();
+    const QString folder = LocalEndpoint::folder();
     ASSERT_EQ(folder, runtime.path() + QStringLiteral("/quadrivo"));
     struct stat info { };
     ASSERT_EQ(::stat(QFile::encodeName(folder).constData(), &info), 0);
@@ -84,14 +85,14 @@ TEST(DomovoxWire, theEndpointFolderMustBePrivate)
     EXPECT_EQ(DomovoxWire::endpointPath(), folder + QStringLiteral("/domovox"));
 
     ::chmod(QFile::encodeName(folder).constData(), 0755);
-    EXPECT_TRUE(DomovoxWire::endpointFolder().isEmpty());
+    EXPECT_TRUE(LocalEndpoint::folder().isEmpty());
     EXPECT_TRUE(DomovoxWire::endpointPath().isEmpty());
 
     // A link to a folder is refused too, even a private one.
     ::chmod(QFile::encodeName(folder).constData(), 0700);
     QDir().rename(folder, runtime.path() + QStringLiteral("/elsewhere"));
     ASSERT_TRUE(QFile::link(runtime.path() + QStringLiteral("/elsewhere"), folder));
-    EXPECT_TRUE(DomovoxWire::endpointFolder().isEmpty());
+    EXPECT_TRUE(LocalEndpoint::folder().isEmpty());
 }
 
 TEST(ReceiverInput, theAddressIsTheFirstWordAndTheCommandTheRestAfterOneSeparator)

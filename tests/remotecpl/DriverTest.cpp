@@ -1,5 +1,5 @@
 #include "remotecpl/DriverConnection.h"
-#include "remotecpl/LocalEndpoint.h"
+#include "platform/core/LocalEndpoint.h"
 #include "remotecpl/LocalReceiverDriver.h"
 #include "remotecpl/ScriptedReceiverDriver.h"
 #include "tests/remotecpl/AppletTestEnv.h"

@@ -1,7 +1,7 @@
 #include "tests/remotecpl/PeerHelpers.h"
 
 #include "remotecpl/CompanionNotice.h"
-#include "remotecpl/LocalEndpoint.h"
+#include "platform/core/LocalEndpoint.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>

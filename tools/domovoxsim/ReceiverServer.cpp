@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "keyprogram/DomovoxWire.h"
+#include "platform/core/LocalEndpoint.h"
 
 ReceiverServer::ReceiverServer(QObject* parent)
     : QObject(parent)
@@ -66,7 +67,7 @@ int ReceiverServer::send(const Tappenly::RadioEvent& event)
 void ReceiverServer::accept()
 {
     while (QLocalSocket* socket = m_server->nextPendingConnection()) {
-        if (!DomovoxWire::peerIsSameUser(socket->socketDescriptor())) {
+        if (!LocalEndpoint::peerIsSameUser(socket->socketDescriptor())) {
             socket->abort();
             socket->deleteLater();
             continue;

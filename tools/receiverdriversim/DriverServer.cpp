@@ -1,6 +1,6 @@
 #include "tools/receiverdriversim/DriverServer.h"
 
-#include "remotecpl/LocalEndpoint.h"
+#include "platform/core/LocalEndpoint.h"
 
 #include <QFile>
 #include <QLocalServer>

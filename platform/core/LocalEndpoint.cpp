@@ -1,4 +1,4 @@
-#include "remotecpl/LocalEndpoint.h"
+#include "platform/core/LocalEndpoint.h"
 
 #include <QFile>
 
