@@ -9,6 +9,7 @@
 #include "platform/core/Numbers.h"
 #include "platform/core/Paths.h"
 #include "platform/core/Twips.h"
+#include "platform/ui/DisplayMode.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/KeyPreview.h"
 #include "platform/ui/MessageBoxes.h"
@@ -234,16 +235,8 @@ void frmFSMain::setTop(std::int32_t twips)
 // tied to that screen, so the window manager keeps it on the projector.
 void frmFSMain::pinToScreen()
 {
-    const QPoint origin(Twips::toPixels(m_left), Twips::toPixels(m_top));
-    m_pinnedScreen = QGuiApplication::screenAt(origin);
     m_placing = true;
-    if (m_pinnedScreen) {
-        if (!windowHandle())
-            winId();
-        if (QWindow* window = windowHandle())
-            window->setScreen(m_pinnedScreen);
-    }
-    move(origin);
+    m_pinnedScreen = Controls::placeWindowAtTwips(this, m_left, m_top);
     m_placing = false;
 }
 
@@ -382,9 +375,7 @@ void LoadSecondaryScreenPosition()
         target = *value;
         return true;
     };
-    double screenWidthTwips = 0;
-    if (QScreen* primary = QGuiApplication::primaryScreen())
-        screenWidthTwips = Twips::fromPixels(primary->geometry().width());
+    const double screenWidthTwips = Twips::fromPixels(DisplayMode::current().primaryMode().width);
     if (!read(QStringLiteral("SecondaryLeft"), screenWidthTwips, Module1.glngSecondaryLeft))
         return;
     read(QStringLiteral("SecondaryTop"), 0, Module1.glngSecondaryTop);

@@ -5,6 +5,9 @@
 #include "platform/ui/Dialogs.h"
 
 #include <QFont>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWindow>
 #include <QImageReader>
 #include <QMouseEvent>
 #include <QPainter>
@@ -39,6 +42,20 @@ void placeTwips(QWidget* widget, double left, double top, double width, double h
     const int right = static_cast<int>(std::lround(Twips::toPixelsF(left + width)));
     const int bottom = static_cast<int>(std::lround(Twips::toPixelsF(top + height)));
     widget->setGeometry(x, y, std::max(0, right - x), std::max(0, bottom - y));
+}
+
+QScreen* placeWindowAtTwips(QWidget* window, int leftTwips, int topTwips)
+{
+    const QPoint origin(Twips::toPixels(leftTwips), Twips::toPixels(topTwips));
+    QScreen* screen = QGuiApplication::screenAt(origin);
+    if (screen) {
+        if (!window->windowHandle())
+            window->winId();
+        if (QWindow* handle = window->windowHandle())
+            handle->setScreen(screen);
+    }
+    window->move(origin);
+    return screen;
 }
 
 QFont designFont(const QString& name, double points, bool bold, bool italic)

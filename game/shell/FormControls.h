@@ -13,6 +13,7 @@
 class QAbstractButton;
 class QComboBox;
 class QFont;
+class QScreen;
 
 namespace Controls {
 
@@ -27,6 +28,12 @@ bool isEnabledFlag(const QWidget* widget);
 
 // Places any widget at a twips rectangle of its parent's client area.
 void placeTwips(QWidget* widget, double left, double top, double width, double height);
+
+// Moves a top-level window to a twips point of the virtual desktop and, when the point
+// lies on a screen, ties the window to that screen so it stays on it (the projector).
+// Returns that screen, or nullptr for a point off every screen (the window goes there
+// all the same).
+QScreen* placeWindowAtTwips(QWidget* window, int leftTwips, int topTwips);
 
 // A font by name, size in points, bold and italic, as the design gives it.
 QFont designFont(const QString& name, double points, bool bold = false, bool italic = false);

@@ -1,0 +1,192 @@
+// The exit: settings and Interface.txt written in order, companion programs ended, the
+// display restored before the windows unload, one run only, and only this process.
+#include "tests/game_windows/MainWindowFixture.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QRegularExpression>
+#include <QThread>
+
+#include "game/shell/InterfaceFile.h"
+#include "game/shell/SettingsStore.h"
+#include "game/shell/ShellRoutines.h"
+#include "platform/core/Processes.h"
+
+namespace {
+
+// A window of the exit's list that notes when it unloads.
+class NotingWindow : public QWidget {
+public:
+    NotingWindow(QStringList* log, QString name) : m_log(log), m_name(std::move(name)) { }
+    void closeEvent(QCloseEvent* event) override
+    {
+        *m_log << "unload " + m_name;
+        QWidget::closeEvent(event);
+    }
+
+private:
+    QStringList* m_log;
+    QString m_name;
+};
+
+// A display that notes its switches in the same log as the windows.
+class NotingDisplay final : public DisplayMode {
+public:
+    explicit NotingDisplay(QStringList* log) : m_log(log) { DisplayMode::install(this); }
+    ~NotingDisplay() override { DisplayMode::install(nullptr); }
+    Mode primaryMode() override { return { 1024, 768, 60 }; }
+    bool canSwitch() override { return true; }
+    bool switchSize(int w, int h) override
+    {
+        *m_log << QStringLiteral("size %1x%2").arg(w).arg(h);
+        return true;
+    }
+    bool switchRefresh(int r) override
+    {
+        *m_log << QStringLiteral("refresh %1").arg(r);
+        return true;
+    }
+
+private:
+    QStringList* m_log;
+};
+
+// A real process of this user with the given program name (a copy of sleep).
+class NamedProcess {
+public:
+    explicit NamedProcess(const QString& name)
+    {
+        const QString program = m_dir.path() + "/" + name;
+        QFile::copy("/bin/sleep", program);
+        QFile::setPermissions(program, QFile::ReadOwner | QFile::ExeOwner);
+        m_process.start(program, { "30" });
+        m_process.waitForStarted();
+    }
+    ~NamedProcess()
+    {
+        m_process.kill();
+        m_process.waitForFinished();
+    }
+    // Still running after waiting up to waitMs for it to end.
+    bool running(int waitMs = 1500)
+    {
+        return !m_process.waitForFinished(waitMs) && m_process.state() == QProcess::Running;
+    }
+
+private:
+    QTemporaryDir m_dir;
+    QProcess m_process;
+};
+
+using Exit = MainWindowTest;
+
+TEST_F(Exit, WritesEveryKeyInOrderAndTheInterfaceLine)
+{
+    ASSERT_TRUE(CreateDataFolders());
+    frmMain& main = loadMainWindow();
+    Module1.gintComPort = 5;
+    Module1.gintDMD2ComPort = 6;
+    Module1.gblnBrumwick150 = true;
+    Module1.gintLCDResolutions = 0;
+    Module1.gintRouting[7] = 3;
+    SetSendKeyPress(true);
+
+    main.fileExit_Click();
+
+    EXPECT_EQ(GetRegistryValue(HKEY_CURRENT_USER, PavoranKey, "sendkeypress").toText(), "0");
+    EXPECT_EQ(processEnds, 1) << "the program ends normally, once";
+    QFile file(InterfaceFilePath());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("5^0^6^0^0^1\r\n"));
+
+    // The routing keys first, then the others in the exit's order; 73 keys in all.
+    QStringList order;
+    for (int r = 1; r <= 20; ++r)
+        order << QStringLiteral("Routing%1").arg(r);
+    order << SettingsStore::exitOrder();
+    EXPECT_EQ(order.size(), 73);
+    for (const QString& key : order)
+        EXPECT_TRUE(SettingsStore::storedText(key).has_value()) << key.toStdString();
+    EXPECT_EQ(*SettingsStore::storedText("Routing7"), "3");
+    EXPECT_EQ(*SettingsStore::storedText("LCDResolutions"), "1");
+    EXPECT_EQ(*SettingsStore::storedText("GameType"), "5");
+    EXPECT_EQ(*SettingsStore::storedText("Brumwick150"), "True");
+    QFile store(storeDir() + "/Settings.keys");
+    ASSERT_TRUE(store.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(store.readAll());
+    int last = -1;
+    for (const QString& key : order) {
+        const int at = text.indexOf(QRegularExpression("\\b" + key + "\\b", QRegularExpression::CaseInsensitiveOption));
+        EXPECT_GT(at, last) << key.toStdString() << " is out of order";
+        last = std::max(last, at);
+    }
+    // Every timer of the window is stopped.
+    EXPECT_FALSE(main.tmrArrowsTimer->Enabled());
+    EXPECT_FALSE(main.tmrOptionalHeaders->Enabled());
+}
+
+TEST_F(Exit, RestoresTheDisplayBeforeTheWindowsUnload)
+{
+    display.reset();
+    QStringList log;
+    NotingDisplay noting(&log);
+    loadMainWindow();
+    FormRegistry::instance().registerForm("frmEditor", [&log] { return new NotingWindow(&log, "frmEditor"); });
+    FormRegistry::instance().registerForm("frmScreen3", [&log] { return new NotingWindow(&log, "frmScreen3"); });
+    FormRegistry::instance().form("frmEditor");
+    FormRegistry::instance().form("frmScreen3");
+    Module1.gblnResolutionChanged = true;
+    Module1.gintSavedScreenWidth = 1280;
+    Module1.gintSavedScreenHeight = 1024;
+    Module1.gintSavedDisplayFrequency = 75;
+
+    MainForm().fileExit_Click();
+
+    EXPECT_EQ(log, QStringList({ "size 1280x1024", "refresh 75", "unload frmEditor", "unload frmScreen3" }));
+}
+
+TEST_F(Exit, AClosingDuringOrAfterTheExitDoesNotRunItAgain)
+{
+    frmMain& main = loadMainWindow();
+    main.fileExit_Click();
+    EXPECT_EQ(processEnds, 1);
+    main.close(); // the window closing at the very end
+    main.fileExit_Click();
+    EXPECT_EQ(processEnds, 1);
+}
+
+TEST_F(Exit, ClosingTheMainWindowReleasesTheTransceiverFirst)
+{
+    frmMain& main = loadMainWindow();
+    ASSERT_TRUE(main.kvTransceiver);
+    main.close();
+    EXPECT_FALSE(main.kvTransceiver);
+    EXPECT_EQ(processEnds, 1);
+    EXPECT_EQ(GetRegistryValue(HKEY_CURRENT_USER, PavoranKey, "sendkeypress").toText(), "0");
+}
+
+TEST_F(Exit, EndsTheCompanionProgramsByExactNameAndNothingElse)
+{
+    NamedProcess tappenly("Tappenly");
+    NamedProcess other("TappenlyHelper");
+    loadMainWindow();
+    ASSERT_GT(IsProcessRunning("Tappenly.exe"), 0);
+    MainForm().fileExit_Click();
+    EXPECT_FALSE(tappenly.running());
+    EXPECT_TRUE(other.running(50));
+}
+
+TEST_F(Exit, ExternalControllerGetsNothingWithTheLineClosedAndTheLoadedFormsUnload)
+{
+    Module1.gintSerialComm = ExternalController;
+    loadMainWindow();
+    Module1.gblnProjectorActive = true;
+    ProjectorForm();
+    MainForm().fileExit_Click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(FormRegistry::instance().isLoaded("frmFSMain"));
+    EXPECT_FALSE(FormRegistry::instance().isLoaded("frmPlayerNames"));
+}
+
+} // namespace
