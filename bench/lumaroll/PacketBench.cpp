@@ -1,9 +1,14 @@
 // Composing sign packets: the game's QuickDisplay lines, a two-page template text built
-// from the protocol's codes, and the memory configuration.
+// from the protocol's codes, the memory configuration, and a template read from a
+// message file the way every display request reads it (afresh each time).
+#include "signctl/MessageComposer.h"
+#include "signctl/MessageFile.h"
 #include "signctl/NimbrelProtocol.h"
 #include "signctl/SignPackets.h"
 #include "signctl/SignText.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 using namespace mNimbrelProtocolRoutines;
@@ -60,6 +65,41 @@ void MemoryConfiguration(benchmark::State& state)
         benchmark::DoNotOptimize(SignPackets::memoryConfiguration(0, All, SignPackets::stringSizeText(32)));
 }
 BENCHMARK(MemoryConfiguration);
+
+// A show's message file: a score template with three players' variables among other
+// entries, read, searched and composed.
+void TemplateFromMessageFile(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    const QString path = dir.path() + QStringLiteral("/show.xml");
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        state.SkipWithError("no temporary file");
+        return;
+    }
+    file.write("<?xml version=\"1.0\"?><SHOW>");
+    for (int i = 0; i < 40; ++i)
+        file.write(QStringLiteral("<STRING>S%1<TEXT color=\"Green\">String %1</TEXT></STRING>").arg(i).toUtf8());
+    file.write("<TEMPLATE>Scores<LINE><TEXT color=\"Red\">P1 </TEXT><VARIABLE max_len=\"6\">p1</VARIABLE></LINE>"
+               "<LINE><TEXT color=\"Green\">P2 </TEXT><VARIABLE max_len=\"6\">p2</VARIABLE></LINE>"
+               "<LINE><TEXT color=\"Amber\">P3 </TEXT><VARIABLE max_len=\"6\">p3</VARIABLE></LINE></TEMPLATE>"
+               "</SHOW>");
+    file.close();
+    for (auto _ : state) {
+        QDomDocument document;
+        if (MessageFile::load(path, document)) {
+            state.SkipWithError("message file did not load");
+            return;
+        }
+        const auto found = MessageFile::findEntry(document, MessageFile::EntryKind::Template, QStringLiteral("Scores"));
+        SignVariables variables;
+        variables.reset();
+        MessageComposer composer(0, variables, {});
+        bool multiPage = false;
+        benchmark::DoNotOptimize(SignPackets::textFile(0, All, composer.templateBody(found.entry, multiPage)));
+    }
+}
+BENCHMARK(TemplateFromMessageFile);
 
 } // namespace
 

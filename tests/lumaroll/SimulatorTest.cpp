@@ -7,6 +7,7 @@
 #include "tests/lumaroll/LoopbackSign.h"
 #include "tests/lumaroll/LumarollTestSupport.h"
 #include "tools/nimbrelsim/SignDisplayText.h"
+#include "tools/nimbrelsim/SimulatorWindow.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -272,3 +273,65 @@ TEST(SimulatorDisplay, ShowsTheTextOfWritesOnly)
 }
 
 } // namespace
+
+namespace {
+
+TEST(SimulatorDisplay, StringFilesShowThroughTheTextFile)
+{
+    const QByteArray score = LumarollTest::bytes(
+        "01 01 01 01 01 01 5A 30 30 02 41 41 1B 30 62 09 1D 34 31 1C 31 1A 33 50 31 20 10 20 0D 04");
+    const QByteArray value
+        = SignPackets::stringFile(0, All, 0x20, LumarollTest::bytes("1C 32 18 07 31 34 32 20 07 30"));
+    const auto written = SignDisplayText::stringWrite(value + QByteArray(1, '\0'));
+    ASSERT_TRUE(written.has_value());
+    EXPECT_EQ(written->first, 0x20);
+    EXPECT_EQ(hex(written->second), "1C 32 18 07 31 34 32 20 07 30");
+    EXPECT_FALSE(SignDisplayText::stringWrite(score).has_value());
+    EXPECT_EQ(SignDisplayText::of(score), QStringLiteral("P1 \n"));
+    EXPECT_EQ(SignDisplayText::of(score, { { 0x20, written->second } }), QStringLiteral("P1 42 \n"));
+
+    // The window keeps the STRING files and shows the text file through them, whichever
+    // comes first.
+    SimulatorWindow window(QStringLiteral("simwin"));
+    window.showPacket(842, value + QByteArray(1, '\0'));
+    EXPECT_TRUE(window.shownText().isEmpty());
+    window.showPacket(586, score + QByteArray(1, '\0'));
+    EXPECT_EQ(window.shownText(), QStringLiteral("P1 42 \n"));
+    window.showPacket(842, SignPackets::stringFile(0, All, 0x20, "7  ") + QByteArray(1, '\0'));
+    EXPECT_EQ(window.shownText(), QStringLiteral("P1 7  \n"));
+    window.showPacket(586, SignPackets::blankTextFile(0, All) + QByteArray(1, '\0'));
+    EXPECT_EQ(window.shownText(), QStringLiteral(" "));
+}
+
+} // namespace
+
+TEST_F(SimulatorSign, TemplateVariableAndAlarmReachTheSimulator)
+{
+    auto m = control();
+    m->setMessageFile(QStringLiteral(QUADRIVO_TEST_DATA_DIR "/show.xml"));
+    m->setTemplateName(QStringLiteral("Score"));
+    m->setAlarmName(QStringLiteral("Fire"));
+    ASSERT_TRUE(m->Initialize());
+    ASSERT_TRUE(m->ChangeMode(QStringLiteral("TEMPLATE")));
+    ASSERT_TRUE(m->UpdateVariable(QStringLiteral("score1"), QStringLiteral("42")));
+    ASSERT_TRUE(m->AlarmAdd());
+    ASSERT_TRUE(m->AlarmAcknowledge());
+
+    const QByteArray head = LumarollTest::bytes("01 01 01 01 01 01 5A 30 30 02");
+    const QByteArray scoreTemplate
+        = head + LumarollTest::bytes("41 41 1B 30 62 09 1D 34 31 1C 31 1A 33 50 31 20 10 20 0D 04");
+    const QStringList expected = {
+        packetLine(586, SignPackets::blankTextFile(0, All)), // Initialize
+        packetLine(586, SignPackets::blankTextFile(0, All)), // ChangeMode: Clear
+        packetLine(586, scoreTemplate),
+        packetLine(842, head + LumarollTest::bytes("47 20 20 20 20 04")), // the variable blanked
+        packetLine(842, head + LumarollTest::bytes("47 20 34 32 20 04")),
+        packetLine(586, head + LumarollTest::bytes("41 41 1B 30 63 17 1C 31 1A 33 46 49 52 45 04")),
+        packetLine(586, SignPackets::blankTextFile(0, All)), // the alarm acknowledged
+        packetLine(586, scoreTemplate), // and the template back
+    };
+    const QStringList lines = record();
+    ASSERT_EQ(lines.size(), 1 + expected.size()) << qPrintable(lines.join('\n'));
+    EXPECT_EQ(lines.mid(1), expected);
+    EXPECT_TRUE(log().isEmpty()) << qPrintable(log().join('\n'));
+}

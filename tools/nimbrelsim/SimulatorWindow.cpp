@@ -35,9 +35,19 @@ void SimulatorWindow::showPacket(std::uint32_t word, const QByteArray& data)
         packet.chop(1);
     m_history->appendPlainText(QStringLiteral("%1 %2").arg(word).arg(ErrorLog::MakePrintable(packet)));
     // Only text file A is what the sign runs; STRING files show through it.
-    if (const auto text = SignDisplayText::of(data); text
-        && packet.contains("\x02"
-                           "AA"))
+    if (const auto written = SignDisplayText::stringWrite(packet)) {
+        m_strings.insert(written->first, written->second);
+        showTextFile();
+    } else if (packet.contains("\x02"
+                               "AA")) {
+        m_textFile = packet;
+        showTextFile();
+    }
+}
+
+void SimulatorWindow::showTextFile()
+{
+    if (const auto text = SignDisplayText::of(m_textFile, m_strings))
         m_sign->setText(*text);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 // The simulated sign on screen: the text it shows now, and the packets it received.
+#include "tools/nimbrelsim/SignDisplayText.h"
+
 #include <QByteArray>
 #include <QWidget>
 #include <cstdint>
@@ -15,6 +17,10 @@ public:
     QString shownText() const;
 
 private:
+    void showTextFile();
+
     QLabel* m_sign;
+    SignDisplayText::StringFiles m_strings;
+    QByteArray m_textFile; // the last write of text file A
     QPlainTextEdit* m_history;
 };
