@@ -1,0 +1,61 @@
+#include "game/gamesets/SiblingImport.h"
+
+#include <QDir>
+#include <QFile>
+
+#include "game/gamesets/TypeLine.h"
+#include "game/shell/ShellRoutines.h"
+#include "platform/core/Paths.h"
+#include "platform/core/Text1252.h"
+
+QString OrvandelFolder(const QString& windowsFolder)
+{
+    QString folder = windowsFolder;
+    while (folder.endsWith(QLatin1Char('/')) || folder.endsWith(QLatin1Char('\\')))
+        folder.chop(1);
+    return GetFolderOfPath(folder) + QStringLiteral("Orvandel/");
+}
+
+QString SiblingImportStartFolder(const QString& orvandelFolder, const QString& programFolder)
+{
+    // Orvandel may have been copied over from Windows with its ".exe" name.
+    if (FileExists(orvandelFolder + QStringLiteral("Orvandel.exe")) || FileExists(orvandelFolder + QStringLiteral("Orvandel")))
+        return orvandelFolder + QStringLiteral("Trivia Sets");
+    return programFolder + QStringLiteral("/Trivia Sets");
+}
+
+FileError ReadSiblingSet(const QString& path, QuestionTable& table)
+{
+    QFile file(Paths::resolve(path));
+    if (!file.open(QIODevice::ReadOnly))
+        return FileError::forOpening(file.fileName());
+    const QStringList lines = Text1252::splitLines(Text1252::decode(file.readAll()));
+
+    int next = 0;
+    auto readLine = [&](QString& line) {
+        if (next >= lines.size())
+            return false;
+        line = lines.at(next++);
+        return true;
+    };
+
+    QString line;
+    for (int category = 0; category < SiblingCategories; ++category) {
+        readLine(line); // the category's heading
+        for (int q = 0; q < SiblingQuestionsPerCategory; ++q) {
+            QuestionRecord& record = table[category * SiblingQuestionsPerCategory + q];
+            if (readLine(line))
+                record.setQuestion(line);
+            if (readLine(line))
+                record.setAnswer(line);
+            readLine(line); // Orvandel's own line
+            if (readLine(line)) {
+                if (line.startsWith(QLatin1Char('T')))
+                    ApplyTypeLine(record, line);
+                else
+                    record.QuestionType = line;
+            }
+        }
+    }
+    return FileError();
+}
