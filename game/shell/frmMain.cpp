@@ -179,6 +179,8 @@ void frmMain::connectOwnHandlers()
                 box->click();
         });
     connect(btnGameTypeHelp, &QPushButton::clicked, this, &frmMain::btnGameTypeHelp_Click);
+    connect(tmrBGMusic, &VbTimer::Timer, this, &frmMain::tmrBGMusic_Timer);
+    connect(tmrOptionalHeaders, &VbTimer::Timer, this, &frmMain::tmrOptionalHeaders_Timer);
 }
 
 void frmMain::closeEvent(QCloseEvent* event)

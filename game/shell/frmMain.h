@@ -306,6 +306,9 @@ public:
     void chkIncorrectPenalty_Click();
     void btnGameTypeHelp_Click();
     void optSoundBank_Click(int Index);
+    // Media and header timers (presentation).
+    void tmrBGMusic_Timer();
+    void tmrOptionalHeaders_Timer();
 
     // ---- Menus and names
     void mnuFileOptions_Click();
