@@ -39,3 +39,11 @@ void WriteStationScoreLines();
 
 // The main window's handler of a wireless button press.
 void kvTransceiver_OnButtonPressed(const std::shared_ptr<TransceiverData>& TRData);
+
+// The LCD player screens frmScreen1..3: their styles from gudtScreenText, their layout
+// from the LCD resolution and gintLCDScreensTop, their Top (twips) and lblPlayerName(0).
+void SetPlayerScreenColors();
+void ArrangePlayerScreens();
+int PlayerScreensTop();
+void SetPlayerScreensTop(int top);
+void SetPlayerScreenName(int player, const QString& name);

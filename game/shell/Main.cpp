@@ -1,5 +1,6 @@
 #include "game/shell/Main.h"
 
+#include "game/dialogs/frmOptions.h"
 #include "game/dialogs/frmPlayerNames.h"
 #include "game/engine/frmGameTypeHelp.h"
 #include "game/hardware/frmSetInterface.h"
@@ -27,6 +28,7 @@ void RegisterGameForms()
     forms.registerForm(frmHelpAbout::FormName, [] { return new frmHelpAbout; });
     forms.registerForm(frmGameTypeHelp::FormName, [] { return new frmGameTypeHelp; });
     forms.registerForm(frmPlayerNames::FormName, [] { return new frmPlayerNames; });
+    forms.registerForm(frmOptions::FormName, [] { return new frmOptions; });
 }
 
 void Main()

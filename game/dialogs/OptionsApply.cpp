@@ -1,0 +1,202 @@
+#include "game/dialogs/OptionsApply.h"
+
+#include "game/shell/InterfaceType.h"
+#include "game/shell/ModuleState.h"
+#include "game/shell/ShellRoutines.h"
+#include "platform/core/SerialLine.h"
+
+#include <QByteArray>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+void applyMusic(const OptionsChoices& c, OptionsDevices& devices)
+{
+    ModuleState& m = Module1;
+    if (c.backgroundMusic == 2) {
+        if (!c.backgroundMusicLabel.trimmed().isEmpty()) {
+            // The file is not started or stopped here: it plays from the next game set on.
+            if (FileExists(m.gstrBgMusicFileName.trimmed())) {
+                m.gintBackgroundMusic = 2;
+            } else {
+                m.gintBackgroundMusic = 0;
+                m.gstrBgMusicFileName.clear();
+            }
+        } else {
+            devices.StopBackgroundMusic();
+            m.gintBackgroundMusic = 0;
+            m.gblnMusicPlaying = false;
+        }
+    } else if (c.backgroundMusic == 0) {
+        devices.StopBackgroundMusic();
+        m.gintBackgroundMusic = 0;
+        m.gblnMusicPlaying = false;
+    } else if (c.backgroundMusic == 1) {
+        if (devices.LoadBackgroundMusicList()) {
+            m.gblnMusicPlaying = true;
+            m.gintMusicIndex = 0;
+            m.gintBackgroundMusic = 1;
+        } else {
+            m.gintBackgroundMusic = 0;
+            m.gintMusicIndex = 0;
+            m.gblnMusicPlaying = false;
+        }
+    }
+}
+
+// Opens MSComm1 on gintComPort; false (with the status line) when it stays closed.
+bool openInterfacePort(OptionsDevices& devices, const QString& settings)
+{
+    SerialLine& port = devices.MSComm1();
+    const int number = Module1.gintComPort;
+    bool open = port.setCommPort(number) == SerialLine::Status::Ok;
+    if (open) {
+        port.setHandshaking(0);
+        port.setSettings(settings);
+        port.setInputLen(1);
+        open = port.open() == SerialLine::Status::Ok && port.portOpen();
+    }
+    if (!open)
+        devices.setStatusBar(CannotOpenComText(number));
+    return open;
+}
+
+void greetConsoles(OptionsDevices& devices)
+{
+    SerialLine& port = devices.MSComm1();
+    const char units[3] = { 'A', 'B', 'C' };
+    const char colours[3] = { '1', '3', '3' };
+    const std::int16_t lights[3] = { Module1.gintPlayerLight1, Module1.gintPlayerLight2, Module1.gintPlayerLight3 };
+    for (int i = 0; i < 3; ++i) {
+        // One write per element, as the consoles have always been sent this frame.
+        port.output(QByteArray(1, '\x02'));
+        port.output(QByteArray(1, units[i]));
+        port.output(devices.scoreCaption(i + 1).toLatin1());
+        port.output(QByteArray(1, '\x0B'));
+        port.output(QByteArray(1, colours[i]));
+        port.output(QByteArray(1, '\x12'));
+        port.output(QByteArray(1, static_cast<char>(lights[i] & 0xFF)));
+        port.output(QByteArray(1, '\x03'));
+    }
+    devices.setStatusBar(QStringLiteral("Player 1 Selected!"));
+    devices.showPlayer1Selected();
+}
+
+void reopenSerialHardware(OptionsDevices& devices)
+{
+    ModuleState& m = Module1;
+    if (m.gintGameType < 3 || m.gintGameType > 5)
+        return;
+    SerialLine& port = devices.MSComm1();
+    if (m.gintSerialComm == LCDDisplays && !m.gblnLCDDisplays) {
+        if (port.portOpen())
+            port.close();
+        return;
+    }
+    if (port.portOpen() && port.commPort() == m.gintComPort)
+        return;
+    if (port.portOpen())
+        port.close();
+    switch (m.gintSerialComm) {
+    case Serial232:
+    case Serial485:
+        if (openInterfacePort(devices, QStringLiteral("19200,n,8,1")))
+            greetConsoles(devices);
+        break;
+    case ExternalController:
+        if (openInterfacePort(devices, QStringLiteral("9600,n,8,1"))) {
+            if (!m.gblnBrumwick150)
+                port.output(QByteArrayLiteral("N0\r\n"));
+            devices.enableMainTimer();
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+std::int16_t wholeNumber(double value)
+{
+    return static_cast<std::int16_t>(std::clamp(std::nearbyint(value), -32768.0, 32767.0));
+}
+
+} // namespace
+
+QString CannotOpenComText(int port)
+{
+    return QStringLiteral("Cannot Open Com") + QString::number(port).trimmed() + QStringLiteral(":");
+}
+
+void ApplyOptions(const OptionsChoices& c, OptionsDevices& devices)
+{
+    ModuleState& m = Module1;
+    bool portChanged = false;
+
+    for (int i = 0; i < 20; ++i)
+        if (c.routingIndex[i] >= 0)
+            m.gintRouting[i + 1] = static_cast<std::int16_t>(c.routingIndex[i] + 1);
+
+    m.gintLCDScreensTop = static_cast<std::int16_t>(c.screenAdjust);
+    devices.setPlayerScreensTop(m.gintLCDScreensTop);
+
+    if (c.ledEffect >= 0 && c.ledEffect <= 3)
+        m.gintLedEffects = static_cast<std::int16_t>(c.ledEffect);
+    m.gintLedSpeed = static_cast<std::int16_t>(c.ledSpeed);
+    m.gblnMicsOnWithBuzzer = c.mics;
+
+    applyMusic(c, devices);
+
+    if (c.interfaceType >= 0)
+        m.gintSerialComm = static_cast<std::int16_t>(c.interfaceType);
+
+    if (c.comPortElement >= 0 && c.comPortElement != m.gintComPort - 1) {
+        m.gintComPort = static_cast<std::int16_t>(c.comPortElement + 1);
+        portChanged = true;
+    }
+
+    std::array<std::int16_t*, 3> signPorts { &m.gintDMD1ComPort, &m.gintDMD2ComPort, &m.gintDMD3ComPort };
+    for (int i = 0; i < 3; ++i)
+        if (c.dmdPortElement[i] >= 0)
+            *signPorts[i] = static_cast<std::int16_t>(c.dmdPortElement[i]);
+
+    if (portChanged)
+        reopenSerialHardware(devices);
+
+    if (m.gblnLCDDisplays) {
+        for (int i = 0; i < 3; ++i) {
+            ScreenText& target = m.gudtScreenText[i];
+            const ScreenText& working = c.styles[i];
+            target.FontName = working.FontName;
+            target.FontSize = wholeNumber(working.FontSize);
+            target.FontItalic = working.FontItalic;
+            target.FontBold = working.FontBold;
+            target.BackColor = working.BackColor;
+            target.ForeColor = working.ForeColor;
+        }
+        devices.SetPlayerScreenColors();
+    }
+
+    static constexpr int Widths[3] = { 640, 800, 1024 };
+    static constexpr int Heights[3] = { 480, 600, 768 };
+    if (c.lcdResolutionElement >= 0 && c.lcdResolutionElement <= 2) {
+        m.gintLCDResolutions = static_cast<std::int16_t>(c.lcdResolutionElement + 1);
+        m.gintLCDWidth = static_cast<std::int16_t>(Widths[c.lcdResolutionElement]);
+        m.gintLCDHeight = static_cast<std::int16_t>(Heights[c.lcdResolutionElement]);
+    }
+    m.gintLCDWidthTwips = static_cast<std::int16_t>(m.gintLCDWidth * 15);
+    m.gintLCDHeightTwips = static_cast<std::int16_t>(m.gintLCDHeight * 15);
+    if (m.gintLCDResolutions != c.loadedLCDResolution)
+        devices.ArrangePlayerScreens();
+
+    if (c.brumwick150) {
+        m.gblnBrumwick150 = true;
+        m.gintSerialComm = ExternalController;
+    } else {
+        m.gblnBrumwick150 = false;
+    }
+
+    if (c.pictureTimerIndex >= 0)
+        m.gintQPXPictureTimer = static_cast<std::int16_t>(c.pictureTimerIndex + 5);
+    m.gblnFullScreenGameBoard = c.fullScreenGameBoard;
+}
