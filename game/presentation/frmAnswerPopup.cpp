@@ -7,6 +7,7 @@
 #include "game/presentation/frmFSHideQuestion.h"
 #include "game/presentation/frmFSIncorrectSWF.h"
 #include "game/presentation/frmIncorrectSWF.h"
+#include "game/presentation/frmQPX.h"
 #include "game/shell/ModuleState.h"
 #include "platform/core/Paths.h"
 #include "platform/core/Twips.h"
@@ -35,6 +36,7 @@ void AnswerPopup::placeAt(double leftTwips, double topTwips)
 namespace Popups {
 void RegisterPopupForms()
 {
+    Showcue::RegisterShowcueForms();
     FormRegistry& forms = FormRegistry::instance();
     forms.registerForm(QStringLiteral("frmCorrectSWF"), [] { return new frmCorrectSWF; });
     forms.registerForm(QStringLiteral("frmFSCorrectSWF"), [] { return new frmFSCorrectSWF; });

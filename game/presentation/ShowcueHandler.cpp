@@ -1,0 +1,47 @@
+// The letter keys' videos and pictures open the Showcue window; a video plays on both
+// Showcue players at once, the projector copy quieter.
+#include "game/presentation/MediaPlayer.h"
+#include "game/presentation/PlaybackSoundEffect.h"
+#include "game/presentation/frmQPX.h"
+#include "game/shell/FormControls.h"
+#include "game/shell/ModuleState.h"
+#include "platform/ui/FormRegistry.h"
+
+namespace {
+void showMedia(MediaEntryKind kind, const QString& path)
+{
+    FormRegistry& forms = FormRegistry::instance();
+    Popups::SetFormEnabled(QStringLiteral("frmMain"), false);
+    auto* qpx = forms.form<frmQPX>(frmQPX::FormName);
+    if (!qpx)
+        return;
+    qpx->show();
+    qpx->raise();
+    if (kind == MediaEntryKind::Picture) {
+        qpx->ShowQPXPic(path);
+        return;
+    }
+    qpx->MediaPlayer1->setFileName(path);
+    qpx->picQPXVideo->show();
+    qpx->picQPXPicture->hide();
+    if (Module1.gblnProjectorActive) {
+        if (auto* fs = forms.form<frmFSQPX>(frmFSQPX::FormName)) {
+            fs->show();
+            fs->MediaPlayer1->setVolume(frmFSQPX::ProjectorVolume);
+            fs->MediaPlayer1->setFileName(path);
+            fs->picQPXVideo->show();
+            fs->picImageResize->hide();
+        }
+    }
+}
+} // namespace
+
+namespace Showcue {
+void RegisterShowcueForms()
+{
+    FormRegistry& forms = FormRegistry::instance();
+    forms.registerForm(frmQPX::FormName, [] { return new frmQPX; });
+    forms.registerForm(frmFSQPX::FormName, [] { return new frmFSQPX; });
+    Playback::setShowcueHandler(&showMedia);
+}
+} // namespace Showcue
