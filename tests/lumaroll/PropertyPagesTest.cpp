@@ -263,6 +263,17 @@ TEST_F(PropertyFrame, PortBoxKeysAndLeaving)
     }
 }
 
+TEST_F(PropertyFrame, TabFromTheSerialChoiceGoesToItsPort)
+{
+    auto frame = open({ &m_control });
+    frame->tabs()->setCurrentIndex(1);
+    ppgCommunication* comm = frame->communicationPage();
+    comm->optSerial->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return comm->optSerial->hasFocus(); }, 1000));
+    QTest::keyClick(comm->optSerial, Qt::Key_Tab);
+    EXPECT_TRUE(comm->cboSerialComPort->hasFocus());
+}
+
 TEST_F(PropertyFrame, CommunicationAppliedToTheFirstSelectedOnly)
 {
     Marquee second;

@@ -6,6 +6,8 @@
 #include "tests/lumaroll/LumarollTestSupport.h"
 
 #include <QElapsedTimer>
+#include <QPointer>
+#include <functional>
 #include <gtest/gtest.h>
 
 using LumarollTest::hex;
@@ -185,6 +187,52 @@ TEST_F(TcpSign, ControlDestroyedWhileAPacketWaitsIsNotTouchedAgain)
     }
     QTimer::singleShot(0, [m] { delete m; });
     EXPECT_FALSE(m->QuickDisplay(QStringLiteral("x")));
+}
+
+// Each display operation may be in the middle of any of its per-packet sends when the
+// host destroys the control; it then returns False and touches nothing more.
+TEST_F(TcpSign, ControlDestroyedInTheMiddleOfADisplayOperation)
+{
+    const std::vector<std::pair<const char*, std::function<bool(Marquee&)>>> operations = {
+        { "ChangeMode TEMPLATE", [](Marquee& m) { return m.ChangeMode(QStringLiteral("TEMPLATE")); } },
+        { "ChangeMode STRING", [](Marquee& m) { return m.ChangeMode(QStringLiteral("STRING")); } },
+        { "ChangeMode ALARM", [](Marquee& m) { return m.ChangeMode(QStringLiteral("ALARM")); } },
+        { "UpdateVariable", [](Marquee& m) { return m.UpdateVariable(QStringLiteral("p"), QStringLiteral("1")); } },
+        { "AlarmAdd", [](Marquee& m) { return m.AlarmAdd(); } },
+        { "AlarmAcknowledgeAll", [](Marquee& m) { return m.AlarmAcknowledgeAll(); } },
+    };
+    for (const auto& [name, operation] : operations) {
+        // The control goes in the nth pass of the events its waits run: the first pass
+        // is inside the first send, later ones in later sends or after the operation.
+        for (int nth = 1; nth <= 12; ++nth) {
+            QPointer<Marquee> m = control(m_sign.port()).release();
+            m->setMessageFile(QStringLiteral(QUADRIVO_TEST_DATA_DIR "/show.xml"));
+            m->setTemplateName(QStringLiteral("Twice"));
+            m->setStringName(QStringLiteral("Temp"));
+            m->setAlarmName(QStringLiteral("Fire"));
+            {
+                PauseSkipper skip { m.data() };
+                ASSERT_TRUE(m->InitializeAdv(32, true));
+            }
+            ASSERT_TRUE(m->ChangeMode(QStringLiteral("TEMPLATE")));
+            if (QLatin1String(name) == QLatin1String("AlarmAcknowledgeAll"))
+                ASSERT_TRUE(m->AlarmAdd());
+            int passes = 0;
+            QTimer everyPass;
+            QObject::connect(&everyPass, &QTimer::timeout, [&] {
+                if (++passes == nth && m)
+                    delete m.data();
+            });
+            everyPass.start(0);
+            const bool result = operation(*m);
+            everyPass.stop();
+            if (nth == 1)
+                EXPECT_TRUE(m.isNull()) << name;
+            if (!m)
+                EXPECT_FALSE(result) << name << " " << nth;
+            delete m.data();
+        }
+    }
 }
 
 TEST_F(TcpSign, WhatTheSignSendsIsReadAndDropped)
