@@ -25,7 +25,8 @@ enum class EntryKind { Template, String, Alarm };
 // Why a message file did not load: the reader's error code, the line of a parse error
 // (0 when the file could not be read at all) and the reader's reason.
 struct LoadFailure {
-    // The error codes a log reader of the suite knows from the classic reader.
+    // HRESULT-style codes, negative in the log: file missing, access refused, file not
+    // readable otherwise, and a document that is not well-formed XML.
     static constexpr std::int32_t FileNotFound = std::int32_t(0x80070002u);
     static constexpr std::int32_t AccessDenied = std::int32_t(0x80070005u);
     static constexpr std::int32_t NotReadable = std::int32_t(0x80004005u);
