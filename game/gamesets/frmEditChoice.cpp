@@ -1,0 +1,81 @@
+#include "game/gamesets/frmEditChoice.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QPushButton>
+
+#include "game/gamesets/frmEditor.h"
+#include "game/shell/MainWindowForms.h"
+#include "game/shell/ModuleState.h"
+#include "platform/core/Twips.h"
+#include "platform/ui/FormRegistry.h"
+
+namespace {
+QRect twips(int left, int top, int width, int height)
+{
+    return QRect(Twips::toPixels(left), Twips::toPixels(top), Twips::toPixels(width), Twips::toPixels(height));
+}
+} // namespace
+
+frmEditChoice::frmEditChoice(QWidget* parent)
+    : QWidget(parent, Qt::Window)
+{
+    setObjectName(FormName);
+    setWindowTitle(QStringLiteral("Quadrivo"));
+    setFont(QFont(QStringLiteral("Arial"), 10));
+    setFixedSize(twips(0, 0, 4680, 1710).size());
+    lblPrompt = new QLabel(QStringLiteral("Edit Current Set or Create New Set?"), this);
+    lblPrompt->setObjectName(QStringLiteral("lblPrompt"));
+    lblPrompt->setGeometry(twips(240, 180, 4200, 360));
+    lblPrompt->setAlignment(Qt::AlignHCenter);
+    btnCurrent = new QPushButton(QStringLiteral("Current"), this);
+    btnCurrent->setObjectName(QStringLiteral("btnCurrent"));
+    btnCurrent->setGeometry(twips(480, 780, 1680, 480));
+    New = new QPushButton(QStringLiteral("New"), this);
+    New->setObjectName(QStringLiteral("New"));
+    New->setGeometry(twips(2520, 780, 1680, 480));
+    connect(btnCurrent, &QPushButton::clicked, this, &frmEditChoice::btnCurrent_Click);
+    connect(New, &QPushButton::clicked, this, &frmEditChoice::New_Click);
+    Form_Load();
+}
+
+frmEditChoice* frmEditChoice::form()
+{
+    FormRegistry& registry = FormRegistry::instance();
+    if (!registry.isRegistered(FormName))
+        registry.registerForm(FormName, [] { return new frmEditChoice; });
+    return registry.form<frmEditChoice>(FormName);
+}
+
+void frmEditChoice::Form_Load()
+{
+    QWidget* main = FormRegistry::instance().loaded(QStringLiteral("frmMain"));
+    if (!main)
+        return;
+    const QRect frame = main->frameGeometry();
+    move(frame.left() + frame.width() / 2 - width() / 2, frame.top() + Twips::toPixels(1000));
+}
+
+void frmEditChoice::openEditor(bool currentSet)
+{
+    Module1.gblnEditCurrentSet = currentSet;
+    hide();
+    frmEditor::form()->show();
+}
+
+void frmEditChoice::btnCurrent_Click() { openEditor(true); }
+void frmEditChoice::New_Click() { openEditor(false); }
+
+bool frmEditChoice::Form_QueryUnload(int unloadMode)
+{
+    if (unloadMode == 0)
+        MainWindowForms::EnableBoards();
+    return false;
+}
+
+void frmEditChoice::closeEvent(QCloseEvent* event)
+{
+    if (event->spontaneous())
+        Form_QueryUnload(0);
+    event->accept();
+}
