@@ -1,8 +1,9 @@
-// The main window's handlers of the music and header timers: thin, the work is in the
+// The main window's handlers of the music and header timers and "Edit Media": thin, the work is in the
 // presentation's own routines.
 #include "game/presentation/BackgroundMusic.h"
 #include "game/presentation/OptionalHeaders.h"
 #include "game/presentation/frmFSMain.h"
+#include "game/presentation/frmSoundEffects.h"
 #include "game/shell/ModuleState.h"
 #include "game/shell/frmMain.h"
 
@@ -21,4 +22,9 @@ void frmMain::tmrOptionalHeaders_Timer()
     } else {
         RotateOptionalHeaders(main, nullptr);
     }
+}
+
+void frmMain::btnSounds_Click()
+{
+    SoundEffectsWindow::ShowModal(this);
 }

@@ -181,6 +181,7 @@ void frmMain::connectOwnHandlers()
     connect(btnGameTypeHelp, &QPushButton::clicked, this, &frmMain::btnGameTypeHelp_Click);
     connect(tmrBGMusic, &VbTimer::Timer, this, &frmMain::tmrBGMusic_Timer);
     connect(tmrOptionalHeaders, &VbTimer::Timer, this, &frmMain::tmrOptionalHeaders_Timer);
+    connect(btnSounds, &QPushButton::clicked, this, &frmMain::btnSounds_Click);
 }
 
 void frmMain::closeEvent(QCloseEvent* event)

@@ -309,6 +309,7 @@ public:
     // Media and header timers (presentation).
     void tmrBGMusic_Timer();
     void tmrOptionalHeaders_Timer();
+    void btnSounds_Click();
 
     // ---- Menus and names
     void mnuFileOptions_Click();
