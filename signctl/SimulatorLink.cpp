@@ -1,6 +1,7 @@
 #include "signctl/SimulatorLink.h"
 
 #include "signctl/SimulatorWire.h"
+#include "platform/core/LocalEndpoint.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -34,12 +35,12 @@ bool SimulatorLink::connectToRunning(const QString& className)
     if (isConnected())
         return true;
     drop();
-    const QString path = SimulatorWire::endpointPath(className);
+    const QString path = LocalEndpoint::path(className);
     if (path.isEmpty() || !QFileInfo::exists(path))
         return false;
     m_socket = new QLocalSocket(this);
     m_socket->connectToServer(path);
-    if (!m_socket->waitForConnected(500) || !SimulatorWire::peerIsSameUser(m_socket->socketDescriptor())) {
+    if (!m_socket->waitForConnected(500) || !LocalEndpoint::peerIsSameUser(m_socket->socketDescriptor())) {
         drop();
         return false;
     }
@@ -112,5 +113,5 @@ bool SimulatorLink::start(const QString& className, QString* reason)
 
 QString SimulatorLink::endpointFolder()
 {
-    return SimulatorWire::endpointFolder();
+    return LocalEndpoint::folder();
 }

@@ -37,15 +37,4 @@ LUMAROLL_EXPORT QByteArray encodeClose(std::uint32_t word);
 // Sets *broken (and takes nothing) when the stream cannot be a message.
 LUMAROLL_EXPORT std::optional<Message> take(QByteArray& buffer, bool* broken);
 
-// Class names are file names here: letters, digits, "_" and "-", at most 64.
-LUMAROLL_EXPORT bool classNameAccepted(const QString& className);
-// $XDG_RUNTIME_DIR/quadrivo, else /tmp/quadrivo-<uid>: created with mode 0700 when
-// missing, and refused (empty) unless it is a real folder of this user that nobody else
-// can enter.
-LUMAROLL_EXPORT QString endpointFolder();
-// The socket path of a class; empty when the folder or the name is refused.
-LUMAROLL_EXPORT QString endpointPath(const QString& className);
-// Whether the process at the other end of a connected local socket runs as this user.
-LUMAROLL_EXPORT bool peerIsSameUser(qintptr socketDescriptor);
-
 } // namespace SimulatorWire

@@ -3,6 +3,7 @@
 #include "signctl/SignPackets.h"
 #include "signctl/SimulatorLink.h"
 #include "signctl/SimulatorWire.h"
+#include "platform/core/LocalEndpoint.h"
 #include "tests/common/TestEnv.h"
 #include "tests/lumaroll/LoopbackSign.h"
 #include "tests/lumaroll/LumarollTestSupport.h"
@@ -205,8 +206,8 @@ TEST_F(SimulatorSign, NoPrivateEndpointFolderMeansNoSimulator)
     const QString shared = m_runtime->path() + QStringLiteral("/quadrivo");
     ASSERT_TRUE(QDir().mkpath(shared));
     ASSERT_EQ(::chmod(shared.toLocal8Bit().constData(), 0777), 0);
-    EXPECT_TRUE(SimulatorWire::endpointFolder().isEmpty());
-    EXPECT_TRUE(SimulatorWire::endpointPath(QStringLiteral("simwin")).isEmpty());
+    EXPECT_TRUE(LocalEndpoint::folder().isEmpty());
+    EXPECT_TRUE(LocalEndpoint::path(QStringLiteral("simwin")).isEmpty());
 
     auto m = control();
     EXPECT_FALSE(m->Initialize());
@@ -216,7 +217,7 @@ TEST_F(SimulatorSign, NoPrivateEndpointFolderMeansNoSimulator)
     EXPECT_TRUE(lines[0].endsWith(QStringLiteral("[Initialize]; No private folder for the simulator's socket.\"")));
 
     ASSERT_EQ(::chmod(shared.toLocal8Bit().constData(), 0700), 0);
-    EXPECT_EQ(SimulatorWire::endpointFolder(), shared);
+    EXPECT_EQ(LocalEndpoint::folder(), shared);
 }
 
 TEST(SimulatorWireFormat, MessagesComeOffTheStreamWhole)
@@ -252,10 +253,10 @@ TEST(SimulatorWireFormat, MessagesComeOffTheStreamWhole)
 TEST(SimulatorWireFormat, ClassNamesArePlainNames)
 {
     for (const char* good : { "simwin", "Sim_2", "a-b" })
-        EXPECT_TRUE(SimulatorWire::classNameAccepted(QString::fromLatin1(good))) << good;
+        EXPECT_TRUE(LocalEndpoint::nameAccepted(QString::fromLatin1(good))) << good;
     for (const char* bad : { "", "../simwin", "a/b", "sim win", ".", "x\n" })
-        EXPECT_FALSE(SimulatorWire::classNameAccepted(QString::fromLatin1(bad))) << bad;
-    EXPECT_FALSE(SimulatorWire::classNameAccepted(QString(65, QLatin1Char('a'))));
+        EXPECT_FALSE(LocalEndpoint::nameAccepted(QString::fromLatin1(bad))) << bad;
+    EXPECT_FALSE(LocalEndpoint::nameAccepted(QString(65, QLatin1Char('a'))));
 }
 
 TEST(SimulatorDisplay, ShowsTheTextOfWritesOnly)

@@ -1,6 +1,7 @@
 #include "tools/nimbrelsim/SimulatorServer.h"
 
 #include "signctl/SimulatorWire.h"
+#include "platform/core/LocalEndpoint.h"
 
 #include <QFile>
 #include <QLocalServer>
@@ -26,7 +27,7 @@ SimulatorServer::~SimulatorServer()
 
 bool SimulatorServer::listen(const QString& className, QString* reason)
 {
-    const QString path = SimulatorWire::endpointPath(className);
+    const QString path = LocalEndpoint::path(className);
     if (path.isEmpty()) {
         *reason = QStringLiteral("no private folder for the endpoint, or a class name that is not a plain name");
         return false;
@@ -41,7 +42,7 @@ bool SimulatorServer::listen(const QString& className, QString* reason)
     {
         QLocalSocket probe;
         probe.connectToServer(path);
-        if (probe.waitForConnected(500) && SimulatorWire::peerIsSameUser(probe.socketDescriptor())) {
+        if (probe.waitForConnected(500) && LocalEndpoint::peerIsSameUser(probe.socketDescriptor())) {
             *reason = QStringLiteral("a simulator of class %1 already runs").arg(className);
             return false;
         }
@@ -58,7 +59,7 @@ bool SimulatorServer::listen(const QString& className, QString* reason)
 void SimulatorServer::accept()
 {
     while (QLocalSocket* socket = m_server->nextPendingConnection()) {
-        if (!SimulatorWire::peerIsSameUser(socket->socketDescriptor())) {
+        if (!LocalEndpoint::peerIsSameUser(socket->socketDescriptor())) {
             socket->abort();
             socket->deleteLater();
             continue;
