@@ -19,7 +19,8 @@ QString OrvandelFolder(const QString& windowsFolder)
 QString SiblingImportStartFolder(const QString& orvandelFolder, const QString& programFolder)
 {
     // Orvandel may have been copied over from Windows with its ".exe" name.
-    if (FileExists(orvandelFolder + QStringLiteral("Orvandel.exe")) || FileExists(orvandelFolder + QStringLiteral("Orvandel")))
+    if (FileExists(orvandelFolder + QStringLiteral("Orvandel.exe"))
+        || FileExists(orvandelFolder + QStringLiteral("Orvandel")))
         return orvandelFolder + QStringLiteral("Trivia Sets");
     return programFolder + QStringLiteral("/Trivia Sets");
 }

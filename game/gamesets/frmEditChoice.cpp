@@ -63,8 +63,14 @@ void frmEditChoice::openEditor(bool currentSet)
     frmEditor::form()->show();
 }
 
-void frmEditChoice::btnCurrent_Click() { openEditor(true); }
-void frmEditChoice::New_Click() { openEditor(false); }
+void frmEditChoice::btnCurrent_Click()
+{
+    openEditor(true);
+}
+void frmEditChoice::New_Click()
+{
+    openEditor(false);
+}
 
 bool frmEditChoice::Form_QueryUnload(int unloadMode)
 {

@@ -31,8 +31,8 @@ constexpr int PreviewLeft = 1320, PreviewTop = 1740, PreviewWidth = 6000, Previe
 
 QRect twips(int left, int top, int width, int height)
 {
-    return QRect(Twips::toPixels(left), MenuHeightPx + Twips::toPixels(top), Twips::toPixels(width),
-        Twips::toPixels(height));
+    return QRect(
+        Twips::toPixels(left), MenuHeightPx + Twips::toPixels(top), Twips::toPixels(width), Twips::toPixels(height));
 }
 
 QPushButton* button(QWidget* parent, const char* name, const QString& caption, const QRect& geometry)
@@ -75,8 +75,8 @@ int FitPreviewFontSize(const QFont& font, const QString& text, int previewWidthT
     const int wrapWidth = Twips::toPixels(previewWidthTwips - 100);
     for (int size = 80; size >= 6; --size) {
         measure.setPointSize(size);
-        const QRect needed = QFontMetrics(measure).boundingRect(
-            QRect(0, 0, std::max(1, wrapWidth), 1 << 20), Qt::TextWordWrap, text);
+        const QRect needed
+            = QFontMetrics(measure).boundingRect(QRect(0, 0, std::max(1, wrapWidth), 1 << 20), Qt::TextWordWrap, text);
         const int heightTwips = Twips::fromPixels(needed.height());
         const int widthTwips = Twips::fromPixels(std::max(needed.width(), wrapWidth));
         if (previewHeightTwips - 100 > heightTwips && previewWidthTwips - 50 > widthTwips)
@@ -132,7 +132,8 @@ void frmEditor::buildControls()
     btnPrint = button(this, "btnPrint", QStringLiteral("Print"), twips(3960, 120, 900, 450));
     btnImport = button(this, "btnImport", QStringLiteral("Import"), twips(5400, 120, 1080, 450));
     btnImport->setToolTip(QStringLiteral("Import a set from Orvandel"));
-    lblImport = label(this, "lblImport", QStringLiteral("Import trivia sets from Orvandel"), twips(6540, 120, 2760, 450));
+    lblImport
+        = label(this, "lblImport", QStringLiteral("Import trivia sets from Orvandel"), twips(6540, 120, 2760, 450));
     lblImport->setWordWrap(true);
 
     lblQuestion = label(this, "lblQuestion", QStringLiteral("Question 1:"), twips(120, 780, 3000, 330));
@@ -199,8 +200,10 @@ void frmEditor::buildControls()
     btnForward = button(this, "btnForward", QStringLiteral("Forward"), twips(3780, 5220, 1080, 450));
     btnForward10 = button(this, "btnForward10", QStringLiteral("Forward 10"), twips(5010, 5220, 1080, 450));
     btnNext = button(this, "btnNext", QStringLiteral("Next"), twips(6240, 5220, 1080, 450));
-    btnInsertQuestion = button(this, "btnInsertQuestion", QStringLiteral("Insert Question"), twips(1320, 5820, 2400, 450));
-    btnDeleteQuestion = button(this, "btnDeleteQuestion", QStringLiteral("Delete Question"), twips(3900, 5820, 2400, 450));
+    btnInsertQuestion
+        = button(this, "btnInsertQuestion", QStringLiteral("Insert Question"), twips(1320, 5820, 2400, 450));
+    btnDeleteQuestion
+        = button(this, "btnDeleteQuestion", QStringLiteral("Delete Question"), twips(3900, 5820, 2400, 450));
 
     lblNumQuestionsCaption = label(this, "lblNumQuestionsCaption",
         QStringLiteral("Number of Questions in Current Set:"), twips(120, 6480, 3600, 330));
@@ -299,10 +302,22 @@ void frmEditor::btnNext_Click()
         txtEnterQuestion->setFocus();
 }
 
-void frmEditor::btnBack_Click() { afterMove(moveWith(&EditorBack, mintCurrentQuestion)); }
-void frmEditor::btnForward_Click() { afterMove(moveWith(&EditorForward, mintCurrentQuestion)); }
-void frmEditor::btnBack10_Click() { afterMove(moveWith(&EditorBack10, mintCurrentQuestion)); }
-void frmEditor::btnForward10_Click() { afterMove(moveWith(&EditorForward10, mintCurrentQuestion)); }
+void frmEditor::btnBack_Click()
+{
+    afterMove(moveWith(&EditorBack, mintCurrentQuestion));
+}
+void frmEditor::btnForward_Click()
+{
+    afterMove(moveWith(&EditorForward, mintCurrentQuestion));
+}
+void frmEditor::btnBack10_Click()
+{
+    afterMove(moveWith(&EditorBack10, mintCurrentQuestion));
+}
+void frmEditor::btnForward10_Click()
+{
+    afterMove(moveWith(&EditorForward10, mintCurrentQuestion));
+}
 
 void frmEditor::btnInsertQuestion_Click()
 {
@@ -419,8 +434,14 @@ void frmEditor::btnSound_Click()
     picImageResize->clear();
 }
 
-void frmEditor::btnPlay_Click() { PlaySoundClip(txtPath->text()); }
-void frmEditor::btnStop_Click() { StopSoundClip(); }
+void frmEditor::btnPlay_Click()
+{
+    PlaySoundClip(txtPath->text());
+}
+void frmEditor::btnStop_Click()
+{
+    StopSoundClip();
+}
 
 // ---- Font and colour
 
@@ -445,8 +466,8 @@ void frmEditor::btnFont_Click()
     if (m_previewFont.pointSize() <= 0)
         setPreviewFont(m_previewFont.family(), 20, m_previewFont.bold(), m_previewFont.italic());
     if (m_previewFont.family().isEmpty())
-        setPreviewFont(QStringLiteral("Comic Sans MS"), m_previewFont.pointSize(), m_previewFont.bold(),
-            m_previewFont.italic());
+        setPreviewFont(
+            QStringLiteral("Comic Sans MS"), m_previewFont.pointSize(), m_previewFont.bold(), m_previewFont.italic());
     FontRequest cd1FontDialog;
     cd1FontDialog.fontName = m_previewFont.family();
     cd1FontDialog.fontSize = m_previewFont.pointSize();
@@ -604,8 +625,7 @@ void frmEditor::txtAnswer_Change()
 {
     currentRecord().setAnswer(txtAnswer->text().trimmed());
     mblnSetChanged = true;
-    EnableEditorControls(
-        !txtEnterQuestion->text().trimmed().isEmpty() || !txtAnswer->text().trimmed().isEmpty());
+    EnableEditorControls(!txtEnterQuestion->text().trimmed().isEmpty() || !txtAnswer->text().trimmed().isEmpty());
 }
 
 void frmEditor::txtEnterQuestion_LostFocus()
@@ -621,7 +641,10 @@ void frmEditor::txtEnterQuestion_LostFocus()
         record.FontColor = QStringLiteral("16777215");
 }
 
-void frmEditor::txtDisplayQuestion_Click() { txtEnterQuestion->setFocus(); }
+void frmEditor::txtDisplayQuestion_Click()
+{
+    txtEnterQuestion->setFocus();
+}
 
 // ---- Resets and enabling
 
@@ -645,11 +668,11 @@ void frmEditor::ClearQuestions()
 
 void frmEditor::EnableEditorControls(bool enabled)
 {
-    for (QWidget* control : { static_cast<QWidget*>(btnImport), static_cast<QWidget*>(btnInsertQuestion),
-             static_cast<QWidget*>(btnBack10), static_cast<QWidget*>(btnBack), static_cast<QWidget*>(btnForward),
-             static_cast<QWidget*>(btnForward10), static_cast<QWidget*>(btnNext), static_cast<QWidget*>(btnNewFile),
-             static_cast<QWidget*>(btnFileOpen), static_cast<QWidget*>(btnSave), static_cast<QWidget*>(btnSaveAs),
-             static_cast<QWidget*>(btnPrint) })
+    for (QWidget* control :
+        { static_cast<QWidget*>(btnImport), static_cast<QWidget*>(btnInsertQuestion), static_cast<QWidget*>(btnBack10),
+            static_cast<QWidget*>(btnBack), static_cast<QWidget*>(btnForward), static_cast<QWidget*>(btnForward10),
+            static_cast<QWidget*>(btnNext), static_cast<QWidget*>(btnNewFile), static_cast<QWidget*>(btnFileOpen),
+            static_cast<QWidget*>(btnSave), static_cast<QWidget*>(btnSaveAs), static_cast<QWidget*>(btnPrint) })
         control->setEnabled(enabled);
     for (QAction* item : { mnuFileNew, mnuFileOpen, mnuFileSave, mnuSaveAs, mnuFilePrint })
         item->setEnabled(enabled);

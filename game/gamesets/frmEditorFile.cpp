@@ -53,8 +53,14 @@ void frmEditor::showEvent(QShowEvent* event)
         Form_Activate();
 }
 
-void frmEditor::Form_Load() { resetOnOpening(false); }
-void frmEditor::Form_Activate() { resetOnOpening(true); }
+void frmEditor::Form_Load()
+{
+    resetOnOpening(false);
+}
+void frmEditor::Form_Activate()
+{
+    resetOnOpening(true);
+}
 
 void frmEditor::resetOnOpening(bool activating)
 {
@@ -149,7 +155,8 @@ void frmEditor::mnuFileSave_Click()
         if (name.isEmpty())
             return;
         if (FileExists(EditorSetFile::SaveTarget(name))
-            && MsgBox(QStringLiteral("Filename Already Exists. Overwrite Existing File?"), vbYesNo, Title, this) != vbYes)
+            && MsgBox(QStringLiteral("Filename Already Exists. Overwrite Existing File?"), vbYesNo, Title, this)
+                != vbYes)
             return;
         if (!SaveFile(name))
             return;
@@ -206,7 +213,10 @@ void frmEditor::mnuFilePrint_Click()
     }
 }
 
-void frmEditor::btnImport_Click() { ImportSiblingSet(); }
+void frmEditor::btnImport_Click()
+{
+    ImportSiblingSet();
+}
 
 void frmEditor::ImportSiblingSet()
 {
@@ -233,8 +243,8 @@ void frmEditor::ImportSiblingSet()
 bool frmEditor::OpenFile()
 {
     const QString path = m_cd1EditorDialogFileName;
-    const FileError error = EditorSetFile::OpenFile(path, Module1.gudtEditorQuestions,
-        Module1.gintEditorQuestionCount, [this](int count) { lblNumQuestions->setText(QString::number(count)); });
+    const FileError error = EditorSetFile::OpenFile(path, Module1.gudtEditorQuestions, Module1.gintEditorQuestionCount,
+        [this](int count) { lblNumQuestions->setText(QString::number(count)); });
     if (error)
         EditorSetFile::ShowOpenError(error, path, this);
     return !error;

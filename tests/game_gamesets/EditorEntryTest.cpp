@@ -32,7 +32,8 @@ TEST_F(EditorEntryTest, WithASetLoadedEditAsksAndCurrentOpensACopyOfIt)
     EXPECT_FALSE(mainWindow->isEnabled());
     EXPECT_FALSE(projector->isEnabled());
     // Centred across the main window, 1000 twips below its top.
-    EXPECT_EQ(chooser->x(), mainWindow->frameGeometry().left() + mainWindow->frameGeometry().width() / 2 - chooser->width() / 2);
+    EXPECT_EQ(chooser->x(),
+        mainWindow->frameGeometry().left() + mainWindow->frameGeometry().width() / 2 - chooser->width() / 2);
     EXPECT_EQ(chooser->y(), mainWindow->frameGeometry().top() + 67);
 
     chooser->btnCurrent_Click();

@@ -10,8 +10,8 @@
 namespace {
 bool navigationEnabled(const frmEditor* e)
 {
-    return e->btnNext->isEnabled() && e->btnBack->isEnabled() && e->btnSave->isEnabled()
-        && e->mnuFileSave->isEnabled() && e->btnImport->isEnabled();
+    return e->btnNext->isEnabled() && e->btnBack->isEnabled() && e->btnSave->isEnabled() && e->mnuFileSave->isEnabled()
+        && e->btnImport->isEnabled();
 }
 } // namespace
 

@@ -64,7 +64,8 @@ TEST_F(SiblingImportTest, LongLinesAreCutToTheirFields)
     const QString file = QDir(TestEnv::root()).filePath(QStringLiteral("long.txt"));
     const QByteArray longQuestion(300, 'q');
     const QByteArray longAnswer(200, 'a');
-    ASSERT_TRUE(GameSetFixtures::writeBytes(file, "Heading\r\n" + longQuestion + "\r\n" + longAnswer + "\r\nx\r\nP\r\n"));
+    ASSERT_TRUE(
+        GameSetFixtures::writeBytes(file, "Heading\r\n" + longQuestion + "\r\n" + longAnswer + "\r\nx\r\nP\r\n"));
     QuestionTable table;
     ClearQuestionTable(table);
     ASSERT_FALSE(ReadSiblingSet(file, table));
