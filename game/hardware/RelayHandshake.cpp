@@ -1,0 +1,34 @@
+#include "game/hardware/RelayHandshake.h"
+#include "game/hardware/IOCCommand.h"
+
+RelayHandshake::Step RelayHandshake::tick(bool portOpen, const QByteArray& waiting)
+{
+    Step step;
+    if (!portOpen) {
+        step.stopTimer = true;
+        return step;
+    }
+    if (waiting.isEmpty()) {
+        step.stopPolling = true;
+        step.sends << IOC::IOCCommand("S1");
+        return step;
+    }
+    bool done = false;
+    for (char c : waiting) {
+        if (c == '1') {
+            if (m_previous == 'N') {
+                step.sends << IOC::IOCCommand("S1");
+            } else if (m_previous != 'S' && m_previous != 'F') {
+                done = true;
+            }
+        }
+        m_previous = c;
+    }
+    if (done) {
+        m_previous = 0;
+        step.stopTimer = true;
+    } else {
+        step.sends << IOC::IOCCommand("N1");
+    }
+    return step;
+}
