@@ -307,7 +307,10 @@ bool frmEditor::Form_QueryUnload(int unloadMode)
 
 void frmEditor::Form_Unload()
 {
-    askToCloseEditor();
+    // A hidden editor was closed by its Exit and holds a cleared table: offering to save
+    // it would only write an empty set over a file.
+    if (isVisible())
+        askToCloseEditor();
     closeEditor();
 }
 

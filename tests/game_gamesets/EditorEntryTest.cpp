@@ -138,3 +138,14 @@ TEST_F(EditorEntryTest, ProgramExitUnloadsTheEditorWithoutKeepingItForUnsavedWor
     EXPECT_TRUE(FormRegistry::instance().unload(frmEditor::FormName));
     EXPECT_FALSE(FormRegistry::instance().isLoaded(frmEditor::FormName));
 }
+
+TEST_F(EditorEntryTest, ProgramExitAfterTheEditorsExitAsksNothing)
+{
+    frmEditor* e = openEditor();
+    e->txtEnterQuestion->setText(QStringLiteral("Dropped"));
+    boxes.expect(QStringLiteral("Would you like to save the changes you made?"), vbNo);
+    e->mnuFileExit_Click();
+    EXPECT_TRUE(e->mblnSetChanged); // kept until the next opening
+    EXPECT_TRUE(FormRegistry::instance().unload(frmEditor::FormName));
+    EXPECT_EQ(boxes.log().size(), 1);
+}
