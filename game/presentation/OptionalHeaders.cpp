@@ -53,6 +53,11 @@ void copyToProjector(const QLineEdit* from, QLineEdit* to)
 }
 } // namespace
 
+void SetHeaderBoxColors(QLineEdit* box, std::int32_t foreColor, std::int32_t backColor)
+{
+    setColours(box, foreColor, backColor);
+}
+
 std::int32_t HeaderBoxForeColor(const QLineEdit* box)
 {
     const QVariant v = box->property(ForeProperty);

@@ -30,6 +30,8 @@ void RotateOptionalHeaders(const HeaderArea& main, const HeaderArea* projector);
 // leaves that colour as it was).
 void ApplyHeaderStyle(QLineEdit* box, const QString& text, const QString& fontName, double fontSize, bool bold,
     bool italic, const QString& foreColor, const QString& backColor);
+// Sets the box's colours (Windows colour values).
+void SetHeaderBoxColors(QLineEdit* box, std::int32_t foreColor, std::int32_t backColor);
 // The box's colours as Windows colour values.
 std::int32_t HeaderBoxForeColor(const QLineEdit* box);
 std::int32_t HeaderBoxBackColor(const QLineEdit* box);

@@ -1,9 +1,16 @@
-// The start-up reader of the header lines; the dialog's boxes follow the table when the
-// dialog is there.
+// The start-up reader of the header lines; it loads the dialog (hidden), whose boxes
+// then show the lines read.
 #include "game/presentation/MediaSetupRoutines.h"
 #include "game/presentation/OptionalHeaders.h"
+#include "game/presentation/frmOptionalHeaders.h"
 
 void ReadFromHeaderFile()
 {
-    ApplyHeadersFile(QDateTime::currentDateTime());
+    if (frmOptionalHeaders* dialog = OptionalHeadersDialog::Loaded()) {
+        if (ApplyHeadersFile(QDateTime::currentDateTime()))
+            dialog->FillHeaderBoxes();
+        return;
+    }
+    // Loading the dialog reads Headers.txt into the table and its boxes.
+    OptionalHeadersDialog::Form();
 }

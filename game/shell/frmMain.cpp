@@ -4,6 +4,7 @@
 #include "game/presentation/MediaPlayer.h"
 #include "game/presentation/MediaPlayerQt.h"
 #include "game/presentation/Playback.h"
+#include "game/presentation/frmOptionalHeaders.h"
 #include "game/shell/MainWindowServices.h"
 #include "game/shell/ModuleState.h"
 #include "game/shell/ShutDown.h"
@@ -182,6 +183,7 @@ void frmMain::connectOwnHandlers()
     connect(tmrBGMusic, &VbTimer::Timer, this, &frmMain::tmrBGMusic_Timer);
     connect(tmrOptionalHeaders, &VbTimer::Timer, this, &frmMain::tmrOptionalHeaders_Timer);
     connect(btnSounds, &QPushButton::clicked, this, &frmMain::btnSounds_Click);
+    OptionalHeadersDialog::ConnectHeaderDoubleClicks(txtOptionalHeading, imgHeader);
 }
 
 void frmMain::closeEvent(QCloseEvent* event)

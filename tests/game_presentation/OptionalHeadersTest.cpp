@@ -6,6 +6,7 @@
 #include "game/shell/ModuleState.h"
 #include "game/shell/ShellRoutines.h"
 #include "platform/core/Text1252.h"
+#include "platform/ui/FormRegistry.h"
 #include "tests/common/TestEnv.h"
 
 #include <QFile>
@@ -76,6 +77,7 @@ protected:
         ResetModuleState();
         CreateDataFolders();
     }
+    void TearDown() override { FormRegistry::instance().reset(); }
     void putHeaders(const QByteArray& bytes)
     {
         QFile f(HeaderFile::headersTxtPath());
