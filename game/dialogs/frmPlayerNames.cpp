@@ -1,6 +1,6 @@
 #include "game/dialogs/frmPlayerNames.h"
 
-#include "game/engine/GameOptions.h"
+#include "game/dialogs/PlayerNameOutputs.h"
 #include "game/presentation/frmFSMain.h"
 #include "game/shell/FormControls.h"
 #include "game/shell/MainWindowForms.h"
@@ -12,6 +12,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -19,48 +20,105 @@ using Controls::designFont;
 using Controls::LabelControl;
 using Controls::placeTwips;
 
+namespace {
+PlayerNameOutputs* g_outputs = nullptr;
+
+// The projector twin, only while the projector board is in use and the twin is loaded.
+// Its controls carry the same names as this dialog's.
+QWidget* twin()
+{
+    if (!Module1.gblnProjectorActive)
+        return nullptr;
+    return FormRegistry::instance().loaded(frmPlayerNames::TwinName);
+}
+
+QLineEdit* twinBox(int index)
+{
+    QWidget* w = twin();
+    return w ? w->findChild<QLineEdit*>(QStringLiteral("txtPlayerName_%1").arg(index)) : nullptr;
+}
+
+void setTwinLabel(const QString& name, const QString& caption)
+{
+    if (QWidget* w = twin())
+        if (auto* label = w->findChild<QLabel*>(name))
+            label->setText(caption);
+}
+
+void setTwinVisible(const QString& name, bool visible)
+{
+    if (QWidget* w = twin())
+        if (auto* control = w->findChild<QWidget*>(name))
+            control->setVisible(visible);
+}
+
+LabelControl* label(QWidget* parent, const QString& name, const QString& caption, double l, double t, double w,
+    double h)
+{
+    auto* lbl = new LabelControl(parent, name, caption);
+    lbl->setTransparent(true);
+    lbl->Move(l, t, w, h);
+    return lbl;
+}
+
+QPushButton* button(QWidget* parent, const QString& name, const QString& caption, double l, double t, double w)
+{
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(name);
+    b->setAutoDefault(false);
+    placeTwips(b, l, t, w, 420);
+    return b;
+}
+} // namespace
+
+void frmPlayerNames::useOutputs(PlayerNameOutputs* outputs) { g_outputs = outputs; }
+
 frmPlayerNames::frmPlayerNames(QWidget* parent) : QDialog(parent)
 {
     setObjectName(FormName);
     setWindowTitle(QStringLiteral("Enter Player Names"));
     setModal(false);
-    setFixedSize(480, 330);
+    setFixedSize(480, 356);
     setFont(designFont(QStringLiteral("Arial"), 9));
 
-    lblPlayerNamePrompt = new LabelControl(this, QStringLiteral("lblPlayerNamePrompt"), QStringLiteral("Enter Player Name"));
-    lblPlayerNamePrompt->setTransparent(true);
+    lblPlayerNamePrompt = label(this, QStringLiteral("lblPlayerNamePrompt"), QStringLiteral("Enter Player Name"), 240,
+        150, 6600, 360);
     lblPlayerNamePrompt->setFont(designFont(QStringLiteral("Arial"), 12, true));
-    lblPlayerNamePrompt->Move(240, 150, 6600, 360);
     std::array<QCheckBox**, 3> penalties { &chkPlayer1Penalty, &chkPlayer2Penalty, &chkPlayer3Penalty };
     for (int i = 0; i < 3; ++i) {
-        const double top = 720 + i * 540;
-        lblPlayerPrompt[i] = new LabelControl(this, QStringLiteral("lblPlayer%1Prompt").arg(i + 1),
-            QStringLiteral("Player %1").arg(i + 1));
-        lblPlayerPrompt[i]->setTransparent(true);
-        lblPlayerPrompt[i]->Move(240, top + 45, 1200, 300);
+        const double top = 660 + i * 540;
+        lblPlayerPrompt[i] = label(this, QStringLiteral("lblPlayer%1Prompt").arg(i + 1),
+            QStringLiteral("Player %1").arg(i + 1), 240, top + 45, 1200, 300);
         txtPlayerName[i] = new QLineEdit(this);
         txtPlayerName[i]->setObjectName(QStringLiteral("txtPlayerName_%1").arg(i));
         placeTwips(txtPlayerName[i], 1440, top, 4200, 390);
+        txtPlayerName[i]->installEventFilter(this);
+        connect(txtPlayerName[i], &QLineEdit::textChanged, this, [this, i] { txtPlayerName_Change(i); });
         *penalties[i] = new QCheckBox(this);
         (*penalties[i])->setObjectName(QStringLiteral("chkPlayer%1Penalty").arg(i + 1));
         placeTwips(*penalties[i], 5820, top + 45, 300, 300);
     }
-    auto* penaltyLabel = new LabelControl(this, QStringLiteral("lblPenaltyPoints"),
-        QStringLiteral("Buzzer Press Penalty Amount"));
-    penaltyLabel->setTransparent(true);
-    penaltyLabel->Move(240, 2490, 3000, 300);
+    lblInstructions = label(this, QStringLiteral("lblInstructions"),
+        QStringLiteral("Check the box next to a player's name to enable penalty point deductions."), 240, 2310, 6600,
+        300);
+    lblPenaltyPoints = label(this, QStringLiteral("lblPenaltyPoints"), QStringLiteral("Buzzer Press Penalty Amount"),
+        240, 2790, 3000, 300);
     cboPenaltyPoints = new QComboBox(this);
     cboPenaltyPoints->setObjectName(QStringLiteral("cboPenaltyPoints"));
-    placeTwips(cboPenaltyPoints, 3300, 2430, 1200, 360);
+    placeTwips(cboPenaltyPoints, 3300, 2730, 1200, 360);
     connect(cboPenaltyPoints, &QComboBox::activated, this, &frmPlayerNames::cboPenaltyPoints_Click);
+    Label1 = label(this, QStringLiteral("Label1"), QStringLiteral("Buzzer press penalty applies to Trivia Mode C only"),
+        240, 3210, 6600, 300);
 
-    btnOK = new QPushButton(QStringLiteral("OK"), this);
-    btnOK->setObjectName(QStringLiteral("btnOK"));
+    Command2 = button(this, QStringLiteral("Command2"), QStringLiteral("Set Penalties"), 240, 3720, 1620);
+    Command1 = button(this, QStringLiteral("Command1"), QStringLiteral("Clear Penalties"), 1980, 3720, 1620);
+    btnClearAll = button(this, QStringLiteral("btnClearAll"), QStringLiteral("Clear Names"), 3720, 3720, 1620);
+    btnOK = button(this, QStringLiteral("btnOK"), QStringLiteral("OK"), 3720, 4560, 1380);
     btnOK->setDefault(true);
-    placeTwips(btnOK, 3600, 3960, 1440, 450);
-    btnCancel = new QPushButton(QStringLiteral("Cancel"), this);
-    btnCancel->setObjectName(QStringLiteral("btnCancel"));
-    placeTwips(btnCancel, 5220, 3960, 1440, 450);
+    btnCancel = button(this, QStringLiteral("btnCancel"), QStringLiteral("Cancel"), 5220, 4560, 1380);
+    connect(Command2, &QPushButton::clicked, this, &frmPlayerNames::Command2_Click);
+    connect(Command1, &QPushButton::clicked, this, &frmPlayerNames::Command1_Click);
+    connect(btnClearAll, &QPushButton::clicked, this, &frmPlayerNames::btnClearAll_Click);
     connect(btnOK, &QPushButton::clicked, this, &frmPlayerNames::btnOK_Click);
     connect(btnCancel, &QPushButton::clicked, this, &frmPlayerNames::btnCancel_Click);
     Form_Load();
@@ -72,21 +130,54 @@ void frmPlayerNames::showEvent(QShowEvent* event)
     Form_Load();
 }
 
+bool frmPlayerNames::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusIn)
+        for (int i = 0; i < 3; ++i)
+            if (watched == txtPlayerName[i])
+                txtPlayerName_GotFocus(i);
+    return QDialog::eventFilter(watched, event);
+}
+
 void frmPlayerNames::Form_Load()
 {
     chkPlayer1Penalty->setChecked(Module1.gblnPlayer1Penalty);
     chkPlayer2Penalty->setChecked(Module1.gblnPlayer2Penalty);
     chkPlayer3Penalty->setChecked(Module1.gblnPlayer3Penalty);
     const bool three = Module1.gintPlayers == 3;
-    txtPlayerName[2]->setVisible(three);
-    lblPlayerPrompt[2]->setVisible(three);
+    for (int i = 0; i < 3; ++i) {
+        const bool visible = i < 2 || three;
+        txtPlayerName[i]->setVisible(visible);
+        lblPlayerPrompt[i]->setVisible(visible);
+        setTwinVisible(QStringLiteral("txtPlayerName_%1").arg(i), visible);
+        setTwinVisible(QStringLiteral("lblPlayer%1Prompt").arg(i + 1), visible);
+    }
     frmMain* main = LoadedMainForm();
     if (!main)
         return;
+    // Only the mixed-case "Player n" reads as no name: "PLAYER 1" shows as it stands.
     for (int i = 0; i < (three ? 3 : 2); ++i) {
         const QString caption = main->lblPlayer1[i]->Caption();
         txtPlayerName[i]->setText(caption == QStringLiteral("Player %1").arg(i + 1) ? QString() : caption);
     }
+}
+
+void frmPlayerNames::txtPlayerName_GotFocus(int Index)
+{
+    QLineEdit* box = txtPlayerName[Index];
+    box->setSelection(0, int(box->text().size()));
+    const QString prompt = QStringLiteral("Enter Name For Player %1").arg(Index + 1);
+    lblPlayerNamePrompt->setCaption(prompt);
+    setWindowTitle(prompt);
+    setTwinLabel(QStringLiteral("lblPlayerNamePrompt"), prompt);
+    if (QWidget* w = twin())
+        w->setWindowTitle(Index == 0 ? QStringLiteral("Enter Name for Player 1") : prompt);
+}
+
+void frmPlayerNames::txtPlayerName_Change(int Index)
+{
+    if (QLineEdit* box = twinBox(Index))
+        box->setText(txtPlayerName[Index]->text());
 }
 
 void frmPlayerNames::cboPenaltyPoints_Click()
@@ -97,28 +188,44 @@ void frmPlayerNames::cboPenaltyPoints_Click()
             Module1.gintPenaltyPoints = 20;
         } else {
             Module1.gintPenaltyPoints = 0;
-            cboPenaltyPoints->setCurrentIndex(0);
+            Vb::setListIndex(cboPenaltyPoints, 0);
         }
         return;
     }
     Module1.gintPenaltyPoints = static_cast<std::int16_t>(index);
 }
 
-void frmPlayerNames::hideTwinAndEnableBoards()
+void frmPlayerNames::setPenaltyBoxes(bool checked)
 {
-    if (Module1.gblnProjectorActive)
-        if (QWidget* twin = FormRegistry::instance().loaded(QStringLiteral("frmFSPlayerNames")))
-            twin->hide();
-    hide();
-    MainWindowForms::EnableBoards();
+    // The third box too, while it is hidden.
+    chkPlayer1Penalty->setChecked(checked);
+    chkPlayer2Penalty->setChecked(checked);
+    chkPlayer3Penalty->setChecked(checked);
 }
+
+void frmPlayerNames::Command2_Click() { setPenaltyBoxes(true); }
+void frmPlayerNames::Command1_Click() { setPenaltyBoxes(false); }
+
+void frmPlayerNames::clearNameBoxes()
+{
+    for (QLineEdit* box : txtPlayerName)
+        box->clear();
+    for (int i = 0; i < 3; ++i)
+        if (QLineEdit* box = twinBox(i))
+            box->clear();
+}
+
+void frmPlayerNames::btnClearAll_Click() { clearNameBoxes(); }
 
 void frmPlayerNames::btnOK_Click()
 {
     Module1.gblnPlayer1Penalty = chkPlayer1Penalty->isChecked();
     Module1.gblnPlayer2Penalty = chkPlayer2Penalty->isChecked();
     Module1.gblnPlayer3Penalty = chkPlayer3Penalty->isChecked();
+    MainWindowForms::EnableBoards();
+
     frmMain& main = MainForm();
+    frmFSMain* projector = Module1.gblnProjectorActive ? LoadedProjectorForm() : nullptr;
     const int named = Module1.gintPlayers == 3 ? 3 : 2;
     for (int i = 0; i < 3; ++i) {
         QString name;
@@ -129,22 +236,42 @@ void frmPlayerNames::btnOK_Click()
             name = QStringLiteral("Player 3");
         }
         main.lblPlayer1[i]->setCaption(name);
-        if (Module1.gblnProjectorActive)
-            ProjectorForm().lblPlayer[i]->setCaption(name);
+        if (projector)
+            projector->lblPlayer[i]->setCaption(name);
     }
-    for (QLineEdit* box : txtPlayerName)
-        box->clear();
+    clearNameBoxes();
+    hide();
+    if (QWidget* w = twin())
+        w->hide();
+
     const int index = cboPenaltyPoints->currentIndex();
-    const int amount = GameOptions::PenaltyValue(index);
-    Module1.gintPenaltyPoints = static_cast<std::int16_t>(amount < 0 ? 0 : amount);
-    hideTwinAndEnableBoards();
+    bool numberOk = false;
+    const int listed = index >= 0 ? cboPenaltyPoints->itemText(index).toInt(&numberOk) : 0;
+    if (index >= 0 && numberOk && listed <= 10)
+        Module1.gintPenaltyPoints = static_cast<std::int16_t>(index);
+    else
+        Module1.gintPenaltyPoints = index == 11 ? 20 : 0;
+
+    PlayerNameCaptions captions;
+    const std::array<Controls::LabelControl*, 3> scores { main.lblP1Score, main.lblP2Score, main.lblP3Score };
+    for (int i = 0; i < 3; ++i) {
+        captions.names[i] = main.lblPlayer1[i]->Caption();
+        captions.scores[i] = scores[i] ? scores[i]->Caption() : QString();
+    }
+    SendPlayerNames(captions, g_outputs ? *g_outputs : MainWindowPlayerNameOutputs());
 }
 
 void frmPlayerNames::btnCancel_Click()
 {
-    for (QLineEdit* box : txtPlayerName)
-        box->clear();
-    hideTwinAndEnableBoards();
+    clearNameBoxes();
+    if (QWidget* w = twin()) {
+        w->hide();
+        if (QWidget* projector = FormRegistry::instance().loaded(QStringLiteral("frmFSMain")))
+            projector->setEnabled(true);
+    }
+    hide();
+    if (QWidget* main = FormRegistry::instance().loaded(QStringLiteral("frmMain")))
+        main->setEnabled(true);
 }
 
 void frmPlayerNames::closeEvent(QCloseEvent* event)

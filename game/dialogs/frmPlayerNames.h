@@ -1,7 +1,9 @@
 #pragma once
-// The players' names dialog: a name box per player, the penalty boxes and amount, OK
-// and Cancel. Modeless; OK and Cancel hide it (it keeps its list between showings) and
-// enable the boards again.
+// The players' names dialog "Enter Player Names": a name box per player, the penalty
+// boxes and amount, and the buttons that set or clear them. Modeless; OK and Cancel hide
+// it (it keeps its list between showings) and enable the boards again. While the
+// projector is in use its twin frmFSPlayerNames shows the same boxes: this dialog shows
+// and hides the twin, copies every keystroke into it and sets its captions.
 #include <QDialog>
 #include <array>
 
@@ -9,6 +11,7 @@ class QCheckBox;
 class QComboBox;
 class QLineEdit;
 class QPushButton;
+class PlayerNameOutputs;
 
 namespace Controls {
 class LabelControl;
@@ -18,31 +21,49 @@ class frmPlayerNames : public QDialog {
     Q_OBJECT
 public:
     static inline const QString FormName = QStringLiteral("frmPlayerNames");
+    static inline const QString TwinName = QStringLiteral("frmFSPlayerNames");
 
     explicit frmPlayerNames(QWidget* parent = nullptr);
 
     std::array<QLineEdit*, 3> txtPlayerName {};
     std::array<Controls::LabelControl*, 3> lblPlayerPrompt {}; // lblPlayer1Prompt .. lblPlayer3Prompt
     Controls::LabelControl* lblPlayerNamePrompt = nullptr;
+    Controls::LabelControl* lblInstructions = nullptr;
+    Controls::LabelControl* lblPenaltyPoints = nullptr;
+    Controls::LabelControl* Label1 = nullptr;
     QCheckBox* chkPlayer1Penalty = nullptr;
     QCheckBox* chkPlayer2Penalty = nullptr;
     QCheckBox* chkPlayer3Penalty = nullptr;
     QComboBox* cboPenaltyPoints = nullptr;
+    QPushButton* Command2 = nullptr; // "Set Penalties"
+    QPushButton* Command1 = nullptr; // "Clear Penalties"
+    QPushButton* btnClearAll = nullptr;
     QPushButton* btnOK = nullptr;
     QPushButton* btnCancel = nullptr;
 
     void Form_Load();
+    void txtPlayerName_GotFocus(int Index);
+    void txtPlayerName_Change(int Index);
     void cboPenaltyPoints_Click();
+    void Command2_Click();
+    void Command1_Click();
+    void btnClearAll_Click();
     void btnOK_Click();
     void btnCancel_Click();
+
+    // Where OK sends the names beyond the boards; the main window's unless a test
+    // installs others (not owned).
+    static void useOutputs(PlayerNameOutputs* outputs);
 
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void reject() override { btnCancel_Click(); }
 
 private:
-    void hideTwinAndEnableBoards();
+    void setPenaltyBoxes(bool checked);
+    void clearNameBoxes();
 };
 
 // The dialog, made (hidden) on first use.
