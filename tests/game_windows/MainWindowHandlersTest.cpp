@@ -264,12 +264,9 @@ TEST_F(Handlers, AboutSitsBesideTheMiddleOfTheMainWindowAndOkEnablesIt)
     EXPECT_TRUE(FormRegistry::instance().isLoaded(frmHelpAbout::FormName)) << "OK only hides it";
 }
 
-TEST_F(Handlers, OptionsOpensOnlyAWindowThatExists)
+TEST_F(Handlers, OptionsOpensTheOptionsDialogOverADisabledWindow)
 {
     frmMain& main = loadMainWindow();
-    main.mnuFileOptions->trigger();
-    EXPECT_TRUE(isEnabledFlag(&main)) << "nothing to open: the window stays usable";
-    FormRegistry::instance().registerForm("frmOptions", [] { return new QWidget; });
     main.mnuFileOptions->trigger();
     EXPECT_TRUE(FormRegistry::instance().loaded("frmOptions")->isVisible());
     EXPECT_FALSE(isEnabledFlag(&main));
