@@ -52,8 +52,8 @@ void ApplyFontChoice(ScreenText& style, const FontResult& result)
         const double rounded = std::nearbyint(chosen.fontSize);
         style.FontSize = static_cast<std::int16_t>(std::clamp(rounded, -32768.0, 32767.0));
     }
-    style.FontName = (chosen.fontName.isEmpty() || chosen.fontName == QStringLiteral(" ")) ? DefaultFontName
-                                                                                          : chosen.fontName;
+    style.FontName
+        = (chosen.fontName.isEmpty() || chosen.fontName == QStringLiteral(" ")) ? DefaultFontName : chosen.fontName;
     style.FontBold = chosen.bold;
     style.FontItalic = chosen.italic;
 }

@@ -15,7 +15,11 @@ constexpr double TwipsPerPixel = 15;
 // The knob forwards its mouse in its own twips, as the slider's handlers take it.
 class Knob final : public QWidget {
 public:
-    Knob(VolumeSliderControl* slider) : QWidget(slider), m_slider(slider) { }
+    Knob(VolumeSliderControl* slider)
+        : QWidget(slider)
+        , m_slider(slider)
+    {
+    }
 
 protected:
     void mousePressEvent(QMouseEvent* e) override
@@ -43,7 +47,10 @@ private:
 
 VolumeSliderControl::VolumeSliderControl(QWidget* parent, VolumeRow row, const QString& namePrefix,
     Controls::LabelControl* label, double trackLeft, double top)
-    : QWidget(parent), m_row(row), m_model(0, TrackWidth, KnobWidth), m_label(label)
+    : QWidget(parent)
+    , m_row(row)
+    , m_model(0, TrackWidth, KnobWidth)
+    , m_label(label)
 {
     // The knob lies on the track, so the track is the knob's parent and its left is 0.
     setObjectName(QStringLiteral("pic%1RealBackground").arg(namePrefix));

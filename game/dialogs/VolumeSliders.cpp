@@ -8,7 +8,10 @@
 
 namespace {
 // Whole numbers as the dialog has always rounded them: halves to the even number.
-int roundEven(double value) { return static_cast<int>(std::nearbyint(value)); }
+int roundEven(double value)
+{
+    return static_cast<int>(std::nearbyint(value));
+}
 
 MediaPlayer* playerOf(VolumeRow row)
 {

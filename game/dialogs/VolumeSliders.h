@@ -24,7 +24,9 @@ void ApplySliderPercent(VolumeRow row, int percent);
 class VolumeSliderModel {
 public:
     explicit VolumeSliderModel(double trackLeft = 0, double trackWidth = 2415, double knobWidth = 270)
-        : m_trackLeft(trackLeft), m_trackWidth(trackWidth), m_knobWidth(knobWidth)
+        : m_trackLeft(trackLeft)
+        , m_trackWidth(trackWidth)
+        , m_knobWidth(knobWidth)
     {
     }
 

@@ -42,7 +42,10 @@ namespace {
 OptionsDevices* g_devices = nullptr;
 Processes::Launcher* g_launcher = nullptr;
 
-OptionsDevices& devices() { return g_devices ? *g_devices : MainWindowOptionsDevices(); }
+OptionsDevices& devices()
+{
+    return g_devices ? *g_devices : MainWindowOptionsDevices();
+}
 
 template <std::size_t N> int selectedIndex(const std::array<QRadioButton*, N>& options)
 {
@@ -66,16 +69,26 @@ void enableAll(std::initializer_list<QWidget*> widgets, bool enabled)
 }
 } // namespace
 
-frmOptions::frmOptions(QWidget* parent) : QWidget(parent)
+frmOptions::frmOptions(QWidget* parent)
+    : QWidget(parent)
 {
     build();
     connectHandlers();
     Form_Load();
 }
 
-void frmOptions::useDevices(OptionsDevices* devices) { g_devices = devices; }
-void frmOptions::useLauncher(Processes::Launcher* launcher) { g_launcher = launcher; }
-void frmOptions::resetForTests() { s_loaded = false; }
+void frmOptions::useDevices(OptionsDevices* devices)
+{
+    g_devices = devices;
+}
+void frmOptions::useLauncher(Processes::Launcher* launcher)
+{
+    g_launcher = launcher;
+}
+void frmOptions::resetForTests()
+{
+    s_loaded = false;
+}
 
 void frmOptions::connectHandlers()
 {
@@ -92,8 +105,8 @@ void frmOptions::connectHandlers()
 
     auto mark = [this] { MarkOptionsChanged(); };
     // "Pellory QLMB" has no handler: choosing it alone leaves Apply as it was.
-    std::vector<QAbstractButton*> marking { optSerial232, optExternalControllerA, optSerial485,
-        optExternalControllerD, optLCDDisplays, optBrumwick110, optNoSystem, chkMics, chkFullScreenGameBoard };
+    std::vector<QAbstractButton*> marking { optSerial232, optExternalControllerA, optSerial485, optExternalControllerD,
+        optLCDDisplays, optBrumwick110, optNoSystem, chkMics, chkFullScreenGameBoard };
     for (auto* o : optComPort)
         marking.push_back(o);
     for (auto* o : optLedEffects)
@@ -127,7 +140,10 @@ void frmOptions::Form_Load()
     s_loaded = true;
 }
 
-void frmOptions::Form_Activate() { Form_Load(); }
+void frmOptions::Form_Activate()
+{
+    Form_Load();
+}
 
 void frmOptions::showEvent(QShowEvent* event)
 {
@@ -154,7 +170,7 @@ void frmOptions::fillInterfaceLock()
         setCheckValue(chkBrumwick150, vbUnchecked);
         chkBrumwick150->setEnabled(false);
         enableAll({ optNoSystem, optSerial232, optSerial485, optBrumwick110, optExternalControllerA,
-                       optExternalControllerD, optLCDDisplays, optQLMB },
+                      optExternalControllerD, optLCDDisplays, optQLMB },
             false);
     } else {
         enableAll({ optSerial232, optSerial485, optExternalControllerD, optLCDDisplays }, true);
@@ -162,18 +178,33 @@ void frmOptions::fillInterfaceLock()
 
     QRadioButton* selected = nullptr;
     switch (m.gintSerialComm) {
-    case Serial232: selected = optSerial232; break;
-    case ExternalController: selected = optExternalControllerA; break;
-    case Serial485: selected = optSerial485; break;
-    case DotMatrixDisplays: selected = optExternalControllerD; break;
+    case Serial232:
+        selected = optSerial232;
+        break;
+    case ExternalController:
+        selected = optExternalControllerA;
+        break;
+    case Serial485:
+        selected = optSerial485;
+        break;
+    case DotMatrixDisplays:
+        selected = optExternalControllerD;
+        break;
     case LCDDisplays:
         optLCDDisplays->setEnabled(true);
         selected = optLCDDisplays;
         break;
-    case Brumwick110: selected = optBrumwick110; break;
-    case PelloryQLMB: selected = optQLMB; break;
-    case NoSystem: selected = optNoSystem; break;
-    default: break;
+    case Brumwick110:
+        selected = optBrumwick110;
+        break;
+    case PelloryQLMB:
+        selected = optQLMB;
+        break;
+    case NoSystem:
+        selected = optNoSystem;
+        break;
+    default:
+        break;
     }
     if (selected) {
         setOptionValue(selected, true);
@@ -245,8 +276,8 @@ void frmOptions::showSample(int player)
 {
     const ScreenText& style = m_styles[player - 1];
     Controls::LabelControl* sample = lblColors[player - 1];
-    sample->setFont(Controls::designFont(style.FontName, ScreenTextStyles::SampleFontSize, style.FontBold,
-        style.FontItalic));
+    sample->setFont(
+        Controls::designFont(style.FontName, ScreenTextStyles::SampleFontSize, style.FontBold, style.FontItalic));
     sample->setForeColor(ScreenTextStyles::ColorValue(style.ForeColor));
     sample->setBackColor(ScreenTextStyles::ColorValue(style.BackColor));
 }
@@ -262,10 +293,10 @@ OptionsChoices frmOptions::choices() const
     c.mics = chkMics->isChecked();
     c.backgroundMusic = selectedIndex(optBackgroundMusic);
     c.backgroundMusicLabel = lblBackgroundMusic->Caption();
-    const std::pair<QRadioButton*, int> types[] = { { optSerial232, Serial232 },
-        { optExternalControllerA, ExternalController }, { optSerial485, Serial485 },
-        { optExternalControllerD, DotMatrixDisplays }, { optLCDDisplays, LCDDisplays },
-        { optBrumwick110, Brumwick110 }, { optNoSystem, NoSystem }, { optQLMB, PelloryQLMB } };
+    const std::pair<QRadioButton*, int> types[]
+        = { { optSerial232, Serial232 }, { optExternalControllerA, ExternalController }, { optSerial485, Serial485 },
+              { optExternalControllerD, DotMatrixDisplays }, { optLCDDisplays, LCDDisplays },
+              { optBrumwick110, Brumwick110 }, { optNoSystem, NoSystem }, { optQLMB, PelloryQLMB } };
     for (const auto& [option, type] : types)
         if (option->isChecked()) {
             c.interfaceType = type;
@@ -317,11 +348,11 @@ void frmOptions::chkBrumwick150_Click()
     MarkOptionsChanged();
     if (chkBrumwick150->isChecked()) {
         setOptionValue(optExternalControllerA, true);
-        enableAll({ optExternalControllerD, optSerial232, optSerial485, optLCDDisplays, optBrumwick110, optNoSystem },
-            false);
+        enableAll(
+            { optExternalControllerD, optSerial232, optSerial485, optLCDDisplays, optBrumwick110, optNoSystem }, false);
     } else {
-        enableAll({ optExternalControllerD, optSerial232, optSerial485, optLCDDisplays, optBrumwick110, optNoSystem },
-            true);
+        enableAll(
+            { optExternalControllerD, optSerial232, optSerial485, optLCDDisplays, optBrumwick110, optNoSystem }, true);
     }
 }
 
@@ -393,8 +424,7 @@ void frmOptions::ForegroundClick(int player)
     ColorRequest request;
     request.color = lblColors[player - 1]->ForeColor();
     request.owner = this;
-    const std::int32_t color
-        = ScreenTextStyles::ChosenColor(request.color, Dialogs::current().showColor(request));
+    const std::int32_t color = ScreenTextStyles::ChosenColor(request.color, Dialogs::current().showColor(request));
     lblColors[player - 1]->setForeColor(color);
     m_styles[player - 1].ForeColor = color;
 }
@@ -405,8 +435,7 @@ void frmOptions::BackgroundClick(int player)
     ColorRequest request;
     request.color = lblColors[player - 1]->BackColor();
     request.owner = this;
-    const std::int32_t color
-        = ScreenTextStyles::ChosenColor(request.color, Dialogs::current().showColor(request));
+    const std::int32_t color = ScreenTextStyles::ChosenColor(request.color, Dialogs::current().showColor(request));
     lblColors[player - 1]->setBackColor(color);
     m_styles[player - 1].BackColor = color;
 }

@@ -45,8 +45,8 @@ QCheckBox* check(QWidget* parent, const QString& name, const QString& caption, d
     return box;
 }
 
-QPushButton* button(QWidget* parent, const QString& name, const QString& caption, double l, double t, double w,
-    double h = 375)
+QPushButton* button(
+    QWidget* parent, const QString& name, const QString& caption, double l, double t, double w, double h = 375)
 {
     auto* b = new QPushButton(caption, parent);
     b->setObjectName(name);
@@ -101,8 +101,8 @@ void frmOptions::build()
     buildRoutingTab(tabs[5]);
     SSTab1->setCurrentIndex(1);
 
-    chkNuvoSupport = check(this, QStringLiteral("chkNuvoSupport"), QStringLiteral("Pellory Wireless Support"), 240,
-        6150, 3600);
+    chkNuvoSupport
+        = check(this, QStringLiteral("chkNuvoSupport"), QStringLiteral("Pellory Wireless Support"), 240, 6150, 3600);
     btnOK = button(this, QStringLiteral("btnOK"), QStringLiteral("OK"), 2280, 6600, 1380, 420);
     btnCancel = button(this, QStringLiteral("btnCancel"), QStringLiteral("Cancel"), 3840, 6600, 1380, 420);
     btnApply = button(this, QStringLiteral("btnApply"), QStringLiteral("Apply"), 5400, 6600, 1380, 420);
@@ -117,8 +117,8 @@ void frmOptions::buildPortsTab(QWidget* tab)
             (i / 8) * 1800 + 120, (i % 8) * 330, 1500);
     chkRememberLastPort = check(tab, QStringLiteral("chkRememberLastPort"),
         QStringLiteral("Remember last available port used"), 240, 3480, 5000);
-    btnToggleExtDesktop = button(tab, QStringLiteral("btnToggleExtDesktop"), QStringLiteral("Toggle Extended Desktop"),
-        240, 4080, 3000, 420);
+    btnToggleExtDesktop = button(
+        tab, QStringLiteral("btnToggleExtDesktop"), QStringLiteral("Toggle Extended Desktop"), 240, 4080, 3000, 420);
     tmrExtendDesktop = new VbTimer(this, 1000, false);
 }
 
@@ -130,11 +130,10 @@ void frmOptions::buildInterfaceTab(QWidget* tab)
         QStringLiteral("Pause tri-colored LEDs"), QStringLiteral("Red LED Marquee"),
         QStringLiteral("Red only tri-colored LEDs") };
     for (int i = 0; i < 4; ++i)
-        optLedEffects[i] = radio(effects, QStringLiteral("optLedEffects_%1").arg(i), effectCaptions[i], 0,
-            i * 330, 3300);
+        optLedEffects[i]
+            = radio(effects, QStringLiteral("optLedEffects_%1").arg(i), effectCaptions[i], 0, i * 330, 3300);
     label(tab, QStringLiteral("lblOutdoor"), QStringLiteral("(For outdoor use)"), 600, 1800, 2400, 255);
-    QGroupBox* speed = frame(tab, QStringLiteral("fraLedSpeed"), QStringLiteral("Rotate Speed"), 3660, 420, 2940,
-        1080);
+    QGroupBox* speed = frame(tab, QStringLiteral("fraLedSpeed"), QStringLiteral("Rotate Speed"), 3660, 420, 2940, 1080);
     sldLedSpeed = new QSlider(Qt::Horizontal, speed);
     sldLedSpeed->setObjectName(QStringLiteral("sldLedSpeed"));
     sldLedSpeed->setRange(1, 10);
@@ -142,8 +141,8 @@ void frmOptions::buildInterfaceTab(QWidget* tab)
     placeTwips(sldLedSpeed, 120, 270, 2700, 420);
     label(speed, QStringLiteral("lblSlower"), QStringLiteral("Slower"), 120, 720, 900, 255);
     label(speed, QStringLiteral("lblFaster"), QStringLiteral("Faster"), 2100, 720, 720, 255);
-    chkMics = check(tab, QStringLiteral("chkMics"), QStringLiteral("Mics turn on with fastest player"), 3660, 1620,
-        3000);
+    chkMics
+        = check(tab, QStringLiteral("chkMics"), QStringLiteral("Mics turn on with fastest player"), 3660, 1620, 3000);
 
     label(tab, QStringLiteral("lblSerialComm"), QStringLiteral("Serial Communications"), 240, 2220, 4000, 330, true);
     QWidget* types = group(tab, QStringLiteral("fraSerial"), 240, 2580, 6300, 1440);
@@ -151,15 +150,15 @@ void frmOptions::buildInterfaceTab(QWidget* tab)
     optExternalControllerA = radio(types, QStringLiteral("optExternalControllerA"),
         QStringLiteral("External Controller (12 I/O C)"), 3120, 0, 3200);
     optSerial485 = radio(types, QStringLiteral("optSerial485"), QStringLiteral("RS-485"), 0, 360, 3000);
-    optExternalControllerD = radio(types, QStringLiteral("optExternalControllerD"),
-        QStringLiteral("Dot Matrix Displays"), 3120, 360, 3200);
+    optExternalControllerD = radio(
+        types, QStringLiteral("optExternalControllerD"), QStringLiteral("Dot Matrix Displays"), 3120, 360, 3200);
     optLCDDisplays = radio(types, QStringLiteral("optLCDDisplays"), QStringLiteral("LCD Displays"), 0, 720, 3000);
-    optBrumwick110 = radio(types, QStringLiteral("optBrumwick110"), QStringLiteral("Brumwick110, Pellory (Wireless)"),
-        3120, 720, 3200);
+    optBrumwick110 = radio(
+        types, QStringLiteral("optBrumwick110"), QStringLiteral("Brumwick110, Pellory (Wireless)"), 3120, 720, 3200);
     optNoSystem = radio(types, QStringLiteral("optNoSystem"), QStringLiteral("No System Attached"), 0, 1080, 3000);
     optQLMB = radio(types, QStringLiteral("optQLMB"), QStringLiteral("Pellory QLMB"), 3120, 1080, 3200);
-    chkBrumwick150 = check(tab, QStringLiteral("chkBrumwick150"), QStringLiteral("Brumwick 150 (Wireless)"), 240, 4200,
-        3600);
+    chkBrumwick150
+        = check(tab, QStringLiteral("chkBrumwick150"), QStringLiteral("Brumwick 150 (Wireless)"), 240, 4200, 3600);
 }
 
 void frmOptions::buildControlsTab(QWidget* tab)
@@ -174,28 +173,28 @@ void frmOptions::buildControlsTab(QWidget* tab)
         QStringLiteral("lblAnimationVolume") };
     for (int i = 0; i < 5; ++i) {
         const double top = 480 + i * 480;
-        label(tab, QStringLiteral("lblMediaPlayer%1").arg(i + 1), captions[i], 240, top + (i == 4 ? -30 : 75), 1800,
-            255);
+        label(
+            tab, QStringLiteral("lblMediaPlayer%1").arg(i + 1), captions[i], 240, top + (i == 4 ? -30 : 75), 1800, 255);
         if (i == 4)
             label(tab, QStringLiteral("lblMediaPlayer5_1"), QStringLiteral("Animation"), 240, top + 195, 1800, 255);
         volumeLabels[i] = label(tab, percentNames[i], QStringLiteral("75%"), 4620, top + 75, 720, 255);
-        volumeSliders[i] = new VolumeSliderControl(tab, static_cast<VolumeRow>(i), prefixes[i], volumeLabels[i], 2040,
-            top);
+        volumeSliders[i]
+            = new VolumeSliderControl(tab, static_cast<VolumeRow>(i), prefixes[i], volumeLabels[i], 2040, top);
     }
 
-    QGroupBox* music = frame(tab, QStringLiteral("fraBackgroundMusic"), QStringLiteral(" Background Music "), 240,
-        2940, 6300, 1560);
+    QGroupBox* music
+        = frame(tab, QStringLiteral("fraBackgroundMusic"), QStringLiteral(" Background Music "), 240, 2940, 6300, 1560);
     const QStringList musicCaptions { QStringLiteral("No Background Music"), QStringLiteral("Background Music Folder"),
         QStringLiteral("Single File") };
     QWidget* modes = group(music, QStringLiteral("fraMusicMode"), 120, 270, 3000, 1000);
     for (int i = 0; i < 3; ++i)
-        optBackgroundMusic[i] = radio(modes, QStringLiteral("optBackgroundMusic_%1").arg(i), musicCaptions[i], 0,
-            i * 330, 3000);
+        optBackgroundMusic[i]
+            = radio(modes, QStringLiteral("optBackgroundMusic_%1").arg(i), musicCaptions[i], 0, i * 330, 3000);
     btnBGMusic = button(music, QStringLiteral("btnBGMusic"), QStringLiteral("Background Music"), 3300, 270, 2100);
-    lblBackgroundMusic = label(music, QStringLiteral("lblBackgroundMusic"), QStringLiteral("BG Music Filename"), 3300,
-        720, 2880, 255);
-    auto* restart = label(music, QStringLiteral("lblMusicRestart"), QStringLiteral("Requires program restart."), 3300,
-        1050, 2880, 255);
+    lblBackgroundMusic
+        = label(music, QStringLiteral("lblBackgroundMusic"), QStringLiteral("BG Music Filename"), 3300, 720, 2880, 255);
+    auto* restart = label(
+        music, QStringLiteral("lblMusicRestart"), QStringLiteral("Requires program restart."), 3300, 1050, 2880, 255);
     restart->setForeColor(255);
 
     label(tab, QStringLiteral("lblQPXPictureTmr"), QStringLiteral("Showcue Pictures Time Hold"), 240, 4710, 2700, 255);
@@ -205,8 +204,8 @@ void frmOptions::buildControlsTab(QWidget* tab)
         cboQPXPictureTmr->addItem(QString::number(s));
     placeTwips(cboQPXPictureTmr, 3000, 4650, 900, 330);
     label(tab, QStringLiteral("lblSeconds"), QStringLiteral("Seconds"), 4020, 4710, 1000, 255);
-    chkFullScreenGameBoard = check(tab, QStringLiteral("chkFullScreenGameBoard"),
-        QStringLiteral("Full Screen Game Board"), 240, 5130, 3600);
+    chkFullScreenGameBoard = check(
+        tab, QStringLiteral("chkFullScreenGameBoard"), QStringLiteral("Full Screen Game Board"), 240, 5130, 3600);
 }
 
 void frmOptions::buildNumericTab(QWidget* tab)
@@ -219,8 +218,8 @@ void frmOptions::buildNumericTab(QWidget* tab)
             optDMDComPort[p][i] = radio(box, QStringLiteral("optDMD%1ComPort_%2").arg(p + 1).arg(i),
                 QStringLiteral("Com %1").arg(i), 120 + (i / 9) * 1020, 270 + (i % 9) * 465, 990);
     }
-    auto* note = label(tab, QStringLiteral("lblDMDRestart"), QStringLiteral("Requires Program Restart"), 240, 5220,
-        4000, 255);
+    auto* note
+        = label(tab, QStringLiteral("lblDMDRestart"), QStringLiteral("Requires Program Restart"), 240, 5220, 4000, 255);
     note->setForeColor(255);
 }
 
@@ -233,26 +232,26 @@ void frmOptions::buildLcdTab(QWidget* tab)
             120 + p * 2220, 420, 2130, 2940);
         label(box, QStringLiteral("lblTextPreferences_%1").arg(p), QStringLiteral("Text Preferences"), 120, 240, 1900,
             255);
-        btnForeground[p] = button(box, (p == 1 ? QStringLiteral("bntP") : QStringLiteral("btnP")) + n
-                + QStringLiteral("Foreground"),
-            QStringLiteral("Foreground"), 120, 540, 1140);
-        btnBackground[p] = button(box, QStringLiteral("btnP%1Background").arg(n), QStringLiteral("Background"), 120,
-            960, 1140);
+        btnForeground[p]
+            = button(box, (p == 1 ? QStringLiteral("bntP") : QStringLiteral("btnP")) + n + QStringLiteral("Foreground"),
+                QStringLiteral("Foreground"), 120, 540, 1140);
+        btnBackground[p]
+            = button(box, QStringLiteral("btnP%1Background").arg(n), QStringLiteral("Background"), 120, 960, 1140);
         btnFont[p] = button(box, QStringLiteral("btnP%1Font").arg(n), QStringLiteral("Font"), 120, 1380, 1140);
-        btnDefaults[p] = button(box, QStringLiteral("btnP%1Defaults").arg(n), QStringLiteral("Defaults"), 120, 1800,
-            1140);
+        btnDefaults[p]
+            = button(box, QStringLiteral("btnP%1Defaults").arg(n), QStringLiteral("Defaults"), 120, 1800, 1140);
         lblColors[p] = new LabelControl(box, QStringLiteral("lblP%1Colors").arg(n), QStringLiteral("A"));
         lblColors[p]->setAlignment(Qt::AlignCenter);
         lblColors[p]->Move(1320, 540, 720, 1635);
     }
-    QGroupBox* resolutions = frame(tab, QStringLiteral("fraLCDResolutions"), QStringLiteral(" LCD Resolutions "), 120,
-        3480, 3000, 1500);
+    QGroupBox* resolutions
+        = frame(tab, QStringLiteral("fraLCDResolutions"), QStringLiteral(" LCD Resolutions "), 120, 3480, 3000, 1500);
     const QStringList sizes { QStringLiteral("640x480"), QStringLiteral("800x600"), QStringLiteral("1024x768") };
     for (int i = 0; i < 3; ++i)
-        optLCDResolutions[i] = radio(resolutions, QStringLiteral("optLCDResolutions_%1").arg(i), sizes[i], 240,
-            300 + i * 360, 2000);
-    QGroupBox* adjust = frame(tab, QStringLiteral("fraScreenAdjust"), QStringLiteral(" Screen Adjust"), 3240, 3480,
-        3300, 1500);
+        optLCDResolutions[i]
+            = radio(resolutions, QStringLiteral("optLCDResolutions_%1").arg(i), sizes[i], 240, 300 + i * 360, 2000);
+    QGroupBox* adjust
+        = frame(tab, QStringLiteral("fraScreenAdjust"), QStringLiteral(" Screen Adjust"), 3240, 3480, 3300, 1500);
     sbUD = new QScrollBar(Qt::Vertical, adjust);
     sbUD->setObjectName(QStringLiteral("sbUD"));
     sbUD->setRange(-6000, 6000);
@@ -265,8 +264,8 @@ void frmOptions::buildLcdTab(QWidget* tab)
 
 void frmOptions::buildRoutingTab(QWidget* tab)
 {
-    auto* heading = label(tab, QStringLiteral("lblBrumwickRouting"), QStringLiteral("Brumwick Routing"), 240, 60,
-        4000, 330, true);
+    auto* heading = label(
+        tab, QStringLiteral("lblBrumwickRouting"), QStringLiteral("Brumwick Routing"), 240, 60, 4000, 330, true);
     (void)heading;
     auto* help = label(tab, QStringLiteral("lblRoutingHelp"),
         QStringLiteral("Routing adjusts which player a buzzer press rings in as, for the Brumwick series models "
@@ -291,6 +290,5 @@ void frmOptions::buildRoutingTab(QWidget* tab)
             cboRouting[i]->addItem(QString::number(n));
         placeTwips(cboRouting[i], left + 1020, top, 900, 330);
     }
-    btnRoutingDefaults = button(tab, QStringLiteral("btnRoutingDefaults"), QStringLiteral("Defaults"), 240, 5160,
-        1500);
+    btnRoutingDefaults = button(tab, QStringLiteral("btnRoutingDefaults"), QStringLiteral("Defaults"), 240, 5160, 1500);
 }

@@ -52,8 +52,8 @@ void setTwinVisible(const QString& name, bool visible)
             control->setVisible(visible);
 }
 
-LabelControl* label(QWidget* parent, const QString& name, const QString& caption, double l, double t, double w,
-    double h)
+LabelControl* label(
+    QWidget* parent, const QString& name, const QString& caption, double l, double t, double w, double h)
 {
     auto* lbl = new LabelControl(parent, name, caption);
     lbl->setTransparent(true);
@@ -71,9 +71,13 @@ QPushButton* button(QWidget* parent, const QString& name, const QString& caption
 }
 } // namespace
 
-void frmPlayerNames::useOutputs(PlayerNameOutputs* outputs) { g_outputs = outputs; }
+void frmPlayerNames::useOutputs(PlayerNameOutputs* outputs)
+{
+    g_outputs = outputs;
+}
 
-frmPlayerNames::frmPlayerNames(QWidget* parent) : QDialog(parent)
+frmPlayerNames::frmPlayerNames(QWidget* parent)
+    : QDialog(parent)
 {
     setObjectName(FormName);
     setWindowTitle(QStringLiteral("Enter Player Names"));
@@ -81,8 +85,8 @@ frmPlayerNames::frmPlayerNames(QWidget* parent) : QDialog(parent)
     setFixedSize(480, 356);
     setFont(designFont(QStringLiteral("Arial"), 9));
 
-    lblPlayerNamePrompt = label(this, QStringLiteral("lblPlayerNamePrompt"), QStringLiteral("Enter Player Name"), 240,
-        150, 6600, 360);
+    lblPlayerNamePrompt
+        = label(this, QStringLiteral("lblPlayerNamePrompt"), QStringLiteral("Enter Player Name"), 240, 150, 6600, 360);
     lblPlayerNamePrompt->setFont(designFont(QStringLiteral("Arial"), 12, true));
     std::array<QCheckBox**, 3> penalties { &chkPlayer1Penalty, &chkPlayer2Penalty, &chkPlayer3Penalty };
     for (int i = 0; i < 3; ++i) {
@@ -101,8 +105,8 @@ frmPlayerNames::frmPlayerNames(QWidget* parent) : QDialog(parent)
     lblInstructions = label(this, QStringLiteral("lblInstructions"),
         QStringLiteral("Check the box next to a player's name to enable penalty point deductions."), 240, 2310, 6600,
         300);
-    lblPenaltyPoints = label(this, QStringLiteral("lblPenaltyPoints"), QStringLiteral("Buzzer Press Penalty Amount"),
-        240, 2790, 3000, 300);
+    lblPenaltyPoints = label(
+        this, QStringLiteral("lblPenaltyPoints"), QStringLiteral("Buzzer Press Penalty Amount"), 240, 2790, 3000, 300);
     cboPenaltyPoints = new QComboBox(this);
     cboPenaltyPoints->setObjectName(QStringLiteral("cboPenaltyPoints"));
     placeTwips(cboPenaltyPoints, 3300, 2730, 1200, 360);
@@ -203,8 +207,14 @@ void frmPlayerNames::setPenaltyBoxes(bool checked)
     chkPlayer3Penalty->setChecked(checked);
 }
 
-void frmPlayerNames::Command2_Click() { setPenaltyBoxes(true); }
-void frmPlayerNames::Command1_Click() { setPenaltyBoxes(false); }
+void frmPlayerNames::Command2_Click()
+{
+    setPenaltyBoxes(true);
+}
+void frmPlayerNames::Command1_Click()
+{
+    setPenaltyBoxes(false);
+}
 
 void frmPlayerNames::clearNameBoxes()
 {
@@ -215,7 +225,10 @@ void frmPlayerNames::clearNameBoxes()
             box->clear();
 }
 
-void frmPlayerNames::btnClearAll_Click() { clearNameBoxes(); }
+void frmPlayerNames::btnClearAll_Click()
+{
+    clearNameBoxes();
+}
 
 void frmPlayerNames::btnOK_Click()
 {

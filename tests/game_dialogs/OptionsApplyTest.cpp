@@ -100,9 +100,18 @@ TEST_F(OptionsApplyTest, ANewPortGreetsTheConsolesOneElementAtATime)
     EXPECT_EQ(devices.port.settings(), QStringLiteral("19200,n,8,1"));
     EXPECT_EQ(devices.port.inputLen(), 1);
     EXPECT_EQ(peer.line()->baud, 19200u);
-    const QByteArray expected = QByteArrayLiteral("\x02" "A100\x0B" "1\x12" "1\x03"
-                                                  "\x02" "B200\x0B" "3\x12" "0\x03"
-                                                  "\x02" "C300\x0B" "3\x12" "0\x03");
+    const QByteArray expected = QByteArrayLiteral("\x02"
+                                                  "A100\x0B"
+                                                  "1\x12"
+                                                  "1\x03"
+                                                  "\x02"
+                                                  "B200\x0B"
+                                                  "3\x12"
+                                                  "0\x03"
+                                                  "\x02"
+                                                  "C300\x0B"
+                                                  "3\x12"
+                                                  "0\x03");
     EXPECT_EQ(peer.read(expected.size(), 2000).toHex(' '), expected.toHex(' '));
     EXPECT_TRUE(devices.log.contains(QStringLiteral("status Player 1 Selected!")));
     EXPECT_TRUE(devices.log.contains(QStringLiteral("player 1 red")));

@@ -186,8 +186,8 @@ TEST_F(OptionsDialogTest, TheWirelessTransceiverLocksEveryInterfaceOptionAndAppl
 {
     Module1.gintSerialComm = RFTransceiver;
     frmOptions& dlg = open();
-    for (QRadioButton* o : { dlg.optSerial232, dlg.optExternalControllerA, dlg.optSerial485,
-             dlg.optExternalControllerD, dlg.optLCDDisplays, dlg.optBrumwick110, dlg.optNoSystem, dlg.optQLMB }) {
+    for (QRadioButton* o : { dlg.optSerial232, dlg.optExternalControllerA, dlg.optSerial485, dlg.optExternalControllerD,
+             dlg.optLCDDisplays, dlg.optBrumwick110, dlg.optNoSystem, dlg.optQLMB }) {
         EXPECT_FALSE(o->isEnabled()) << o->objectName().toStdString();
         EXPECT_FALSE(o->isChecked()) << o->objectName().toStdString();
     }

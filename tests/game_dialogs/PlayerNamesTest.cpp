@@ -31,7 +31,9 @@ public:
     void QuickDisplay(int sign, const QString& text, const QString& color, const QString& font, const QString& mode,
         const QString& special, const QString& position) override
     {
-        log << QStringLiteral("sign %1 [%2] %3 %4 %5 [%6] %7").arg(sign).arg(text, color, font, mode, special, position);
+        log << QStringLiteral("sign %1 [%2] %3 %4 %5 [%6] %7")
+                   .arg(sign)
+                   .arg(text, color, font, mode, special, position);
     }
     void SetPlayerScreenName(int player, const QString& name) override
     {
@@ -162,8 +164,9 @@ TEST_F(PlayerNamesTest, SignsGetNameAndScoreAndOnlyForThePlayersInTheGame)
     PlayerNamesEntry::Open(0);
     dialog->txtPlayerName[0]->setText(QStringLiteral("  ann "));
     dialog->btnOK->click();
-    EXPECT_EQ(outputs.log, (QStringList { QStringLiteral("sign 1 [  ANN   150] Red S7 Hold [] Fill"),
-                               QStringLiteral("sign 2 [PLAYER 2  0] Red S7 Hold [] Fill") }));
+    EXPECT_EQ(outputs.log,
+        (QStringList { QStringLiteral("sign 1 [  ANN   150] Red S7 Hold [] Fill"),
+            QStringLiteral("sign 2 [PLAYER 2  0] Red S7 Hold [] Fill") }));
 }
 
 TEST_F(PlayerNamesTest, LcdScreensGetAllThreeNamesAndMessagesOnlyWithAPortOrWireless)
@@ -173,14 +176,15 @@ TEST_F(PlayerNamesTest, LcdScreensGetAllThreeNamesAndMessagesOnlyWithAPortOrWire
     Module1.gintPlayers = 2;
     PlayerNamesEntry::Open(0);
     dialog->btnOK->click();
-    EXPECT_EQ(outputs.log, (QStringList { QStringLiteral("screen 1 PLAYER 1"), QStringLiteral("screen 2 PLAYER 2"),
-                               QStringLiteral("screen 3 Player 3") }));
+    EXPECT_EQ(outputs.log,
+        (QStringList { QStringLiteral("screen 1 PLAYER 1"), QStringLiteral("screen 2 PLAYER 2"),
+            QStringLiteral("screen 3 Player 3") }));
     outputs.log.clear();
     outputs.portOpen = true;
     PlayerNamesEntry::Open(0);
     dialog->btnOK->click();
-    EXPECT_EQ(outputs.log.mid(3), (QStringList { QStringLiteral("qorm 1 139"), QStringLiteral("qorm 2 140"),
-                                      QStringLiteral("qorm 3 141") }));
+    EXPECT_EQ(outputs.log.mid(3),
+        (QStringList { QStringLiteral("qorm 1 139"), QStringLiteral("qorm 2 140"), QStringLiteral("qorm 3 141") }));
 }
 
 TEST_F(PlayerNamesTest, TheTwinFollowsKeystrokesPromptsAndClosingOnlyWithTheProjector)

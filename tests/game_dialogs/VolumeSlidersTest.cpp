@@ -12,8 +12,8 @@
 
 TEST(SliderVolume, OnePercentIsAsQuietAsNone)
 {
-    const std::pair<int, int> cases[] = { { 0, -5000 }, { 1, -5000 }, { 2, -4900 }, { 50, -2500 }, { 75, -1250 },
-        { 100, 0 } };
+    const std::pair<int, int> cases[]
+        = { { 0, -5000 }, { 1, -5000 }, { 2, -4900 }, { 50, -2500 }, { 75, -1250 }, { 100, 0 } };
     for (const auto& [percent, volume] : cases)
         EXPECT_EQ(SliderVolumeFromPercent(percent), volume) << percent;
 }
@@ -22,8 +22,8 @@ TEST(SliderVolume, OnePercentIsAsQuietAsNone)
 // percentage, so a press without a move may read one below what the set-up placed.
 TEST(VolumeSliderModel, SetUpPlacesTheKnobAndAPressSamplesIt)
 {
-    const std::pair<int, int> cases[] = { { 0, 0 }, { 1, 0 }, { 33, 33 }, { 50, 49 }, { 75, 75 }, { 99, 99 },
-        { 100, 100 } };
+    const std::pair<int, int> cases[]
+        = { { 0, 0 }, { 1, 0 }, { 33, 33 }, { 50, 49 }, { 75, 75 }, { 99, 99 }, { 100, 100 } };
     for (const auto& [percent, expected] : cases) {
         VolumeSliderModel slider(0, 2415, 270);
         slider.setUp(percent);
