@@ -224,3 +224,21 @@ TEST_F(PlayerNamesTest, Grab)
         shot.save(QDir(dir).filePath(QStringLiteral("frmPlayerNames.png")));
     dialog->btnCancel->click();
 }
+
+TEST_F(PlayerNamesTest, TheCloseBoxCancelsAndTheFreshDialogHasAnEmptyPenaltyList)
+{
+    Module1.gintPenaltyPoints = 5;
+    PlayerNamesEntry::Open(0);
+    dialog->txtPlayerName[0]->setText(QStringLiteral("zed"));
+    dialog->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(main->isEnabled());
+    EXPECT_EQ(label(0), QStringLiteral("PLAYER 1"));
+    EXPECT_FALSE(FormRegistry::instance().isLoaded(frmPlayerNames::FormName));
+    // Only the main window's load fills the list, so OK now sets no amount.
+    PlayerNamesEntry::Open(0);
+    frmPlayerNames& fresh = PlayerNamesForm();
+    EXPECT_EQ(fresh.cboPenaltyPoints->count(), 0);
+    fresh.btnOK->click();
+    EXPECT_EQ(Module1.gintPenaltyPoints, 0);
+}
