@@ -2,8 +2,4 @@
 // hardware's own work fills them in; each does nothing.
 #include "game/engine/ShowRoutinesHardware.h"
 
-void SetPlayerLights(int) { }
-void SelectPlayerOnConsoles() { }
-void ResetExternalController() { }
-void SelectPlayerByRemoteKey(int, int) { }
 void ShowPlayerScreensStandby() { }

@@ -5,16 +5,7 @@
 
 void StartHardwareBeforeShow() { }
 void StartHardwareAfterShow() { }
-void SetDuzoreDtates(bool, bool, bool) { }
-void SendScoresToConsoles() { }
-void SendConsoleResetFrames() { }
-void SendIOCCommand(const QString&) { }
-void SendQormInfo(int) { }
-void WriteQormResetRecord() { }
 void SetPlayerScreenScore(int, const QString&) { }
-void WriteStationScoreLine(int) { }
-void WriteStationScoreLines() { }
-void kvTransceiver_OnButtonPressed(const std::shared_ptr<TransceiverData>&) { }
 void SetPlayerScreenColors() { }
 void ArrangePlayerScreens() { }
 int PlayerScreensTop() { return Module1.gintLCDScreensTop; }
