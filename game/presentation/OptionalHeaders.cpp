@@ -38,8 +38,7 @@ void setColours(QLineEdit* box, std::int32_t fore, std::int32_t back)
 
 void applySlot(QLineEdit* box, const OptionalHeader& h)
 {
-    ApplyHeaderStyle(box, h.Text.trimmed(), h.FontName, h.FontSize, h.FontBold, h.FontItalic, h.ForeColor,
-        h.BackColor);
+    ApplyHeaderStyle(box, h.Text.trimmed(), h.FontName, h.FontSize, h.FontBold, h.FontItalic, h.ForeColor, h.BackColor);
 }
 
 void copyToProjector(const QLineEdit* from, QLineEdit* to)

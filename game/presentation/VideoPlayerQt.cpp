@@ -12,7 +12,8 @@
 #include <QVideoSink>
 #include <cmath>
 
-VideoView::VideoView(QWidget* parent) : QWidget(parent)
+VideoView::VideoView(QWidget* parent)
+    : QWidget(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
@@ -40,9 +41,8 @@ QtVideoPlayer::QtVideoPlayer(VideoView* view, QObject* parent)
     m_player->setAudioOutput(m_output);
     m_player->setVideoSink(m_sink);
     m_output->setVolume(QtMediaPlayer::linearGain(m_volume));
-    connect(m_sink, &QVideoSink::videoFrameChanged, view, [view](const QVideoFrame& frame) {
-        view->showFrame(frame.toImage());
-    });
+    connect(m_sink, &QVideoSink::videoFrameChanged, view,
+        [view](const QVideoFrame& frame) { view->showFrame(frame.toImage()); });
     connect(m_player, &QMediaPlayer::mediaStatusChanged, this, [this](QMediaPlayer::MediaStatus status) {
         if (status == QMediaPlayer::EndOfMedia)
             m_ended = true;

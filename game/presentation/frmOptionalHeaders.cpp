@@ -29,14 +29,14 @@
 #include <QPushButton>
 
 namespace {
-QPushButton* button(QWidget* parent, const QString& name, const QString& caption, int left, int top, int width,
-    int height, int yOffset)
+QPushButton* button(
+    QWidget* parent, const QString& name, const QString& caption, int left, int top, int width, int height, int yOffset)
 {
     auto* b = new QPushButton(caption, parent);
     b->setObjectName(name);
     b->setFont(Controls::designFont(QStringLiteral("Arial"), 7.5));
-    b->setGeometry(Twips::toPixels(left), Twips::toPixels(top) + yOffset, Twips::toPixels(width),
-        Twips::toPixels(height));
+    b->setGeometry(
+        Twips::toPixels(left), Twips::toPixels(top) + yOffset, Twips::toPixels(width), Twips::toPixels(height));
     return b;
 }
 
@@ -61,7 +61,8 @@ QString storable(const QString& text)
 }
 } // namespace
 
-frmOptionalHeaders::frmOptionalHeaders() : QWidget(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint)
+frmOptionalHeaders::frmOptionalHeaders()
+    : QWidget(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint)
 {
     setObjectName(FormName);
     setWindowTitle(QStringLiteral("Optional Headers"));
@@ -103,12 +104,12 @@ frmOptionalHeaders::frmOptionalHeaders() : QWidget(nullptr, Qt::Dialog | Qt::MSW
         box->setAlignment(Qt::AlignCenter);
         box->setGeometry(Twips::toPixels(120), Twips::toPixels(top) + y, Twips::toPixels(7290), Twips::toPixels(615));
         txtOptionalHeader[i] = box;
-        btnOpt1Font[i] = button(this, QStringLiteral("btnOpt1Font_%1").arg(i), QStringLiteral("Font"), 7470, top + 120,
-            690, 375, y);
-        btnOpt1Fg[i] = button(this, QStringLiteral("btnOpt1Fg_%1").arg(i), QStringLiteral("Font Color"), 8190,
-            top + 120, 870, 375, y);
-        btnOpt1Bg[i] = button(this, QStringLiteral("btnOpt1Bg_%1").arg(i), QStringLiteral("Background"), 9090,
-            top + 120, 870, 375, y);
+        btnOpt1Font[i] = button(
+            this, QStringLiteral("btnOpt1Font_%1").arg(i), QStringLiteral("Font"), 7470, top + 120, 690, 375, y);
+        btnOpt1Fg[i] = button(
+            this, QStringLiteral("btnOpt1Fg_%1").arg(i), QStringLiteral("Font Color"), 8190, top + 120, 870, 375, y);
+        btnOpt1Bg[i] = button(
+            this, QStringLiteral("btnOpt1Bg_%1").arg(i), QStringLiteral("Background"), 9090, top + 120, 870, 375, y);
         connect(btnOpt1Font[i], &QPushButton::clicked, this, [this, i] { btnOpt1Font_Click(i); });
         connect(btnOpt1Fg[i], &QPushButton::clicked, this, [this, i] { btnOpt1Fg_Click(i); });
         connect(btnOpt1Bg[i], &QPushButton::clicked, this, [this, i] { btnOpt1Bg_Click(i); });
@@ -380,7 +381,10 @@ void Open()
 namespace {
 class DoubleClickOpens final : public QObject {
 public:
-    explicit DoubleClickOpens(QObject* parent) : QObject(parent) { }
+    explicit DoubleClickOpens(QObject* parent)
+        : QObject(parent)
+    {
+    }
     bool eventFilter(QObject*, QEvent* event) override
     {
         if (event->type() == QEvent::MouseButtonDblClick)

@@ -88,11 +88,13 @@ frmQPX::frmQPX()
     , picImageResize(new ImageControl(picQPXPicture, QStringLiteral("picImageResize")))
     , picQPXVideo(new PictureBoxControl(this, QStringLiteral("picQPXVideo")))
     , Picture1(new QWidget(picQPXVideo))
-    , btnPlayVideo(videoButton(this, QStringLiteral("btnPlayVideo"), QStringLiteral(">"), QStringLiteral("Arial Black"), 0))
+    , btnPlayVideo(
+          videoButton(this, QStringLiteral("btnPlayVideo"), QStringLiteral(">"), QStringLiteral("Arial Black"), 0))
     , btnPauseVideo(
           videoButton(this, QStringLiteral("btnPauseVideo"), QStringLiteral("II"), QStringLiteral("Arial Black"), 825))
     // The stop sign: a filled square where the symbol font drew one.
-    , btnStopVideo(videoButton(this, QStringLiteral("btnStopVideo"), QStringLiteral("\u25A0"), QStringLiteral("Arial"), 1650))
+    , btnStopVideo(
+          videoButton(this, QStringLiteral("btnStopVideo"), QStringLiteral("\u25A0"), QStringLiteral("Arial"), 1650))
     , tmrQPXPicture(new VbTimer(this, 5000, false))
     , tmrVideoDelay(new VbTimer(this, 500, false))
 {
@@ -164,8 +166,8 @@ bool frmQPX::ShowQPXPic(const QString& pstrMedia)
 
 bool frmQPX::ImageResize(const QString& imgLocation)
 {
-    return fitInto(picImageResize, imgLocation, picQPXPicture->Width(), picQPXPicture->Height(),
-        QStringLiteral("ImageResize"));
+    return fitInto(
+        picImageResize, imgLocation, picQPXPicture->Width(), picQPXPicture->Height(), QStringLiteral("ImageResize"));
 }
 
 void frmQPX::btnPlayVideo_Click()

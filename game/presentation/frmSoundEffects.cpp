@@ -25,8 +25,8 @@
 #include <cmath>
 
 namespace {
-const char* RowNames[] = { "Buzzer 1", "Buzzer 2", "Buzzer 3", "Correct", "Incorrect", "Congratulations",
-    "Question Reveal" };
+const char* RowNames[]
+    = { "Buzzer 1", "Buzzer 2", "Buzzer 3", "Correct", "Incorrect", "Congratulations", "Question Reveal" };
 const QString MediaFilter = QStringLiteral(
     "All Media Types|*.wav;*.mp3;*.wma;*.bmp;*.jpg;*.avi;*.mpg;*.mpeg;*.mov;*.mp4;*.3gp|BMP Files (*.bmp)|*.bmp|"
     "JPG Files (*.jpg)|*.jpg|AVI Files (*.avi)|*.avi|MPEG Files (*.mpg;*.mpeg)|*.mpg;*.mpeg|MPEG-4 Files "
@@ -53,7 +53,8 @@ void showSoundSetError(const QString& procedure, std::int32_t number, const QStr
 }
 } // namespace
 
-frmSoundEffects::frmSoundEffects() : QDialog(nullptr)
+frmSoundEffects::frmSoundEffects()
+    : QDialog(nullptr)
 {
     setObjectName(FormName);
     setWindowTitle(QStringLiteral("Quadrivo Pro"));
@@ -237,7 +238,8 @@ void frmSoundEffects::btnExport_Click()
         return;
     QString why;
     if (!SoundSetFile::write(path, Module1.gstrSoundEffects, &why))
-        showSoundSetError(QStringLiteral("btnExportSoundFiles"), 75, why.isEmpty() ? QStringLiteral("Path/File access error") : why);
+        showSoundSetError(
+            QStringLiteral("btnExportSoundFiles"), 75, why.isEmpty() ? QStringLiteral("Path/File access error") : why);
 }
 
 void frmSoundEffects::btnImport_Click()

@@ -130,7 +130,8 @@ TEST_F(BackgroundMusicTest, SingleFileStartsAgainAndAVanishedOneIsOnlyRewound)
     m_log.clear();
     BackgroundMusicTick();
     EXPECT_EQ(m_log,
-        (QStringList { "BackgroundPlayer file " + song, "BackgroundPlayer position 0", "BackgroundPlayer position 0" }));
+        (QStringList {
+            "BackgroundPlayer file " + song, "BackgroundPlayer position 0", "BackgroundPlayer position 0" }));
 
     QFile::remove(song);
     endOfFile();

@@ -12,8 +12,8 @@
 #include "tests/common/ScriptedUi.h"
 #include "tests/common/TestEnv.h"
 
-#include <QFile>
 #include <QCheckBox>
+#include <QFile>
 #include <QLineEdit>
 #include <gtest/gtest.h>
 
@@ -176,6 +176,21 @@ TEST_F(OptionalHeadersDialogTest, FontAndColourReachTheTableAtOnce)
     EXPECT_EQ(Module1.gudtOptionalHeaders[1].ForeColor, QStringLiteral("255"));
     EXPECT_EQ(Module1.gudtOptionalHeaders[1].BackColor, QStringLiteral("5242880")) << "a cancel keeps the colour";
     EXPECT_EQ(HeaderBoxForeColor(box(1)), 255);
+}
+
+TEST_F(OptionalHeadersDialogTest, ExitWritesTheBoxesWithoutTakingThemAndAQuoteCannotBreakTheFile)
+{
+    Module1.gudtOptionalHeaders[0].Text = QStringLiteral("In use");
+    OptionalHeadersDialog::Open();
+    box(0)->setText(QStringLiteral("Say \"cheese\""));
+    dialog().mnuFileExit_Click();
+    EXPECT_TRUE(mainEnabled());
+    EXPECT_EQ(Module1.gudtOptionalHeaders[0].Text, QStringLiteral("In use"));
+    EXPECT_EQ(box(0)->text(), QString()) << "the boxes are cleared";
+    const HeaderFile::Parsed file = headersTxt();
+    ASSERT_TRUE(file.lines[0] && file.lines[3]);
+    EXPECT_EQ(file.lines[0]->Text, QStringLiteral("Say 'cheese'"));
+    EXPECT_EQ(file.lines[0]->FontName, QStringLiteral("Comic Sans MS"));
 }
 
 TEST_F(OptionalHeadersDialogTest, ReadFromHeaderFileFillsTheBoxesOfTheHiddenDialog)

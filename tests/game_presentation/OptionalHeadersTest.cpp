@@ -1,7 +1,7 @@
 // Header files, Headers.txt at start-up and the rotation of the header lines.
+#include "game/presentation/OptionalHeaders.h"
 #include "game/presentation/HeaderFile.h"
 #include "game/presentation/MediaSetupRoutines.h"
-#include "game/presentation/OptionalHeaders.h"
 #include "game/shell/FormControls.h"
 #include "game/shell/ModuleState.h"
 #include "game/shell/ShellRoutines.h"

@@ -35,9 +35,8 @@ protected:
             });
         forms.form(QStringLiteral("frmMain"))->show();
         forms.form(QStringLiteral("frmFSMain"))->show();
-        Showcue::setPlayerFactory([this](const QString& form, QWidget*) {
-            return std::make_unique<RecordingMediaPlayer>(form, &m_log);
-        });
+        Showcue::setPlayerFactory(
+            [this](const QString& form, QWidget*) { return std::make_unique<RecordingMediaPlayer>(form, &m_log); });
         Showcue::RegisterShowcueForms();
     }
     void TearDown() override
@@ -137,8 +136,8 @@ TEST_F(ShowcueTest, PictureThatCannotBeShownIsReportedAndTheHoldTimeStillCloses)
         const char* name;
         bool present;
         const char* message;
-    } cases[] = { { "gone.jpg", false, "File not found:\r\ngone.jpg" },
-        { "damaged.bmp", true, "Procedure: ShowQPXPic" } };
+    } cases[]
+        = { { "gone.jpg", false, "File not found:\r\ngone.jpg" }, { "damaged.bmp", true, "Procedure: ShowQPXPic" } };
     for (const auto& c : cases) {
         const QString path = fileForKeyA(c.name, "BM not a picture");
         FormRegistry::instance().form<frmQPX>(frmQPX::FormName)->show();

@@ -99,7 +99,8 @@ TEST_F(SoundEffectsWindowTest, DialogStartsInSoundEffectsThenInTheLastFolder)
     EXPECT_TRUE(requests[0].initialFolder.endsWith(QStringLiteral("/Sound Effects")));
     EXPECT_EQ(requests[1].initialFolder, QStringLiteral("/elsewhere/cues/"));
     EXPECT_EQ(requests[0].filters.size(), 10);
-    EXPECT_EQ(requests[0].filters[0].second, QStringLiteral("*.wav;*.mp3;*.wma;*.bmp;*.jpg;*.avi;*.mpg;*.mpeg;*.mov;*.mp4;*.3gp"));
+    EXPECT_EQ(requests[0].filters[0].second,
+        QStringLiteral("*.wav;*.mp3;*.wma;*.bmp;*.jpg;*.avi;*.mpg;*.mpeg;*.mov;*.mp4;*.3gp"));
     EXPECT_EQ(cell(10, 1), frmSoundEffects::EmptyCellText) << "a cancel changes nothing";
 
     m_window.reset();
@@ -118,8 +119,9 @@ TEST_F(SoundEffectsWindowTest, PreviewPlaysOnlyWhileTheButtonIsDown)
     m_window->Grid1_Click();
     m_window->Grid1->setCurrentCell(33, 3);
     m_window->Grid1_KeyDown(13);
-    EXPECT_EQ(m_log, (QStringList { "EventPlayer position 0", "EventPlayer file C:\\Show\\ring.wav",
-                         "EventPlayer position 0", "EventPlayer file C:\\Show\\zed.mp3" }));
+    EXPECT_EQ(m_log,
+        (QStringList { "EventPlayer position 0", "EventPlayer file C:\\Show\\ring.wav", "EventPlayer position 0",
+            "EventPlayer file C:\\Show\\zed.mp3" }));
 }
 
 TEST_F(SoundEffectsWindowTest, DeleteEmptiesTheEntryOnlyWhenTheWindowCloses)
