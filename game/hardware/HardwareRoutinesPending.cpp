@@ -3,8 +3,6 @@
 #include "game/hardware/HardwareRoutines.h"
 #include "game/shell/ModuleState.h"
 
-void StartHardwareBeforeShow() { }
-void StartHardwareAfterShow() { }
 void SetPlayerScreenScore(int, const QString&) { }
 void SetPlayerScreenColors() { }
 void ArrangePlayerScreens() { }

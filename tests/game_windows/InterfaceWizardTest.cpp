@@ -168,6 +168,8 @@ TEST_F(Wizard, BrumwickOneFiftyModeLocksTheChoicesOnControllerA)
         EXPECT_TRUE(isEnabledFlag(w.optInterfaceType[e])) << e;
     EXPECT_FALSE(isEnabledFlag(w.optInterfaceType[9]));
     Vb::setCheckValue(w.chkBrumwick150, Vb::vbChecked);
+    // The main window's load reminds the operator of the buzzer numbers in this mode.
+    boxes->expect("If you are using your Brumwick-150 to play");
     w.btnOK_Click();
     EXPECT_EQ(SettingsStore::storedText("SerialComm"), "1");
     EXPECT_TRUE(Module1.gblnBrumwick150);
