@@ -2,4 +2,3 @@
 // hardware's own work fills them in; each does nothing.
 #include "game/engine/ShowRoutinesHardware.h"
 
-void ShowPlayerScreensStandby() { }

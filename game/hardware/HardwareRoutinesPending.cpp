@@ -3,9 +3,3 @@
 #include "game/hardware/HardwareRoutines.h"
 #include "game/shell/ModuleState.h"
 
-void SetPlayerScreenScore(int, const QString&) { }
-void SetPlayerScreenColors() { }
-void ArrangePlayerScreens() { }
-int PlayerScreensTop() { return Module1.gintLCDScreensTop; }
-void SetPlayerScreensTop(int) { }
-void SetPlayerScreenName(int, const QString&) { }

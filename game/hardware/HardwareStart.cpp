@@ -4,6 +4,9 @@
 #include "game/hardware/HardwareOutputs.h"
 #include "game/hardware/HardwareRoutines.h"
 #include "game/hardware/IOCCommand.h"
+#include "game/hardware/frmPlayerScreen.h"
+#include "game/shell/ShellRoutines.h"
+#include "platform/core/Paths.h"
 #include "game/presentation/frmFSMain.h"
 #include "game/shell/InterfaceType.h"
 #include "game/shell/ModuleState.h"
@@ -137,6 +140,16 @@ void StartHardwareAfterShow()
     if ((m.gintSerialComm == LCDDisplays || m.gblnNuvoSupport) && (line.portOpen() || m.gblnNuvoSupport)) {
         m.gblnLCDDisplays = line.portOpen();
         ArrangePlayerScreens();
+        for (int p = 1; p <= 3; ++p) {
+            PlayerScreen(p).show();
+        }
+        const QString standby = Paths::programFile(QStringLiteral("LCD.bmp"));
+        if (FileExists(standby)) {
+            PlayerScreen(1).imgStandby->LoadPicture(standby);
+            for (int p = 2; p <= 3; ++p) {
+                PlayerScreen(p).imgStandby->setPicture(PlayerScreen(1).imgStandby->Picture());
+            }
+        }
         static const char* const codes[3] = { "139", "140", "141" };
         for (int p = 1; p <= 3; ++p) {
             m.gstrQormCode = QString::fromLatin1(codes[p - 1]);

@@ -3,6 +3,10 @@
 #include "game/hardware/HardwareOutputs.h"
 #include "game/hardware/HardwareRoutines.h"
 #include "game/hardware/QormInfo.h"
+#include "game/hardware/frmPlayerScreen.h"
+#include "game/engine/ShowRoutinesHardware.h"
+#include <QGuiApplication>
+#include <QScreen>
 #include "game/shell/ModuleState.h"
 #include "game/shell/ShellRoutines.h"
 #include "game/shell/frmMain.h"
@@ -130,4 +134,39 @@ TEST_F(HardwareStartTest, StationLinesAtStart)
     StartHardwareBeforeShow();
     EXPECT_EQ(MainForm().lblStatusBar->Caption(), "QLMB System");
     EXPECT_EQ(GetRegistryValue(HKEY_CURRENT_USER, "Software\\Pavoran7", "11").number, 40);
+}
+
+TEST_F(HardwareStartTest, PlayerScreensAreArrangedAndShown)
+{
+    Module1.gintSerialComm = 4;
+    Module1.gintLCDResolutions = 2;
+    Module1.gintLCDWidth = 800;
+    Module1.gintLCDHeight = 600;
+    Module1.gintLCDWidthTwips = 12000;
+    Module1.gintLCDHeightTwips = 9000;
+    StartHardwareBeforeShow();
+    StartHardwareAfterShow();
+    const int sw = QGuiApplication::primaryScreen()->geometry().width() * 15;
+    for (int p = 1; p <= 3; ++p) {
+        frmPlayerScreen& s = PlayerScreen(p);
+        EXPECT_TRUE(s.isVisible());
+        EXPECT_EQ(s.Left(), 2 * sw + (p - 1) * 12000);
+        EXPECT_EQ(s.Width(), 12000);
+        EXPECT_EQ(s.picStandby->width(), 800);
+        EXPECT_EQ(s.lblScore[0]->font().pointSize(), 150);
+    }
+    // A style's font size changes the name only.
+    Module1.gudtScreenText[0] = ScreenText { "Arial", 48, false, true, 255, 65280 };
+    SetPlayerScreenColors();
+    EXPECT_EQ(PlayerScreen(1).lblPlayerName[0]->font().pointSize(), 48);
+    EXPECT_EQ(PlayerScreen(1).lblScore[0]->font().pointSize(), 150);
+    EXPECT_EQ(PlayerScreen(1).BackColor(), 255);
+    EXPECT_EQ(PlayerScreen(1).lblScore[0]->ForeColor(), 65280);
+
+    SetPlayerScreenScore(2, "75");
+    EXPECT_EQ(PlayerScreen(2).lblScore[0]->Caption(), "75");
+    ShowPlayerScreensStandby();
+    EXPECT_EQ(PlayerScreen(2).lblScore[0]->Caption(), "");
+    EXPECT_EQ(PlayerScreen(3).lblPlayerName[0]->Caption(), "PLAYER 3");
+    EXPECT_TRUE(Controls::isVisibleFlag(PlayerScreen(3).picStandby));
 }
