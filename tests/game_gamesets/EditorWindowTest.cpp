@@ -172,6 +172,8 @@ TEST_F(EditorWindowTest, FontColourAndDefaultGoToTheRecordAndThePreview)
     EXPECT_TRUE(record.FontBold);
     EXPECT_FALSE(record.FontItalic);
     EXPECT_EQ(e->txtDisplayQuestion->font().pointSize(), 36);
+    e->txtAnswer->setText(QStringLiteral("Lima"));
+    e->grab().save(QDir(QStringLiteral(QUADRIVO_BUILD_DIR)).filePath(QStringLiteral("editor-text.png")));
 
     // A cancelled colour dialog leaves the preview's colour, which the record then takes.
     dialogs.answerColor({ DialogOutcome::Accepted, 255 });
