@@ -279,3 +279,43 @@ TEST_F(HardwareWiringTest, BuzzerArming)
     EXPECT_FALSE(main.btnBuzzer[1]->isEnabled());
     EXPECT_TRUE(main.btnBuzzer[2]->isEnabled());
 }
+
+TEST_F(HardwareWiringTest, Serial232PollAndLockedOutReply)
+{
+    frmMain& main = openMain();
+    Module1.gintSerialComm = 0;
+    Module1.gintLedSpeed = 5;
+    Module1.gintPenaltyPoints = 10;
+    Module1.gblnPlayer1Penalty = true;
+    main.scoreLabel(1)->setCaption("40");
+    main.scoreLabel(3)->setCaption("7");
+    SetDuzoreDtates(false, false, false);
+    main.tmrRotate->setEnabled(true);
+    feed(QByteArray("\x03" "5", 2));
+    main.tmrMainTimer->fire();
+    EXPECT_FALSE(main.tmrRotate->Enabled());
+    EXPECT_EQ(main.lblStatusBar->Caption(), "Waiting for Player Buzzer...");
+    // A: frame with TAB; B and C: no TAB, then the second ETX.
+    const QByteArray sent = peer.read(8 + 3 + 8 + 3 + 8 + 3, 1000);
+    EXPECT_EQ(sent.left(8).toHex(), QByteArray("0241" "3430" "1233" "09" "03"));
+    EXPECT_TRUE(sent.endsWith(QByteArray("\x03\x03", 2)));
+    // Bits of players 1 and 3, both locked out: only player 1's penalty is on.
+    EXPECT_EQ(main.scoreLabel(1)->Caption(), "30");
+    EXPECT_EQ(main.scoreLabel(3)->Caption(), "7");
+    EXPECT_EQ(main.secondScoreLabel(1)->Caption(), "30");
+}
+
+TEST_F(HardwareWiringTest, ClosedPortIsRetriedAndReported)
+{
+    frmMain& main = MainForm();
+    HardwareOutputs::ConnectHardwareTimers(main);
+    Module1.gintSerialComm = 0;
+    Module1.gintComPort = 6;
+    TestEnv::mapPort(6, TestEnv::root() + "/absent");
+    main.tmrMainTimer->fire();
+    EXPECT_EQ(main.lblStatusBar->Caption(), "Game Show System Not Detected!");
+    TestEnv::mapPort(6, peer.slavePath());
+    main.tmrMainTimer->fire();
+    EXPECT_TRUE(main.MSComm1.portOpen());
+    EXPECT_EQ(peer.line()->baud, 19200u);
+}
