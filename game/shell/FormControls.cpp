@@ -242,7 +242,13 @@ void LabelControl::restyle()
 {
     QPalette p = palette();
     p.setColor(QPalette::Window, fromWindowsColor(m_backColor));
-    p.setColor(QPalette::WindowText, fromWindowsColor(m_foreColor));
+    const QColor fore = fromWindowsColor(m_foreColor);
+    p.setColor(QPalette::Active, QPalette::WindowText, fore);
+    p.setColor(QPalette::Inactive, QPalette::WindowText, fore);
+    // A disabled label greys its text, as the operator expects of a control not in use.
+    QColor dimmed = fore;
+    dimmed.setAlpha(110);
+    p.setColor(QPalette::Disabled, QPalette::WindowText, dimmed);
     setPalette(p);
     update();
 }

@@ -4,7 +4,9 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QScreen>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -371,6 +373,8 @@ TEST_F(Handlers, FullScreenBoardSitsAtZeroAndKeepsTheProjectorOriginWhenItUnload
     fs.PlaceAndShow();
     EXPECT_EQ(fs.Left(), 0);
     EXPECT_EQ(fs.Top(), 450);
+    EXPECT_EQ(fs.pinnedScreen(), QGuiApplication::screenAt(QPoint(0, 30)))
+        << "a board on a screen is tied to that screen";
     FormRegistry::instance().unload(frmFSMain::FormName);
     EXPECT_EQ(GetRegistryValue(HKEY_LOCAL_MACHINE, PavoranKey, "SecondaryLeft").toText(), "15360");
     EXPECT_EQ(GetRegistryValue(HKEY_LOCAL_MACHINE, PavoranKey, "SecondaryTop").toText(), "450");
@@ -381,6 +385,7 @@ TEST_F(Handlers, FullScreenBoardSitsAtZeroAndKeepsTheProjectorOriginWhenItUnload
     frmFSMain& again = ProjectorForm();
     again.PlaceAndShow();
     EXPECT_EQ(again.Left(), 18000);
+    EXPECT_EQ(again.pinnedScreen(), QGuiApplication::screenAt(QPoint(1200, 30)));
     FormRegistry::instance().unload(frmFSMain::FormName);
     EXPECT_EQ(GetRegistryValue(HKEY_LOCAL_MACHINE, PavoranKey, "SecondaryLeft").toText(), "18000");
 }
