@@ -25,8 +25,8 @@ struct Lattice {
 };
 
 // Edges of the cells 1..6 beyond the corner.
-bool computeEdges(const Lattice& lattice, int w, int h, std::array<int, GridImages>& lefts,
-    std::array<int, GridImages>& tops)
+bool computeEdges(
+    const Lattice& lattice, int w, int h, std::array<int, GridImages>& lefts, std::array<int, GridImages>& tops)
 {
     for (int k = 1; k <= GridImages; ++k) {
         const auto x = edge16(lattice.originLeft, k, w, lattice.gapAcross);

@@ -21,9 +21,9 @@ struct TwipsRect {
 inline constexpr int GridImages = 6; // heads and squares per side held by each window
 
 struct BoardLayout {
-    TwipsRect corner;                                  // imgHoskEntry, always placed
-    std::array<TwipsRect, GridImages> columnHeads;     // imgA..imgF
-    std::array<TwipsRect, GridImages> rowHeads;        // img1..img6
+    TwipsRect corner; // imgHoskEntry, always placed
+    std::array<TwipsRect, GridImages> columnHeads; // imgA..imgF
+    std::array<TwipsRect, GridImages> rowHeads; // img1..img6
     std::array<std::array<TwipsRect, GridImages>, GridImages> squares; // [row][column]
     // Index k of the heads (and row or column k of the squares) is placed and shown;
     // the rest keep their old place and stay hidden.
@@ -44,10 +44,10 @@ std::optional<BoardLayout> ProjectorBoardLayout(int squareWidth, int squareHeigh
 // The constants of one board size.
 struct GridSpec {
     int n;
-    int optionIndex;           // optGridControl element
-    int width, height;         // operator square, twips
-    int fsWidth, fsHeight;     // projector square, twips
-    int flipStep, flipHeight;  // operator flip of a claimed square
+    int optionIndex; // optGridControl element
+    int width, height; // operator square, twips
+    int fsWidth, fsHeight; // projector square, twips
+    int flipStep, flipHeight; // operator flip of a claimed square
     int fsFlipStep, fsFlipHeight;
 };
 

@@ -16,8 +16,14 @@ const std::array<GameTypeInfo, 5>& GameTypes()
     return types;
 }
 
-bool IsChallengeMode(int gameType) { return gameType == 1 || gameType == 2; }
-bool IsTriviaMode(int gameType) { return gameType >= 3 && gameType <= 5; }
+bool IsChallengeMode(int gameType)
+{
+    return gameType == 1 || gameType == 2;
+}
+bool IsTriviaMode(int gameType)
+{
+    return gameType >= 3 && gameType <= 5;
+}
 
 GameTypeControls ControlsForGameType(int gameType)
 {
@@ -87,7 +93,10 @@ Selection ValueListSelection(int stored, int fallback)
     return { fallback, fallback };
 }
 
-int AutoContinueValue(int index) { return index >= 0 && index <= 3 ? index + 3 : -1; }
+int AutoContinueValue(int index)
+{
+    return index >= 0 && index <= 3 ? index + 3 : -1;
+}
 
 int TimedResponseValue(int index)
 {
@@ -123,6 +132,9 @@ QStringList PenaltyItems()
     return items;
 }
 
-QStringList GridCaptions() { return { QStringLiteral("3x3"), QStringLiteral("4x4"), QStringLiteral("5x5") }; }
+QStringList GridCaptions()
+{
+    return { QStringLiteral("3x3"), QStringLiteral("4x4"), QStringLiteral("5x5") };
+}
 
 } // namespace GameOptions

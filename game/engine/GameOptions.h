@@ -9,10 +9,10 @@
 namespace GameOptions {
 
 struct GameTypeInfo {
-    int gameType;       // 1..5, optGameType element gameType - 1
+    int gameType; // 1..5, optGameType element gameType - 1
     QString caption;
     QString toolTip;
-    bool challenge;     // types 1 and 2 need no game set
+    bool challenge; // types 1 and 2 need no game set
 };
 const std::array<GameTypeInfo, 5>& GameTypes();
 bool IsChallengeMode(int gameType);
@@ -23,7 +23,7 @@ struct GameTypeControls {
     bool startEnabled;
     bool nextPlayerVisible;
     bool selectPlayerVisible;
-    bool correctDisabled;   // the floor marker "C"
+    bool correctDisabled; // the floor marker "C"
 };
 GameTypeControls ControlsForGameType(int gameType);
 
@@ -33,12 +33,12 @@ struct Selection {
     int index;
     int value;
 };
-Selection GameTypeSelection(int stored);        // 1..5, else element 0 and type 1
-Selection GridSelection(int stored);            // 3, 4, 5, else 5x5
-Selection PlayersSelection(int stored);         // 2 -> 0, 3 -> 1, else 3 players
-Selection AutoContinueSelection(int stored);    // 3, 4, 5, 6, else 3 seconds
-Selection TimedResponseSelection(int stored);   // 0, 3, 5, 7, 10, else None
-Selection PenaltySelection(int stored);         // 0..10, 20, else 0
+Selection GameTypeSelection(int stored); // 1..5, else element 0 and type 1
+Selection GridSelection(int stored); // 3, 4, 5, else 5x5
+Selection PlayersSelection(int stored); // 2 -> 0, 3 -> 1, else 3 players
+Selection AutoContinueSelection(int stored); // 3, 4, 5, 6, else 3 seconds
+Selection TimedResponseSelection(int stored); // 0, 3, 5, 7, 10, else None
+Selection PenaltySelection(int stored); // 0..10, 20, else 0
 Selection ValueListSelection(int stored, int fallback); // 0..10, else the fallback
 
 // Values behind the list entries (index -> value); -1 for an index outside the list.
@@ -46,9 +46,9 @@ int AutoContinueValue(int index);
 int TimedResponseValue(int index);
 int PenaltyValue(int index);
 
-QStringList AutoContinueItems();   // "3 Seconds" .. "User Advances"
-QStringList TimedResponseItems();  // "None", "3", "5", "7", "10"
-QStringList PenaltyItems();        // "0" .. "10", "20"
-QStringList GridCaptions();        // "3x3", "4x4", "5x5"
+QStringList AutoContinueItems(); // "3 Seconds" .. "User Advances"
+QStringList TimedResponseItems(); // "None", "3", "5", "7", "10"
+QStringList PenaltyItems(); // "0" .. "10", "20"
+QStringList GridCaptions(); // "3x3", "4x4", "5x5"
 
 } // namespace GameOptions

@@ -15,20 +15,23 @@ const std::array<GameTypeDescription, 5>& GameTypeDescriptions()
 {
     static const std::array<GameTypeDescription, 5> descriptions { {
         { QStringLiteral("Challenge Mode A "),
-            QStringLiteral("No questions appear in this mode.  The game starts with focus on player 1.  Player 1 answers "
-                           "a question that the host asks from a book, agrees/disagrees with answers from a panel, or "
-                           "performs a physical challenge to earn a position on the grid.  After the player's pawn has "
-                           "been applied, focus automatically advances to the next player.") },
+            QStringLiteral(
+                "No questions appear in this mode.  The game starts with focus on player 1.  Player 1 answers "
+                "a question that the host asks from a book, agrees/disagrees with answers from a panel, or "
+                "performs a physical challenge to earn a position on the grid.  After the player's pawn has "
+                "been applied, focus automatically advances to the next player.") },
         { QStringLiteral("Challenge Mode B"),
             QStringLiteral("Similar to Challenge Mode A, except focus stays on a player until the player or audience "
                            "table team answers incorrectly.") },
         { QStringLiteral("Trivia Mode A"),
-            QStringLiteral("Questions appear and each player takes turns answering questions round robin style.  With "
-                           "each correct answer from a player or audience table team, a position is earned on the grid.  "
-                           "After each correct or incorrect answer focus changes automatically to the next player.") },
+            QStringLiteral(
+                "Questions appear and each player takes turns answering questions round robin style.  With "
+                "each correct answer from a player or audience table team, a position is earned on the grid.  "
+                "After each correct or incorrect answer focus changes automatically to the next player.") },
         { QStringLiteral("Trivia Mode B"),
-            QStringLiteral("Similar to Trivia Mode A, except focus stays on a player until the player or audience table "
-                           "team answers incorrectly.  Then focus automatically advances to the next player.") },
+            QStringLiteral(
+                "Similar to Trivia Mode A, except focus stays on a player until the player or audience table "
+                "team answers incorrectly.  Then focus automatically advances to the next player.") },
         { QStringLiteral("Trivia Mode C"),
             QStringLiteral("Questions appear and the first player to ring in and answer correctly earns a position on "
                            "the grid.") },
@@ -36,7 +39,8 @@ const std::array<GameTypeDescription, 5>& GameTypeDescriptions()
     return descriptions;
 }
 
-frmGameTypeHelp::frmGameTypeHelp(QWidget* parent) : QDialog(parent)
+frmGameTypeHelp::frmGameTypeHelp(QWidget* parent)
+    : QDialog(parent)
 {
     setObjectName(FormName);
     setWindowTitle(QStringLiteral("Game Type Descriptions"));

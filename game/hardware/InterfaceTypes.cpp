@@ -30,15 +30,24 @@ const Choice& ChoiceForElement(int element)
 std::optional<int> ElementForType(int type)
 {
     switch (type) {
-    case Serial232: return 0;
-    case ExternalController: return 2;
-    case Serial485: return 1;
-    case DotMatrixDisplays: return 3;
-    case LCDDisplays: return 4;
-    case Brumwick110: return 5;
-    case PelloryQLMB: return 9;
-    case NoSystem: return 6;
-    default: return std::nullopt;
+    case Serial232:
+        return 0;
+    case ExternalController:
+        return 2;
+    case Serial485:
+        return 1;
+    case DotMatrixDisplays:
+        return 3;
+    case LCDDisplays:
+        return 4;
+    case Brumwick110:
+        return 5;
+    case PelloryQLMB:
+        return 9;
+    case NoSystem:
+        return 6;
+    default:
+        return std::nullopt;
     }
 }
 

@@ -11,11 +11,11 @@
 namespace InterfaceTypes {
 
 struct Choice {
-    int element;        // optInterfaceType element
+    int element; // optInterfaceType element
     InterfaceType type; // what OK stores for it
-    int top;            // twips, its line of the wizard's picture
-    bool usesPort;      // the port choices are enabled for it
-    QString line;       // the line the picture draws for it
+    int top; // twips, its line of the wizard's picture
+    bool usesPort; // the port choices are enabled for it
+    QString line; // the line the picture draws for it
 };
 
 // In the order of the picture, top to bottom (element 6 first).

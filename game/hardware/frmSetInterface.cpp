@@ -56,7 +56,8 @@ void pauseWithoutInput(int milliseconds)
 }
 } // namespace
 
-frmSetInterface::frmSetInterface(QWidget* parent) : QWidget(parent, Qt::Window)
+frmSetInterface::frmSetInterface(QWidget* parent)
+    : QWidget(parent, Qt::Window)
 {
     setObjectName(FormName);
     setWindowTitle(QStringLiteral("Interface Wizard"));
@@ -89,8 +90,8 @@ frmSetInterface::frmSetInterface(QWidget* parent) : QWidget(parent, Qt::Window)
         optComPort[i] = new QRadioButton(fraPorts);
         optComPort[i]->setObjectName(QStringLiteral("optComPort_%1").arg(i));
         placeTwips(optComPort[i], 120, 60 + i * 340, 285, 285);
-        lblComPort[i] = new Controls::LabelControl(fraPorts, QStringLiteral("lblComPort_%1").arg(i),
-            QStringLiteral("Com %1").arg(i + 1));
+        lblComPort[i] = new Controls::LabelControl(
+            fraPorts, QStringLiteral("lblComPort_%1").arg(i), QStringLiteral("Com %1").arg(i + 1));
         lblComPort[i]->setTransparent(true);
         lblComPort[i]->setForeColor(0xFFFFFF);
         lblComPort[i]->setFont(designFont(QStringLiteral("Arial"), 10, true));
@@ -212,8 +213,14 @@ void frmSetInterface::setPortChoicesEnabled(bool enabled)
     }
 }
 
-void frmSetInterface::EnablePortChoices() { setPortChoicesEnabled(true); }
-void frmSetInterface::DisablePortChoices() { setPortChoicesEnabled(false); }
+void frmSetInterface::EnablePortChoices()
+{
+    setPortChoicesEnabled(true);
+}
+void frmSetInterface::DisablePortChoices()
+{
+    setPortChoicesEnabled(false);
+}
 
 void frmSetInterface::startCompanion(const QString& folder, const QString& name)
 {

@@ -100,8 +100,8 @@ void frmFSMain::build()
         picPlayer[i]->Move(x, 10080, 1215, 375);
         picPlayer[i]->setPicture(box);
         picPlayer[i]->setStretchPicture(true);
-        lblPlayer[i] = new LabelControl(picPlayer[i], QStringLiteral("lblPlayer_%1").arg(i),
-            QStringLiteral("PLAYER %1").arg(i + 1));
+        lblPlayer[i] = new LabelControl(
+            picPlayer[i], QStringLiteral("lblPlayer_%1").arg(i), QStringLiteral("PLAYER %1").arg(i + 1));
         lblPlayer[i]->setTransparent(true);
         lblPlayer[i]->setAlignment(Qt::AlignCenter);
         lblPlayer[i]->setFont(designFont(QStringLiteral("Arial"), 9.75, true));
@@ -186,9 +186,9 @@ void frmFSMain::build()
 
     // Stacking as designed: pictures and labels lie on the window itself, the panels
     // (and the name and score boxes) above them; the standby picture covers everything.
-    for (QWidget* w : std::initializer_list<QWidget*> { picPlayer[0], picPlayer[1], picPlayer[2], picPlayer1Score,
-             picPlayer2Score, picPlayer3Score, txtOptionalHeading, picQuestion, picSound, picQuestionPicture,
-             picStandby })
+    for (QWidget* w :
+        std::initializer_list<QWidget*> { picPlayer[0], picPlayer[1], picPlayer[2], picPlayer1Score, picPlayer2Score,
+            picPlayer3Score, txtOptionalHeading, picQuestion, picSound, picQuestionPicture, picStandby })
         w->raise();
 }
 

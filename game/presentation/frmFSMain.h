@@ -58,7 +58,7 @@ public:
     // ---- Controls
     Controls::ImageControl* imgBackground = nullptr;
     Controls::ImageControl* imgHoskEntry = nullptr;
-    std::array<Controls::ImageControl*, 6> imgHeads {};    // imgA .. imgF
+    std::array<Controls::ImageControl*, 6> imgHeads {}; // imgA .. imgF
     std::array<Controls::ImageControl*, 6> imgRowHeads {}; // img1 .. img6
     std::array<std::array<Controls::ImageControl*, 6>, 6> imgSquares {};
     Controls::ImageControl* img(int row, int column) const { return imgSquares[row][column]; }

@@ -6,11 +6,11 @@
 
 #include <QFont>
 #include <QGuiApplication>
-#include <QScreen>
-#include <QWindow>
 #include <QImageReader>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
+#include <QWindow>
 #include <cmath>
 
 namespace Controls {
@@ -93,7 +93,9 @@ void TwipsGeometry::apply()
 
 // ---- ImageControl
 
-ImageControl::ImageControl(QWidget* parent, const QString& name) : QWidget(parent), TwipsGeometry(this)
+ImageControl::ImageControl(QWidget* parent, const QString& name)
+    : QWidget(parent)
+    , TwipsGeometry(this)
 {
     setObjectName(name);
     setAttribute(Qt::WA_TranslucentBackground, false);
@@ -144,7 +146,9 @@ void ImageControl::mouseDoubleClickEvent(QMouseEvent* event)
 
 // ---- PictureBoxControl
 
-PictureBoxControl::PictureBoxControl(QWidget* parent, const QString& name) : QFrame(parent), TwipsGeometry(this)
+PictureBoxControl::PictureBoxControl(QWidget* parent, const QString& name)
+    : QFrame(parent)
+    , TwipsGeometry(this)
 {
     setObjectName(name);
     setFrameShape(QFrame::NoFrame);
@@ -211,7 +215,8 @@ void PictureBoxControl::mouseDoubleClickEvent(QMouseEvent* event)
 // ---- LabelControl
 
 LabelControl::LabelControl(QWidget* parent, const QString& name, const QString& caption)
-    : QLabel(caption, parent), TwipsGeometry(this)
+    : QLabel(caption, parent)
+    , TwipsGeometry(this)
 {
     setObjectName(name);
     setWordWrap(true);

@@ -45,15 +45,34 @@ QPixmap loadPictureFile(const QString& path);
 // Geometry kept in twips with fractions; the widget is moved at the pixel edge.
 class TwipsGeometry {
 public:
-    explicit TwipsGeometry(QWidget* widget) : m_widget(widget) { }
+    explicit TwipsGeometry(QWidget* widget)
+        : m_widget(widget)
+    {
+    }
     double Left() const { return m_left; }
     double Top() const { return m_top; }
     double Width() const { return m_width; }
     double Height() const { return m_height; }
-    void setLeft(double v) { m_left = v; apply(); }
-    void setTop(double v) { m_top = v; apply(); }
-    void setWidth(double v) { m_width = v; apply(); }
-    void setHeight(double v) { m_height = v; apply(); }
+    void setLeft(double v)
+    {
+        m_left = v;
+        apply();
+    }
+    void setTop(double v)
+    {
+        m_top = v;
+        apply();
+    }
+    void setWidth(double v)
+    {
+        m_width = v;
+        apply();
+    }
+    void setHeight(double v)
+    {
+        m_height = v;
+        apply();
+    }
     void Move(double left, double top, double width, double height);
 
 private:

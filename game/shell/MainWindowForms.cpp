@@ -32,7 +32,13 @@ QWidget* ShowCovering(const QString& name)
     return window;
 }
 
-void DisableBoards() { setBoardsEnabled(false); }
-void EnableBoards() { setBoardsEnabled(true); }
+void DisableBoards()
+{
+    setBoardsEnabled(false);
+}
+void EnableBoards()
+{
+    setBoardsEnabled(true);
+}
 
 } // namespace MainWindowForms

@@ -50,8 +50,8 @@ void quietHardware(frmMain& main)
                 SendIOCCommand(QStringLiteral("F0"));
         }
     } else if (type == DotMatrixDisplays) {
-        const bool connected[] = { Module1.gblnMarquee1Connected, Module1.gblnMarquee2Connected,
-            Module1.gblnMarquee3Connected };
+        const bool connected[]
+            = { Module1.gblnMarquee1Connected, Module1.gblnMarquee2Connected, Module1.gblnMarquee3Connected };
         const int ports[] = { Module1.gintDMD1ComPort, Module1.gintDMD2ComPort, Module1.gintDMD3ComPort };
         const auto signs = main.marquees();
         for (int i = 0; i < 3; ++i)

@@ -13,7 +13,8 @@
 #include "platform/ui/MessageBoxes.h"
 #include "transceiver/Transceiver.h"
 
-frmAlwaysLoaded::frmAlwaysLoaded(QWidget* parent) : QWidget(parent)
+frmAlwaysLoaded::frmAlwaysLoaded(QWidget* parent)
+    : QWidget(parent)
 {
     setObjectName(FormName);
     Timer1 = new VbTimer(this, 500, false);

@@ -44,7 +44,7 @@ bool DetectTransceiver();
 void setTransceiverDetector(std::function<bool()> detector); // tests; empty: the real one
 
 // Hand-overs at the end of the splash.
-void ShowBoards();          // the projector board (when used), then the main window
+void ShowBoards(); // the projector board (when used), then the main window
 void ShowInterfaceWizard(); // the interface wizard
 
 } // namespace Startup

@@ -10,7 +10,8 @@
 
 using Controls::designFont;
 
-frmHelpAbout::frmHelpAbout(QWidget* parent) : QDialog(parent)
+frmHelpAbout::frmHelpAbout(QWidget* parent)
+    : QDialog(parent)
 {
     setObjectName(FormName);
     setWindowTitle(QStringLiteral("About Quadrivo"));

@@ -25,7 +25,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-frmMain::frmMain(QWidget* parent) : QMainWindow(parent)
+frmMain::frmMain(QWidget* parent)
+    : QMainWindow(parent)
 {
     setObjectName(FormName);
     setWindowTitle(QStringLiteral("Quadrivo"));
@@ -44,8 +45,8 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent)
     loadDesignPictures();
 
     // The five media players; a test gives the window players of its own.
-    static const char* names[] = { "EventPlayer", "KeyPressPlayer", "SoundClipPlayer", "BackgroundPlayer",
-        "CorrectIncorrectPlayer" };
+    static const char* names[]
+        = { "EventPlayer", "KeyPressPlayer", "SoundClipPlayer", "BackgroundPlayer", "CorrectIncorrectPlayer" };
     for (int i = 0; i < 5; ++i)
         m_ownedPlayers[i] = MainWindowServices::makeMediaPlayer(QString::fromLatin1(names[i]));
     EventPlayer = m_ownedPlayers[0].get();
@@ -102,30 +103,42 @@ ImageControl* frmMain::squareNamed(const QString& name) const
 LabelControl* frmMain::scoreLabel(int player) const
 {
     switch (player) {
-    case 1: return lblP1Score;
-    case 2: return lblP2Score;
-    case 3: return lblP3Score;
-    default: return nullptr;
+    case 1:
+        return lblP1Score;
+    case 2:
+        return lblP2Score;
+    case 3:
+        return lblP3Score;
+    default:
+        return nullptr;
     }
 }
 
 LabelControl* frmMain::secondScoreLabel(int player) const
 {
     switch (player) {
-    case 1: return lblPlayer1Score;
-    case 2: return lblPlayer2Score;
-    case 3: return lblPlayer3Score;
-    default: return nullptr;
+    case 1:
+        return lblPlayer1Score;
+    case 2:
+        return lblPlayer2Score;
+    case 3:
+        return lblPlayer3Score;
+    default:
+        return nullptr;
     }
 }
 
 PictureBoxControl* frmMain::scoreBox(int player) const
 {
     switch (player) {
-    case 1: return picP1Score;
-    case 2: return picP2Score;
-    case 3: return picP3Score;
-    default: return nullptr;
+    case 1:
+        return picP1Score;
+    case 2:
+        return picP2Score;
+    case 3:
+        return picP3Score;
+    default:
+        return nullptr;
     }
 }
 
@@ -171,9 +184,9 @@ void frmMain::connectOwnHandlers()
     connect(chkAnimation, &QCheckBox::clicked, this, &frmMain::chkAnimation_Click);
     connect(chkIncorrectPenalty, &QCheckBox::clicked, this, &frmMain::chkIncorrectPenalty_Click);
     // A click on an option's label ticks its box, as the label stands for the box.
-    const std::pair<LabelControl*, QCheckBox*> labelled[] = { { lblHidequestionOption, chkHideQuestion },
-        { lblExtKeyboardCtrl, chkExtKeyboardCtrl }, { lblShowAnimation, chkAnimation },
-        { lblLose100Points, chkIncorrectPenalty } };
+    const std::pair<LabelControl*, QCheckBox*> labelled[]
+        = { { lblHidequestionOption, chkHideQuestion }, { lblExtKeyboardCtrl, chkExtKeyboardCtrl },
+              { lblShowAnimation, chkAnimation }, { lblLose100Points, chkIncorrectPenalty } };
     for (const auto& [lbl, box] : labelled)
         connect(lbl, &LabelControl::Click, box, [box] {
             if (box->isEnabled())

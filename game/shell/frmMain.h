@@ -99,7 +99,7 @@ public:
     std::array<QPushButton*, 6> btnScore3Dn {};
     std::array<QComboBox*, 2> cbxScore {};
     LabelControl* lblCorrectAnswerValue = nullptr; // "Correct Answer Value" over cbxScore(0)
-    LabelControl* lblLineBonus = nullptr;          // "Line Bonus" over cbxScore(1)
+    LabelControl* lblLineBonus = nullptr; // "Line Bonus" over cbxScore(1)
 
     // ---- The board
     ImageControl* imgHoskEntry = nullptr;
@@ -191,8 +191,8 @@ public:
     QComboBox* cboList = nullptr;
     LabelControl* lblListLeftArrow = nullptr;
     LabelControl* lblListRightArrow = nullptr;
-    QPushButton* btnSelectGame = nullptr;  // "Load"
-    QPushButton* btnStartGame = nullptr;   // "Edit"
+    QPushButton* btnSelectGame = nullptr; // "Load"
+    QPushButton* btnStartGame = nullptr; // "Edit"
     QPushButton* btnStart = nullptr;
     LabelControl* lblStartLeftArrow = nullptr;
     LabelControl* lblStartRightArrow = nullptr;
@@ -203,10 +203,10 @@ public:
     QPushButton* btnEndGame = nullptr;
     QPushButton* btnReset = nullptr;
     QPushButton* btnStandbyMode = nullptr; // "Hide"
-    QPushButton* btnPlayMode = nullptr;    // "Show"
+    QPushButton* btnPlayMode = nullptr; // "Show"
     QPushButton* btnQuestionCorrect = nullptr;
     QPushButton* btnQuestionIncorrect = nullptr;
-    QPushButton* btnCorrect = nullptr;     // hidden floor marker "C"
+    QPushButton* btnCorrect = nullptr; // hidden floor marker "C"
     std::array<QPushButton*, 3> btnBuzzer {}; // hidden; Enabled = that buzzer is armed
     LabelControl* lblStatusBar = nullptr;
 
@@ -265,11 +265,15 @@ public:
     bool MarkSquare(int row, int column);
     // img00_Click .. img55_Click: each claims its own square.
     void imgSquare_Click(int row, int column);
-#define QUADRIVO_SQUARE_CLICK(r, c) \
-    void img##r##c##_Click() { imgSquare_Click(r, c); }
-#define QUADRIVO_SQUARE_ROW(r) \
-    QUADRIVO_SQUARE_CLICK(r, 0) QUADRIVO_SQUARE_CLICK(r, 1) QUADRIVO_SQUARE_CLICK(r, 2) \
-    QUADRIVO_SQUARE_CLICK(r, 3) QUADRIVO_SQUARE_CLICK(r, 4) QUADRIVO_SQUARE_CLICK(r, 5)
+#define QUADRIVO_SQUARE_CLICK(r, c)                                                                                    \
+    void img##r##c##_Click()                                                                                           \
+    {                                                                                                                  \
+        imgSquare_Click(r, c);                                                                                         \
+    }
+#define QUADRIVO_SQUARE_ROW(r)                                                                                         \
+    QUADRIVO_SQUARE_CLICK(r, 0)                                                                                        \
+    QUADRIVO_SQUARE_CLICK(r, 1) QUADRIVO_SQUARE_CLICK(r, 2) QUADRIVO_SQUARE_CLICK(r, 3) QUADRIVO_SQUARE_CLICK(r, 4)    \
+        QUADRIVO_SQUARE_CLICK(r, 5)
     QUADRIVO_SQUARE_ROW(0)
     QUADRIVO_SQUARE_ROW(1)
     QUADRIVO_SQUARE_ROW(2)
@@ -284,12 +288,30 @@ public:
     LabelControl* scoreLabel(int player) const;
     LabelControl* secondScoreLabel(int player) const;
     PictureBoxControl* scoreBox(int player) const;
-    void btnScore1Up_Click(int Index) { scoreButton_Click(1, Index, true); }
-    void btnScore1Dn_Click(int Index) { scoreButton_Click(1, Index, false); }
-    void btnScore2Up_Click(int Index) { scoreButton_Click(2, Index, true); }
-    void btnScore2Dn_Click(int Index) { scoreButton_Click(2, Index, false); }
-    void btnScore3Up_Click(int Index) { scoreButton_Click(3, Index, true); }
-    void btnScore3Dn_Click(int Index) { scoreButton_Click(3, Index, false); }
+    void btnScore1Up_Click(int Index)
+    {
+        scoreButton_Click(1, Index, true);
+    }
+    void btnScore1Dn_Click(int Index)
+    {
+        scoreButton_Click(1, Index, false);
+    }
+    void btnScore2Up_Click(int Index)
+    {
+        scoreButton_Click(2, Index, true);
+    }
+    void btnScore2Dn_Click(int Index)
+    {
+        scoreButton_Click(2, Index, false);
+    }
+    void btnScore3Up_Click(int Index)
+    {
+        scoreButton_Click(3, Index, true);
+    }
+    void btnScore3Dn_Click(int Index)
+    {
+        scoreButton_Click(3, Index, false);
+    }
     void scoreButton_Click(int player, int Index, bool raise);
     void cbxScore_Click(int Index);
     void fileClearAllScores_Click();

@@ -39,8 +39,8 @@ QPushButton* button(QWidget* parent, const QString& name, const QString& caption
     return b;
 }
 
-QRadioButton* option(QWidget* parent, const QString& name, const QString& caption, double l, double t, double w,
-    double h = 285)
+QRadioButton* option(
+    QWidget* parent, const QString& name, const QString& caption, double l, double t, double w, double h = 285)
 {
     auto* o = new QRadioButton(caption, parent);
     o->setObjectName(name);
@@ -196,8 +196,8 @@ void frmMain::buildHeaderAndPlayers()
         names[p] = new PictureBoxControl(client, QStringLiteral("picPlayer") + n);
         names[p]->Move(x, 1380, 2100, 420);
         names[p]->setStretchPicture(true);
-        lblPlayer1[p] = label(names[p], QStringLiteral("lblPlayer1_%1").arg(p), QStringLiteral("PLAYER ") + n, 0, 30,
-            2100, 360, 9.75);
+        lblPlayer1[p] = label(
+            names[p], QStringLiteral("lblPlayer1_%1").arg(p), QStringLiteral("PLAYER ") + n, 0, 30, 2100, 360, 9.75);
         lblPlayer1[p]->setAlignment(Qt::AlignCenter);
         lblPlayer1[p]->setToolTip(QStringLiteral("Double-click to enter the player's name."));
 
@@ -212,12 +212,12 @@ void frmMain::buildHeaderAndPlayers()
 
         for (int i = 0; i < 6; ++i) {
             const QString step = QString::fromLatin1(stepCaptions[i]);
-            (*ups[p])[i] = button(client, QStringLiteral("btnScore%1Up_%2").arg(n).arg(i), step, x + i * 350, 2460,
-                350, 330, 6.75);
+            (*ups[p])[i] = button(
+                client, QStringLiteral("btnScore%1Up_%2").arg(n).arg(i), step, x + i * 350, 2460, 350, 330, 6.75);
             (*ups[p])[i]->setToolTip(QStringLiteral("Add %1 points.").arg(Scores::ScoreStep(i)));
             (*ups[p])[i]->setStyleSheet(QStringLiteral("QPushButton { color: rgb(0,100,0); }"));
-            (*downs[p])[i] = button(client, QStringLiteral("btnScore%1Dn_%2").arg(n).arg(i), step, x + i * 350,
-                2790, 350, 330, 6.75);
+            (*downs[p])[i] = button(
+                client, QStringLiteral("btnScore%1Dn_%2").arg(n).arg(i), step, x + i * 350, 2790, 350, 330, 6.75);
             (*downs[p])[i]->setToolTip(QStringLiteral("Take away %1 points.").arg(Scores::ScoreStep(i)));
             (*downs[p])[i]->setStyleSheet(QStringLiteral("QPushButton { color: rgb(160,0,0); }"));
         }
@@ -232,10 +232,11 @@ void frmMain::buildHeaderAndPlayers()
     lblP2Score = scores[1];
     lblP3Score = scores[2];
 
-    lblCorrectAnswerValue = label(client, QStringLiteral("lblCorrectAnswerValue"), QStringLiteral("Correct Answer Value"),
-        600, 3300, 2100, 300, 8.25);
+    lblCorrectAnswerValue = label(client, QStringLiteral("lblCorrectAnswerValue"),
+        QStringLiteral("Correct Answer Value"), 600, 3300, 2100, 300, 8.25);
     cbxScore[0] = dropDown(client, QStringLiteral("cbxScore_0"), {}, 600, 3600, 1200);
-    lblLineBonus = label(client, QStringLiteral("lblLineBonus"), QStringLiteral("Line Bonus"), 2820, 3300, 2100, 300, 8.25);
+    lblLineBonus
+        = label(client, QStringLiteral("lblLineBonus"), QStringLiteral("Line Bonus"), 2820, 3300, 2100, 300, 8.25);
     cbxScore[1] = dropDown(client, QStringLiteral("cbxScore_1"), {}, 2820, 3600, 1200);
     for (QComboBox* list : cbxScore)
         for (int i = 0; i < Scores::ValueListItems; ++i)
@@ -246,8 +247,8 @@ void frmMain::buildHeaderAndPlayers()
     // The second score labels: the scores as the operator reads them beside the lists.
     std::array<LabelControl**, 3> seconds { &lblPlayer1Score, &lblPlayer2Score, &lblPlayer3Score };
     for (int p = 0; p < 3; ++p) {
-        *seconds[p] = label(client, QStringLiteral("lblPlayer%1Score").arg(p + 1), QStringLiteral("0"),
-            5040 + p * 720, 3600, 690, 330, 9);
+        *seconds[p] = label(client, QStringLiteral("lblPlayer%1Score").arg(p + 1), QStringLiteral("0"), 5040 + p * 720,
+            3600, 690, 330, 9);
         (*seconds[p])->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         (*seconds[p])->setTransparent(false);
         (*seconds[p])->setBackColor(White);
@@ -363,8 +364,8 @@ void frmMain::buildOptions()
     fraGameType = frame(client, QStringLiteral("fraGameType"), QStringLiteral(" Game Type "), X, 60, 3720, 2040);
     const auto& types = GameOptions::GameTypes();
     for (int i = 0; i < 5; ++i) {
-        optGameType[i] = option(fraGameType, QStringLiteral("optGameType_%1").arg(i), types[i].caption, 180,
-            300 + i * 330, 2760);
+        optGameType[i]
+            = option(fraGameType, QStringLiteral("optGameType_%1").arg(i), types[i].caption, 180, 300 + i * 330, 2760);
         optGameType[i]->setToolTip(types[i].toolTip);
     }
     btnGameTypeHelp = button(fraGameType, QStringLiteral("btnGameTypeHelp"), QString(), 3060, 300, 480, 480);
@@ -372,12 +373,12 @@ void frmMain::buildOptions()
     btnGameTypeHelp->setIconSize(QSize(24, 24));
     btnGameTypeHelp->setToolTip(QStringLiteral("Game Type Descriptions"));
 
-    fraGridControl = frame(client, QStringLiteral("fraGridControl"), QStringLiteral(" Grid Control "), X, 2160, 1800,
-        1320);
+    fraGridControl
+        = frame(client, QStringLiteral("fraGridControl"), QStringLiteral(" Grid Control "), X, 2160, 1800, 1320);
     const QStringList grids = GameOptions::GridCaptions();
     for (int i = 0; i < 3; ++i)
-        optGridControl[i] = option(fraGridControl, QStringLiteral("optGridControl_%1").arg(i), grids[i], 180,
-            300 + i * 315, 1500);
+        optGridControl[i]
+            = option(fraGridControl, QStringLiteral("optGridControl_%1").arg(i), grids[i], 180, 300 + i * 315, 1500);
 
     fraTemp = frame(client, QStringLiteral("fraTemp"), QStringLiteral(" Game Ends "), X + 1920, 2160, 1800, 1320);
     optGameEnds[0] = option(fraTemp, QStringLiteral("optGameEnds_0"), QStringLiteral("Finish Row."), 180, 360, 1560);
@@ -396,30 +397,30 @@ void frmMain::buildOptions()
         QStringLiteral("lblHidequestionOption"), QStringLiteral("Hide Question When Player Rings In."), 4110, 3390);
     checkRow(chkExtKeyboardCtrl, lblExtKeyboardCtrl, QStringLiteral("chkExtKeyboardCtrl"),
         QStringLiteral("lblExtKeyboardCtrl"), QStringLiteral("External Keyboard Control."), 4440, 2340);
-    btnEditKeyboardCtrl = button(client, QStringLiteral("btnEditKeyboardCtrl"), QStringLiteral("Configure"), X + 2700,
-        4410, 1020, 330, 8.25);
+    btnEditKeyboardCtrl = button(
+        client, QStringLiteral("btnEditKeyboardCtrl"), QStringLiteral("Configure"), X + 2700, 4410, 1020, 330, 8.25);
     checkRow(chkAnimation, lblShowAnimation, QStringLiteral("chkAnimation"), QStringLiteral("lblShowAnimation"),
         QStringLiteral("Show Animation"), 4770, 3390);
     checkRow(chkIncorrectPenalty, lblLose100Points, QStringLiteral("chkIncorrectPenalty"),
         QStringLiteral("lblLose100Points"), QStringLiteral("Lose 100 Points on Incorrect"), 5100, 3390);
 
-    lblAutoContinuePrompt = label(client, QStringLiteral("lblAutoContinuePrompt"), QStringLiteral("Auto Continue"), X,
-        5520, 1800, 300);
+    lblAutoContinuePrompt
+        = label(client, QStringLiteral("lblAutoContinuePrompt"), QStringLiteral("Auto Continue"), X, 5520, 1800, 300);
     cboAutoContinue = dropDown(client, QStringLiteral("cboAutoContinue"), {}, X + 1860, 5460, 1860);
-    lblTimedResponse = label(client, QStringLiteral("lblTimedResponse"), QStringLiteral("Timed Response"), X, 5910,
-        1800, 300);
+    lblTimedResponse
+        = label(client, QStringLiteral("lblTimedResponse"), QStringLiteral("Timed Response"), X, 5910, 1800, 300);
     cboTimedResponse = dropDown(client, QStringLiteral("cboTimedResponse"), {}, X + 1860, 5850, 1860);
 
-    fraSoundOptions = frame(client, QStringLiteral("fraSoundOptions"), QStringLiteral("Media Options"), X, 6300, 3720,
-        1500);
+    fraSoundOptions
+        = frame(client, QStringLiteral("fraSoundOptions"), QStringLiteral("Media Options"), X, 6300, 3720, 1500);
     lblSounds = label(fraSoundOptions, QStringLiteral("lblSounds"), QStringLiteral("Media Bank:"), 180, 390, 1200, 300);
     fraSoundBank = frame(fraSoundOptions, QStringLiteral("fraSoundBank"), QString(), 1380, 240, 2160, 540);
     for (int i = 0; i < 3; ++i)
-        optSoundBank[i] = option(fraSoundBank, QStringLiteral("optSoundBank_%1").arg(i), QString::number(i + 1),
-            120 + i * 690, 150, 600);
+        optSoundBank[i] = option(
+            fraSoundBank, QStringLiteral("optSoundBank_%1").arg(i), QString::number(i + 1), 120 + i * 690, 150, 600);
     btnSounds = button(fraSoundOptions, QStringLiteral("btnSounds"), QStringLiteral("Edit Media"), 180, 900, 1620, 450);
-    btnStopSounds = button(fraSoundOptions, QStringLiteral("btnStopSounds"), QStringLiteral("Stop Sounds"), 1920, 900,
-        1620, 450);
+    btnStopSounds
+        = button(fraSoundOptions, QStringLiteral("btnStopSounds"), QStringLiteral("Stop Sounds"), 1920, 900, 1620, 450);
 
     lblSelectPlayer = label(client, QStringLiteral("lblSelectPlayer"),
         QStringLiteral("Manually select player if buzzers are not connected."), X, 7920, 3720, 480, 8.25);
@@ -427,8 +428,8 @@ void frmMain::buildOptions()
     for (int i = 0; i < 3; ++i)
         btnSelectPlayer[i] = button(client, QStringLiteral("btnSelectPlayer_%1").arg(i), QString::number(i + 1),
             X + i * 660, 8460, 600, 480, 12);
-    btnEnableAllDuzored = button(client, QStringLiteral("btnEnableAllDuzored"), QStringLiteral("A"), X + 2100, 8460, 600,
-        480, 12);
+    btnEnableAllDuzored
+        = button(client, QStringLiteral("btnEnableAllDuzored"), QStringLiteral("A"), X + 2100, 8460, 600, 480, 12);
     btnEnableAllDuzored->setToolTip(QStringLiteral("Arm all buzzers."));
 }
 
@@ -446,15 +447,15 @@ void frmMain::buildShowButtons()
     btnStart = button(client, QStringLiteral("btnStart"), QStringLiteral("Start"), X + 330, 1140, 3060, 600, 14);
     btnStart->setToolTip(QStringLiteral("Start the game."));
     lblStartRightArrow = arrow(client, QStringLiteral("lblStartRightArrow"), X + 3420, 1215);
-    btnContinue = button(client, QStringLiteral("btnContinue"), QStringLiteral("Continue"), X + 330, 1830, 3060, 600,
-        14);
+    btnContinue
+        = button(client, QStringLiteral("btnContinue"), QStringLiteral("Continue"), X + 330, 1830, 3060, 600, 14);
     btnContinue->setToolTip(QStringLiteral("Start the game."));
     btnContinue->setEnabled(false);
 
-    btnNextPlayer = button(client, QStringLiteral("btnNextPlayer"), QStringLiteral("&Next Player"), X + 330, 2550, 1470,
-        450);
-    btnSkipQuestion = button(client, QStringLiteral("btnSkipQuestion"), QStringLiteral("&Skip Question"), X + 1920,
-        2550, 1470, 450);
+    btnNextPlayer
+        = button(client, QStringLiteral("btnNextPlayer"), QStringLiteral("&Next Player"), X + 330, 2550, 1470, 450);
+    btnSkipQuestion = button(
+        client, QStringLiteral("btnSkipQuestion"), QStringLiteral("&Skip Question"), X + 1920, 2550, 1470, 450);
     btnSkipQuestion->setEnabled(false);
     btnUndo = button(client, QStringLiteral("btnUndo"), QStringLiteral("Undo"), X + 330, 3090, 1470, 450);
     btnEndGame = button(client, QStringLiteral("btnEndGame"), QStringLiteral("End Game"), X + 1920, 3090, 1470, 450);
@@ -463,20 +464,20 @@ void frmMain::buildShowButtons()
     btnStandbyMode = button(client, QStringLiteral("btnStandbyMode"), QStringLiteral("Hide"), X + 330, 4170, 1470, 450);
     btnPlayMode = button(client, QStringLiteral("btnPlayMode"), QStringLiteral("Show"), X + 1920, 4170, 1470, 450);
 
-    btnQuestionCorrect = button(client, QStringLiteral("btnQuestionCorrect"), QStringLiteral("Correct"), X + 330, 4800,
-        1470, 900, 14);
+    btnQuestionCorrect
+        = button(client, QStringLiteral("btnQuestionCorrect"), QStringLiteral("Correct"), X + 330, 4800, 1470, 900, 14);
     btnQuestionCorrect->setStyleSheet(QStringLiteral("QPushButton { color: rgb(0,110,0); }"));
     btnQuestionCorrect->hide();
-    btnQuestionIncorrect = button(client, QStringLiteral("btnQuestionIncorrect"), QStringLiteral("Incorrect"), X + 1920,
-        4800, 1470, 900, 14);
+    btnQuestionIncorrect = button(
+        client, QStringLiteral("btnQuestionIncorrect"), QStringLiteral("Incorrect"), X + 1920, 4800, 1470, 900, 14);
     btnQuestionIncorrect->setStyleSheet(QStringLiteral("QPushButton { color: rgb(180,0,0); }"));
     btnQuestionIncorrect->hide();
 
     btnCorrect = button(client, QStringLiteral("btnCorrect"), QStringLiteral("C"), X + 3000, 5820, 390, 390);
     btnCorrect->hide();
     for (int i = 0; i < 3; ++i) {
-        btnBuzzer[i] = button(client, QStringLiteral("btnBuzzer_%1").arg(i), QString::number(i + 1), X + i * 420, 5820,
-            390, 390);
+        btnBuzzer[i] = button(
+            client, QStringLiteral("btnBuzzer_%1").arg(i), QString::number(i + 1), X + i * 420, 5820, 390, 390);
         btnBuzzer[i]->setEnabled(false);
         btnBuzzer[i]->hide();
     }
@@ -521,7 +522,9 @@ void frmMain::buildInvisibleControls()
 void frmMain::loadDesignPictures()
 {
     // The window's own pictures; on this system they are files of the program folder.
-    auto design = [](const QString& name) { return Controls::loadPictureFile(Paths::programFile(QStringLiteral("Images/") + name)); };
+    auto design = [](const QString& name) {
+        return Controls::loadPictureFile(Paths::programFile(QStringLiteral("Images/") + name));
+    };
     imgBkgnd->setPicture(design(QStringLiteral("Blank-100.bmp")));
     static const char* letters = "ABCDEF";
     const auto cols = columnHeads();

@@ -34,8 +34,7 @@ constexpr std::int32_t White = 16777215;
 using SettingsStore::loadKey;
 
 // From the fourth step on a step that fails is passed over and the load goes on.
-template <class Step>
-void passOver(const char* what, Step&& step)
+template <class Step> void passOver(const char* what, Step&& step)
 {
     try {
         step();
@@ -347,9 +346,8 @@ void frmMain::loadScreensAndShow()
 
     loadKey(QStringLiteral("LCDResolutions"));
     static const int sizes[3][2] = { { 640, 480 }, { 800, 600 }, { 1024, 768 } };
-    const int resolution = Module1.gintLCDResolutions >= 1 && Module1.gintLCDResolutions <= 3
-        ? Module1.gintLCDResolutions
-        : 1;
+    const int resolution
+        = Module1.gintLCDResolutions >= 1 && Module1.gintLCDResolutions <= 3 ? Module1.gintLCDResolutions : 1;
     Module1.gintLCDResolutions = static_cast<std::int16_t>(resolution);
     Module1.gintLCDWidth = static_cast<std::int16_t>(sizes[resolution - 1][0]);
     Module1.gintLCDHeight = static_cast<std::int16_t>(sizes[resolution - 1][1]);

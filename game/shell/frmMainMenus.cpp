@@ -51,14 +51,15 @@ void frmMain::mnuHelpProjector_Click()
 // there could start some other program through the desktop.
 QUrl UpdatesPageAddress()
 {
-    QString site = KeyStore::getSetting(SettingsStore::AppTitle, SettingsStore::Section, UpdatesSiteKey,
-        DefaultUpdatesSite)
-                       .trimmed();
+    QString site
+        = KeyStore::getSetting(SettingsStore::AppTitle, SettingsStore::Section, UpdatesSiteKey, DefaultUpdatesSite)
+              .trimmed();
     if (!site.endsWith(QLatin1Char('/')))
         site += QLatin1Char('/');
     const QUrl url(site + UpgradePage, QUrl::StrictMode);
     const QString scheme = url.scheme().toLower();
-    if (!url.isValid() || url.host().isEmpty() || (scheme != QStringLiteral("http") && scheme != QStringLiteral("https")))
+    if (!url.isValid() || url.host().isEmpty()
+        || (scheme != QStringLiteral("http") && scheme != QStringLiteral("https")))
         return {};
     return url;
 }

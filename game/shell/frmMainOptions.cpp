@@ -7,8 +7,8 @@
 #include "game/engine/GameOptions.h"
 #include "game/engine/ShowRoutines.h"
 #include "game/presentation/frmFSMain.h"
-#include "game/shell/ModuleState.h"
 #include "game/shell/MainWindowForms.h"
+#include "game/shell/ModuleState.h"
 #include "platform/ui/ClickFromCode.h"
 #include "platform/ui/FormRegistry.h"
 

@@ -4,7 +4,8 @@
 #include "platform/core/Paths.h"
 #include "platform/core/Twips.h"
 
-frmConnectToProjector::frmConnectToProjector(QWidget* parent) : QDialog(parent)
+frmConnectToProjector::frmConnectToProjector(QWidget* parent)
+    : QDialog(parent)
 {
     setObjectName(FormName);
     setWindowTitle(QStringLiteral("Connect to Projector"));

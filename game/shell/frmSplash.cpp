@@ -39,7 +39,8 @@ void SplashMovieWindow::Form_Load()
         m_movie->start();
 }
 
-frmSplash::frmSplash(QWidget* parent) : SplashMovieWindow(FormName, parent)
+frmSplash::frmSplash(QWidget* parent)
+    : SplashMovieWindow(FormName, parent)
 {
     move(0, 0);
     tmrSplash = new VbTimer(this, 3000, false);
@@ -95,7 +96,8 @@ void frmSplash::closeEvent(QCloseEvent* event)
     QWidget::closeEvent(event);
 }
 
-frmFSSplash::frmFSSplash(QWidget* parent) : SplashMovieWindow(FormName, parent)
+frmFSSplash::frmFSSplash(QWidget* parent)
+    : SplashMovieWindow(FormName, parent)
 {
     Form_Load();
 }

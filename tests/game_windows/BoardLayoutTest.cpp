@@ -12,10 +12,10 @@ namespace {
 struct OperatorCase {
     int n, w, h;
     std::vector<int> lefts; // columns 1..n
-    std::vector<int> tops;  // rows 1..n
+    std::vector<int> tops; // rows 1..n
 };
 
-class OperatorLayout : public ::testing::TestWithParam<OperatorCase> {};
+class OperatorLayout : public ::testing::TestWithParam<OperatorCase> { };
 
 TEST_P(OperatorLayout, SquaresHeadsAndCornerSitOnTheLattice)
 {
@@ -56,7 +56,7 @@ struct ProjectorCase {
     int right, bottom;
 };
 
-class ProjectorLayout : public ::testing::TestWithParam<ProjectorCase> {};
+class ProjectorLayout : public ::testing::TestWithParam<ProjectorCase> { };
 
 TEST_P(ProjectorLayout, MatchesTheProjectorTable)
 {
@@ -82,8 +82,8 @@ TEST_P(ProjectorLayout, MatchesTheProjectorTable)
 INSTANTIATE_TEST_SUITE_P(Sizes, ProjectorLayout,
     ::testing::Values(ProjectorCase { 3, 2640, 2010, { 4860, 7560, 10260 }, { 3510, 5580, 7650 }, 12900, 9660 },
         ProjectorCase { 4, 2112, 1608, { 4332, 6504, 8676, 10848 }, { 3108, 4776, 6444, 8112 }, 12960, 9720 },
-        ProjectorCase { 5, 1760, 1340, { 3980, 5800, 7620, 9440, 11260 }, { 2840, 4240, 5640, 7040, 8440 }, 13020,
-            9780 }));
+        ProjectorCase {
+            5, 1760, 1340, { 3980, 5800, 7620, 9440, 11260 }, { 2840, 4240, 5640, 7040, 8440 }, 13020, 9780 }));
 
 TEST(ProjectorLayout, FiveByFivePlacesImg44AndHidesRowAndColumnFive)
 {

@@ -10,8 +10,8 @@ namespace {
 TEST(GameTypeTable, CaptionsToolTipsAndModes)
 {
     const auto& types = GameTypes();
-    const char* captions[] = { "Challenge Mode A", "Challenge Mode B", "Trivia Mode A", "Trivia Mode B",
-        "Trivia Mode C" };
+    const char* captions[]
+        = { "Challenge Mode A", "Challenge Mode B", "Trivia Mode A", "Trivia Mode B", "Trivia Mode C" };
     const char* tips[] = { "Players take turns answering questions.",
         "Players answer questions until the are incorrect.", "Players take turns answering questions.",
         "Players answer questions until they are incorrect.", "Players ring in after question appears." };
@@ -53,7 +53,7 @@ struct SelectionCase {
     int value;
 };
 
-class StoredSelection : public ::testing::TestWithParam<SelectionCase> {};
+class StoredSelection : public ::testing::TestWithParam<SelectionCase> { };
 
 TEST_P(StoredSelection, PicksEntryAndCheckedValue)
 {
@@ -70,8 +70,7 @@ INSTANTIATE_TEST_SUITE_P(Settings, StoredSelection,
         SelectionCase { "GameType", GameTypeSelection, 0, 0, 1 },
         SelectionCase { "GridControl", GridSelection, 3, 0, 3 },
         SelectionCase { "GridControl", GridSelection, 4, 1, 4 },
-        SelectionCase { "GridControl", GridSelection, 6, 2, 5 },
-        SelectionCase { "Players", PlayersSelection, 2, 0, 2 },
+        SelectionCase { "GridControl", GridSelection, 6, 2, 5 }, SelectionCase { "Players", PlayersSelection, 2, 0, 2 },
         SelectionCase { "Players", PlayersSelection, 1, 1, 3 },
         SelectionCase { "AutoContinue", AutoContinueSelection, 5, 2, 5 },
         SelectionCase { "AutoContinue", AutoContinueSelection, 6, 3, 6 },

@@ -52,8 +52,8 @@ TEST(InterfaceChoices, TableOfChoicesTypesAndLines)
         EXPECT_EQ(choices[i].usesPort, rows[i].port) << rows[i].element;
         EXPECT_FALSE(choices[i].line.isEmpty());
     }
-    const std::pair<int, int> shown[] = { { 0, 0 }, { 1, 2 }, { 2, 1 }, { 3, 3 }, { 4, 4 }, { 8, 5 }, { 9, 9 },
-        { 99, 6 } };
+    const std::pair<int, int> shown[]
+        = { { 0, 0 }, { 1, 2 }, { 2, 1 }, { 3, 3 }, { 4, 4 }, { 8, 5 }, { 9, 9 }, { 99, 6 } };
     for (const auto& [type, element] : shown)
         EXPECT_EQ(InterfaceTypes::ElementForType(type), element) << type;
     EXPECT_FALSE(InterfaceTypes::ElementForType(RFTransceiver));
@@ -78,10 +78,7 @@ protected:
         frmSetInterface::setAssistantWait({});
         MainWindowTest::TearDown();
     }
-    frmSetInterface& open()
-    {
-        return *FormRegistry::instance().form<frmSetInterface>(frmSetInterface::FormName);
-    }
+    frmSetInterface& open() { return *FormRegistry::instance().form<frmSetInterface>(frmSetInterface::FormName); }
     void writeInterfaceFile(const QByteArray& line)
     {
         QFile file(InterfaceFilePath());
@@ -140,8 +137,7 @@ TEST_F(Wizard, EachChoiceStoresItsType)
         int element;
         int type;
     };
-    for (const Case c : { Case { 8, 1 }, Case { 7, 99 }, Case { 0, 0 }, Case { 1, 2 }, Case { 3, 3 },
-             Case { 4, 4 } }) {
+    for (const Case c : { Case { 8, 1 }, Case { 7, 99 }, Case { 0, 0 }, Case { 1, 2 }, Case { 3, 3 }, Case { 4, 4 } }) {
         frmSetInterface& w = open();
         Vb::setOptionValue(w.optInterfaceType[c.element], true);
         w.btnOK_Click();

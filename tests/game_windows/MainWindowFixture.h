@@ -9,8 +9,8 @@
 #include <memory>
 
 #include "game/presentation/MediaPlayerRecording.h"
-#include "game/shell/MainWindowServices.h"
 #include "game/presentation/frmFSMain.h"
+#include "game/shell/MainWindowServices.h"
 #include "game/shell/ModuleState.h"
 #include "game/shell/ShutDown.h"
 #include "game/shell/frmMain.h"

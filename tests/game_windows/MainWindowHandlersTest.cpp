@@ -6,10 +6,10 @@
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QScreen>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 
 #include "game/dialogs/frmPlayerNames.h"
 #include "game/engine/frmGameTypeHelp.h"

@@ -15,13 +15,13 @@ struct FitCase {
 TEST(PictureFit, ProjectorPanelExamples)
 {
     const FitCase cases[] = {
-        { 4000, 3000, { 0, 0, 15300, 11475 } },     // landscape less wide than the panel runs past its foot
+        { 4000, 3000, { 0, 0, 15300, 11475 } }, // landscape less wide than the panel runs past its foot
         { 3000, 4000, { 3954, 0, 7391.25, 9855 } }, // portrait: full height, centred
-        { 5000, 2000, { 0, 1868, 15300, 6120 } },   // 1867.5 rounds to the even 1868
-        { 2000, 2000, { 0, 0, 15300, 9855 } },      // square: stretched to the panel
-        { 2000, 1000, { 0, 1102, 15300, 7650 } },   // 1102.5 rounds to the even 1102
-        { 16, 12, { 0, 0, 15300, 11475 } },         // a tiny picture is blown up the same way
-        { 0, 0, { 0, 0, 15300, 9855 } },            // an empty picture takes the whole panel
+        { 5000, 2000, { 0, 1868, 15300, 6120 } }, // 1867.5 rounds to the even 1868
+        { 2000, 2000, { 0, 0, 15300, 9855 } }, // square: stretched to the panel
+        { 2000, 1000, { 0, 1102, 15300, 7650 } }, // 1102.5 rounds to the even 1102
+        { 16, 12, { 0, 0, 15300, 11475 } }, // a tiny picture is blown up the same way
+        { 0, 0, { 0, 0, 15300, 9855 } }, // an empty picture takes the whole panel
     };
     for (const FitCase& c : cases) {
         const FittedPicture fit = FitPicture(QSizeF(c.pw, c.ph), 15300, 9855);

@@ -14,7 +14,7 @@ struct ButtonCase {
     std::optional<std::int32_t> result;
 };
 
-class ScoreButtons : public ::testing::TestWithParam<ButtonCase> {};
+class ScoreButtons : public ::testing::TestWithParam<ButtonCase> { };
 
 TEST_P(ScoreButtons, KeepTheScoreWithinTheirLimits)
 {
@@ -24,17 +24,15 @@ TEST_P(ScoreButtons, KeepTheScoreWithinTheirLimits)
 }
 
 INSTANTIATE_TEST_SUITE_P(Limits, ScoreButtons,
-    ::testing::Values(ButtonCase { 999'995, 4, true, std::nullopt },  // +10 refused
-        ButtonCase { 999'989, 4, true, 999'999 },                     // +10 accepted
-        ButtonCase { 999'999, 5, true, std::nullopt },                // +1 refused at the top
-        ButtonCase { -999'990, 4, false, std::nullopt },              // -10 refused
-        ButtonCase { -999'989, 4, false, -999'999 },                  // -10 accepted
-        ButtonCase { 0, 5, false, -1 },
-        ButtonCase { 0, 0, true, 100'000 },
+    ::testing::Values(ButtonCase { 999'995, 4, true, std::nullopt }, // +10 refused
+        ButtonCase { 999'989, 4, true, 999'999 }, // +10 accepted
+        ButtonCase { 999'999, 5, true, std::nullopt }, // +1 refused at the top
+        ButtonCase { -999'990, 4, false, std::nullopt }, // -10 refused
+        ButtonCase { -999'989, 4, false, -999'999 }, // -10 accepted
+        ButtonCase { 0, 5, false, -1 }, ButtonCase { 0, 0, true, 100'000 },
         ButtonCase { 900'000, 0, true, std::nullopt },
-        ButtonCase { 1'500'000, 5, false, 1'499'999 },                // a claim may have gone past the top
-        ButtonCase { 2'147'483'647, 0, false, 2'147'383'647 },
-        ButtonCase { -2'147'483'647, 0, true, -2'147'383'647 }));
+        ButtonCase { 1'500'000, 5, false, 1'499'999 }, // a claim may have gone past the top
+        ButtonCase { 2'147'483'647, 0, false, 2'147'383'647 }, ButtonCase { -2'147'483'647, 0, true, -2'147'383'647 }));
 
 TEST(ScoreSteps, FromOneHundredThousandDownToOne)
 {

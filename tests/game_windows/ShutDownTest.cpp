@@ -4,8 +4,8 @@
 
 #include <QFile>
 #include <QProcess>
-#include <QTemporaryDir>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QThread>
 
 #include "game/shell/InterfaceFile.h"
@@ -18,7 +18,11 @@ namespace {
 // A window of the exit's list that notes when it unloads.
 class NotingWindow : public QWidget {
 public:
-    NotingWindow(QStringList* log, QString name) : m_log(log), m_name(std::move(name)) { }
+    NotingWindow(QStringList* log, QString name)
+        : m_log(log)
+        , m_name(std::move(name))
+    {
+    }
     void closeEvent(QCloseEvent* event) override
     {
         *m_log << "unload " + m_name;
@@ -33,7 +37,11 @@ private:
 // A display that notes its switches in the same log as the windows.
 class NotingDisplay final : public DisplayMode {
 public:
-    explicit NotingDisplay(QStringList* log) : m_log(log) { DisplayMode::install(this); }
+    explicit NotingDisplay(QStringList* log)
+        : m_log(log)
+    {
+        DisplayMode::install(this);
+    }
     ~NotingDisplay() override { DisplayMode::install(nullptr); }
     Mode primaryMode() override { return { 1024, 768, 60 }; }
     bool canSwitch() override { return true; }

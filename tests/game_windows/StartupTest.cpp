@@ -36,7 +36,7 @@ protected:
             ++searches;
             return transceiverAttached;
         });
-        frmSetInterface::setAssistantWait([](int) { });
+        frmSetInterface::setAssistantWait([](int) {});
         Module1.gintSerialComm = 0;
     }
     void TearDown() override
