@@ -145,6 +145,7 @@ PictureBoxControl* frmMain::scoreBox(int player) const
 void frmMain::connectOwnHandlers()
 {
     connect(mnuFileOptions, &QAction::triggered, this, &frmMain::mnuFileOptions_Click);
+    connect(btnStartGame, &QPushButton::clicked, this, &frmMain::btnStartGame_Click);
     connect(fileClearAllScores, &QAction::triggered, this, &frmMain::fileClearAllScores_Click);
     connect(fileExit, &QAction::triggered, this, &frmMain::fileExit_Click);
     connect(mnuFileAddPlayerNames, &QAction::triggered, this, &frmMain::mnuFileAddPlayerNames_Click);

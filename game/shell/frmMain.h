@@ -332,6 +332,8 @@ public:
     void tmrBGMusic_Timer();
     void tmrOptionalHeaders_Timer();
     void btnSounds_Click();
+    // The Edit button: into the question editor.
+    void btnStartGame_Click();
 
     // ---- Menus and names
     void mnuFileOptions_Click();

@@ -1,8 +1,9 @@
-// The main window's menu commands: Options, Clear All Scores and Exit (elsewhere), the
+// The main window's menu commands and the Edit button: Options, Clear All Scores and Exit (elsewhere), the
 // players' names, and the Help menu with the projector help, updates and About.
 #include "game/shell/frmMain.h"
 
 #include "game/engine/PlayerNamesEntry.h"
+#include "game/gamesets/EditorEntry.h"
 #include "game/shell/MainWindowForms.h"
 #include "game/shell/MainWindowServices.h"
 #include "game/shell/ModuleState.h"
@@ -25,6 +26,11 @@ const QString UpgradePage = QStringLiteral("software_upgrades.php");
 void frmMain::mnuFileOptions_Click()
 {
     MainWindowForms::ShowCovering(QStringLiteral("frmOptions"));
+}
+
+void frmMain::btnStartGame_Click()
+{
+    OpenQuestionEditor();
 }
 
 void frmMain::mnuHelpAbout_Click()

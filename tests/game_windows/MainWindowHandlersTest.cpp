@@ -274,6 +274,16 @@ TEST_F(Handlers, OptionsOpensTheOptionsDialogOverADisabledWindow)
     EXPECT_FALSE(isEnabledFlag(&main));
 }
 
+TEST_F(Handlers, EditWithoutALoadedSetOpensTheEditorOverADisabledWindow)
+{
+    frmMain& main = loadMainWindow();
+    main.btnStartGame->click();
+    QWidget* editor = FormRegistry::instance().loaded(QStringLiteral("frmEditor"));
+    ASSERT_NE(editor, nullptr);
+    EXPECT_TRUE(editor->isVisible());
+    EXPECT_FALSE(isEnabledFlag(&main));
+}
+
 TEST_F(Handlers, ProjectorHelpIsModalUntilItsExitIsClicked)
 {
     frmMain& main = loadMainWindow();
