@@ -4,6 +4,8 @@
 
 #include <QFile>
 #include <QProcess>
+
+#include "tests/game_windows/NamedProcess.h"
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QThread>
@@ -61,32 +63,6 @@ private:
 };
 
 // A real process of this user with the given program name (a copy of sleep).
-class NamedProcess {
-public:
-    explicit NamedProcess(const QString& name)
-    {
-        const QString program = m_dir.path() + "/" + name;
-        QFile::copy("/bin/sleep", program);
-        QFile::setPermissions(program, QFile::ReadOwner | QFile::ExeOwner);
-        m_process.start(program, { "30" });
-        m_process.waitForStarted();
-    }
-    ~NamedProcess()
-    {
-        m_process.kill();
-        m_process.waitForFinished();
-    }
-    // Still running after waiting up to waitMs for it to end.
-    bool running(int waitMs = 1500)
-    {
-        return !m_process.waitForFinished(waitMs) && m_process.state() == QProcess::Running;
-    }
-
-private:
-    QTemporaryDir m_dir;
-    QProcess m_process;
-};
-
 using Exit = MainWindowTest;
 
 TEST_F(Exit, WritesEveryKeyInOrderAndTheInterfaceLine)

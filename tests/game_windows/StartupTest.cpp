@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QImage>
 #include <QProcess>
+
+#include "tests/game_windows/NamedProcess.h"
 #include <QTemporaryDir>
 
 #include "game/hardware/frmSetInterface.h"
@@ -223,28 +225,6 @@ TEST_F(StartupChainTest, ClosingTheSplashEarlyOpensTheWizardWithoutASearch)
 }
 
 // A real process of this user with the given program name.
-class NamedProcess {
-public:
-    explicit NamedProcess(const QString& name)
-    {
-        const QString program = m_dir.path() + "/" + name;
-        QFile::copy("/bin/sleep", program);
-        QFile::setPermissions(program, QFile::ReadOwner | QFile::ExeOwner);
-        m_process.start(program, { "30" });
-        m_process.waitForStarted();
-    }
-    ~NamedProcess()
-    {
-        m_process.kill();
-        m_process.waitForFinished();
-    }
-    bool endsWithin(int ms) { return m_process.waitForFinished(ms); }
-
-private:
-    QTemporaryDir m_dir;
-    QProcess m_process;
-};
-
 TEST_F(StartupChainTest, TheWirelessMakersProgramIsEndedOnlyByItsExactName)
 {
     transceiverAttached = true;
