@@ -88,9 +88,9 @@ const std::array<GridSpec, 3>& GridSpecs()
 
 const GridSpec* GridSpecFor(int n)
 {
-    for (const GridSpec& spec : GridSpecs())
-        if (spec.n == n)
-            return &spec;
+    for (const GridSpec& gridSpec : GridSpecs())
+        if (gridSpec.n == n)
+            return &gridSpec;
     return nullptr;
 }
 

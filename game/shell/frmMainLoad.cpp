@@ -139,10 +139,10 @@ void frmMain::loadGameTypeAndBoard()
     const auto grid = GameOptions::GridSelection(Module1.gintGridSize);
     Module1.gintGridSize = static_cast<std::int16_t>(grid.value);
     Vb::setOptionValue(optGridControl[grid.index], true);
-    const Board::GridSpec& spec = *Board::GridSpecFor(grid.value);
-    MakeGameBoard(spec.width, spec.height, spec.n);
+    const Board::GridSpec& gridSpec = *Board::GridSpecFor(grid.value);
+    MakeGameBoard(gridSpec.width, gridSpec.height, gridSpec.n);
     if (Module1.gblnProjectorActive)
-        ProjectorForm().MakeFSGameBoard(spec.fsWidth, spec.fsHeight, spec.n);
+        ProjectorForm().MakeFSGameBoard(gridSpec.fsWidth, gridSpec.fsHeight, gridSpec.n);
 
     // The turn reset highlighted player 1's box; in standby every box is plain.
     picP1Score->setPicture(picP2Score->Picture());

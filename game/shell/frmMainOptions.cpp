@@ -66,8 +66,8 @@ void frmMain::optGridControl_Click(int Index)
     if (Module1.gblnProjectorActive)
         ProjectorForm().lblWinner->hide();
     fileClearAllScores_Click();
-    const Board::GridSpec& spec = Board::GridSpecs()[std::clamp(Index, 0, 2)];
-    Module1.gintGridSize = static_cast<std::int16_t>(spec.n);
+    const Board::GridSpec& gridSpec = Board::GridSpecs()[std::clamp(Index, 0, 2)];
+    Module1.gintGridSize = static_cast<std::int16_t>(gridSpec.n);
 
     // The turn goes back to player 1, passed on from player 3.
     Module1.gintPlayerLight1 = 48;
@@ -76,9 +76,9 @@ void frmMain::optGridControl_Click(int Index)
     Module1.gintCurrentPlayer = 3;
     AdvanceToNextPlayer();
 
-    MakeGameBoard(spec.width, spec.height, spec.n);
+    MakeGameBoard(gridSpec.width, gridSpec.height, gridSpec.n);
     if (Module1.gblnProjectorActive)
-        ProjectorForm().MakeFSGameBoard(spec.fsWidth, spec.fsHeight, spec.n);
+        ProjectorForm().MakeFSGameBoard(gridSpec.fsWidth, gridSpec.fsHeight, gridSpec.n);
     mstrLastSquare.clear();
     Module1.gintUndoPlayer = 0;
     Module1.gintUndoPoints = 0;

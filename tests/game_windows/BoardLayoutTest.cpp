@@ -20,10 +20,10 @@ class OperatorLayout : public ::testing::TestWithParam<OperatorCase> { };
 TEST_P(OperatorLayout, SquaresHeadsAndCornerSitOnTheLattice)
 {
     const OperatorCase& c = GetParam();
-    const auto* spec = Board::GridSpecFor(c.n);
-    ASSERT_NE(spec, nullptr);
-    EXPECT_EQ(spec->width, c.w);
-    EXPECT_EQ(spec->height, c.h);
+    const auto* gridSpec = Board::GridSpecFor(c.n);
+    ASSERT_NE(gridSpec, nullptr);
+    EXPECT_EQ(gridSpec->width, c.w);
+    EXPECT_EQ(gridSpec->height, c.h);
     const auto layout = Board::OperatorBoardLayout(c.w, c.h, c.n);
     ASSERT_TRUE(layout);
     EXPECT_EQ(layout->corner, (TwipsRect { 800, 4400, c.w, c.h }));
@@ -61,10 +61,10 @@ class ProjectorLayout : public ::testing::TestWithParam<ProjectorCase> { };
 TEST_P(ProjectorLayout, MatchesTheProjectorTable)
 {
     const ProjectorCase& c = GetParam();
-    const auto* spec = Board::GridSpecFor(c.n);
-    ASSERT_NE(spec, nullptr);
-    EXPECT_EQ(spec->fsWidth, c.w);
-    EXPECT_EQ(spec->fsHeight, c.h);
+    const auto* gridSpec = Board::GridSpecFor(c.n);
+    ASSERT_NE(gridSpec, nullptr);
+    EXPECT_EQ(gridSpec->fsWidth, c.w);
+    EXPECT_EQ(gridSpec->fsHeight, c.h);
     const auto layout = Board::ProjectorBoardLayout(c.w, c.h, c.n);
     ASSERT_TRUE(layout);
     EXPECT_EQ(layout->corner, (TwipsRect { 2160, 1440, c.w, c.h }));
@@ -127,12 +127,12 @@ TEST(OperatorLayoutLimits, AnEdgeBeyondSixteenBitsLaysOutNothing)
 TEST(GridSpecs, FlipConstantsEndWithinOneStepOfTheSquareHeight)
 {
     ASSERT_EQ(Board::GridSpecs().size(), 3u);
-    for (const auto& spec : Board::GridSpecs()) {
-        EXPECT_EQ(spec.optionIndex, spec.n - 3);
-        EXPECT_LT(spec.flipHeight, spec.height);
-        EXPECT_GT(spec.flipHeight + spec.flipStep, spec.height);
-        EXPECT_LT(spec.fsFlipHeight, spec.fsHeight);
-        EXPECT_GT(spec.fsFlipHeight + spec.fsFlipStep, spec.fsHeight);
+    for (const auto& gridSpec : Board::GridSpecs()) {
+        EXPECT_EQ(gridSpec.optionIndex, gridSpec.n - 3);
+        EXPECT_LT(gridSpec.flipHeight, gridSpec.height);
+        EXPECT_GT(gridSpec.flipHeight + gridSpec.flipStep, gridSpec.height);
+        EXPECT_LT(gridSpec.fsFlipHeight, gridSpec.fsHeight);
+        EXPECT_GT(gridSpec.fsFlipHeight + gridSpec.fsFlipStep, gridSpec.fsHeight);
     }
     EXPECT_EQ(Board::GridSpecFor(6), nullptr);
     EXPECT_EQ(Board::GridSpecFor(0), nullptr);
