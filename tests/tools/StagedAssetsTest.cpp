@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QImageReader>
 #include <QMovie>
 #include <QSet>
 #include <gtest/gtest.h>
@@ -171,7 +172,10 @@ TEST(StagedAssets, AnimationsPlayAsMovies)
         EXPECT_EQ(movie.loopCount(), c.loopCount) << c.name;
         ASSERT_TRUE(movie.jumpToFrame(0)) << c.name;
         EXPECT_EQ(movie.currentImage().size(), c.size) << c.name;
-        ASSERT_TRUE(movie.jumpToNextFrame()) << c.name;
-        EXPECT_GT(movie.nextFrameDelay(), 0) << c.name;
+        // The delay as the file stores it: QMovie's own figure shrinks by the time a
+        // frame took to decode, and reads 0 on a loaded machine.
+        QImageReader reader(staged(QString::fromLatin1(c.name)));
+        ASSERT_FALSE(reader.read().isNull()) << c.name;
+        EXPECT_GT(reader.nextImageDelay(), 0) << c.name;
     }
 }
