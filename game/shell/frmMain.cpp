@@ -188,11 +188,13 @@ void frmMain::connectOwnHandlers()
     const std::pair<LabelControl*, QCheckBox*> labelled[]
         = { { lblHidequestionOption, chkHideQuestion }, { lblExtKeyboardCtrl, chkExtKeyboardCtrl },
               { lblShowAnimation, chkAnimation }, { lblLose100Points, chkIncorrectPenalty } };
-    for (const auto& [lbl, box] : labelled)
-        connect(lbl, &LabelControl::Click, box, [box] {
+    for (const auto& pair : labelled) {
+        QCheckBox* box = pair.second; // a named copy: clang 14 cannot capture a structured binding
+        connect(pair.first, &LabelControl::Click, box, [box] {
             if (box->isEnabled())
                 box->click();
         });
+    }
     connect(btnGameTypeHelp, &QPushButton::clicked, this, &frmMain::btnGameTypeHelp_Click);
     connect(tmrBGMusic, &VbTimer::Timer, this, &frmMain::tmrBGMusic_Timer);
     connect(tmrOptionalHeaders, &VbTimer::Timer, this, &frmMain::tmrOptionalHeaders_Timer);

@@ -8,8 +8,10 @@
 #include <QFile>
 #include <QHash>
 #include <QMutex>
+#include <QRandomGenerator>
 #include <QThread>
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -61,14 +63,18 @@ QString filePath(StoreFile file)
     return Paths::storeDir() + QLatin1Char('/') + fileName(file);
 }
 
-// What identifies one version of a file: a write renames a new file in, which changes
-// the inode, and nanosecond times catch the rest.
+// What identifies one version of a file. Device, inode, size and time alone can repeat:
+// a rename frees the old inode for the next write, and where file times are coarse two
+// versions a write apart look alike. So every write also numbers the version in the file's
+// first line; a file without that number (one written by an older build) is never trusted
+// from the cache by a writer.
 struct Stamp {
     bool exists = false;
     dev_t device = 0;
     ino_t inode = 0;
     qint64 size = 0;
     qint64 mtimeNs = 0;
+    quint64 generation = 0;
     bool operator==(const Stamp&) const = default;
 };
 
@@ -76,13 +82,22 @@ Stamp stampOf(const QString& path)
 {
     Stamp s;
     struct stat st { };
-    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
-        return s;
+    char head[64];
+    ssize_t got = 0;
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd >= 0) {
+        // Status and first line from one open file, so both belong to the same version.
+        got = ::fstat(fd, &st) == 0 ? std::max<ssize_t>(::pread(fd, head, sizeof head, 0), 0) : 0;
+        ::close(fd);
+    } else if (::stat(QFile::encodeName(path).constData(), &st) != 0) {
+        return s; // there is no file; one that is there but unreadable still counts as there
+    }
     s.exists = true;
     s.device = st.st_dev;
     s.inode = st.st_ino;
     s.size = st.st_size;
     s.mtimeNs = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    s.generation = KeyTree::generationOf(QByteArray::fromRawData(head, got));
     return s;
 }
 
@@ -104,13 +119,19 @@ QHash<QString, CacheEntry>& cache()
     return entries;
 }
 
+// How far a cached copy may stand for the file.
+enum class CacheUse {
+    ForReading, // a matching stamp will do: at worst a poll sees a change one poll late
+    ForWriting, // only a numbered version: a stale copy written back would lose another's update
+};
+
 // The file as it is now; false when it exists but cannot be read, so that a write never
 // replaces a file it could not see with one that lacks its values.
-bool loadTree(const QString& path, KeyTree& tree)
+bool loadTree(const QString& path, KeyTree& tree, CacheUse use = CacheUse::ForReading)
 {
     for (int attempt = 0; attempt < 3; ++attempt) {
         const Stamp before = stampOf(path);
-        {
+        if (use == CacheUse::ForReading || before.generation != 0) {
             QMutexLocker lock(&cacheMutex());
             const auto it = cache().constFind(path);
             if (it != cache().constEnd() && it->stamp == before) {
@@ -181,6 +202,15 @@ private:
     bool m_locked = false;
 };
 
+// A file without a number starts at a random one, so that a store deleted and made again
+// does not replay the numbers of versions some process still holds in its cache.
+quint64 nextGeneration(quint64 current)
+{
+    if (current == 0)
+        return (QRandomGenerator::global()->generate64() >> 2) + 1;
+    return current + 1;
+}
+
 // change(tree) returns whether it succeeded and sets changed when the tree differs.
 template <typename Change> bool modify(StoreFile file, Change change)
 {
@@ -191,13 +221,14 @@ template <typename Change> bool modify(StoreFile file, Change change)
     if (!lock.locked())
         return false;
     KeyTree tree;
-    if (!loadTree(path, tree))
+    if (!loadTree(path, tree, CacheUse::ForWriting))
         return false;
     bool changed = false;
     if (!change(tree, changed))
         return false;
     if (!changed)
         return true;
+    tree.setGeneration(nextGeneration(tree.generation()));
     if (!AtomicFile::write(path, tree.serialize()))
         return false;
     QMutexLocker cacheLock(&cacheMutex());

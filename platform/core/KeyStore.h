@@ -3,7 +3,7 @@
 // store folder (Paths::storeDir). Values are typed (text or 32-bit number); key paths
 // and value names compare without regard to letter case and keep their first spelling.
 // Every write locks, re-reads, changes and renames atomically, so the game, Tappenly
-// and Cellwick can share values; reads are cached by file time, so polling is cheap.
+// and Cellwick can share values; reads are cached by version, so polling is cheap.
 // Files: CurrentUser.keys, LocalMachine.keys, ClassesRoot.keys, and Settings.keys for the
 // settings store (key "<app>\<section>"); their text form is described in KeyTree.h.
 // A write that cannot lock, read or replace its file within a few seconds returns false.

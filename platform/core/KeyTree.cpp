@@ -27,6 +27,8 @@ bool sameValue(const KeyStore::Value& a, const KeyStore::Value& b)
     return a.type == KeyStore::Value::Type::Number ? a.number == b.number : a.text == b.text;
 }
 
+const QByteArray kGenerationPrefix = QByteArrayLiteral("; generation ");
+
 } // namespace
 
 QString KeyTree::escape(const QString& text)
@@ -75,9 +77,22 @@ QString KeyTree::foldedPath(const QStringList& parts)
     return parts.join(QLatin1Char('\\')).toCaseFolded();
 }
 
+quint64 KeyTree::generationOf(const QByteArray& head)
+{
+    if (!head.startsWith(kGenerationPrefix))
+        return 0;
+    qsizetype end = kGenerationPrefix.size();
+    while (end < head.size() && head.at(end) >= '0' && head.at(end) <= '9')
+        ++end;
+    bool ok = false;
+    const quint64 n = head.mid(kGenerationPrefix.size(), end - kGenerationPrefix.size()).toULongLong(&ok);
+    return ok ? n : 0;
+}
+
 KeyTree KeyTree::parse(const QByteArray& bytes)
 {
     KeyTree tree;
+    tree.m_generation = generationOf(bytes);
     const QString text = QString::fromUtf8(bytes);
     Key* current = nullptr;
     qsizetype start = 0;
@@ -125,7 +140,8 @@ KeyTree KeyTree::parse(const QByteArray& bytes)
 
 QByteArray KeyTree::serialize() const
 {
-    QString out = QStringLiteral("; Quadrivo key store (UTF-8; %XX stands for a character that ends a field)\n");
+    QString out = QString::fromLatin1(kGenerationPrefix) + QString::number(m_generation) + QLatin1Char('\n');
+    out += QStringLiteral("; Quadrivo key store (UTF-8; %XX stands for a character that ends a field)\n");
     for (const Key& key : m_keys) {
         QStringList parts = splitPath(key.path);
         for (QString& part : parts)
@@ -227,28 +243,34 @@ QStringList KeyTree::subkeyNames(const QString& path) const
 
 const KeyTree::NamedValue* KeyTree::findValue(const Key& key, const QString& name)
 {
-    for (const NamedValue& v : key.values) {
-        if (v.name.compare(name, Qt::CaseInsensitive) == 0)
-            return &v;
-    }
-    return nullptr;
+    const auto it = key.valueIndex.constFind(name.toCaseFolded());
+    return it == key.valueIndex.constEnd() ? nullptr : &key.values.at(*it);
 }
 
 bool KeyTree::setValue(Key& key, const QString& name, const KeyStore::Value& value)
 {
-    for (NamedValue& v : key.values) {
-        if (v.name.compare(name, Qt::CaseInsensitive) == 0) {
-            if (sameValue(v.value, value))
-                return false;
-            v.value = value;
-            return true;
-        }
+    QString folded = name.toCaseFolded();
+    const auto it = key.valueIndex.constFind(folded);
+    if (it != key.valueIndex.constEnd()) {
+        NamedValue& v = key.values[*it];
+        if (sameValue(v.value, value))
+            return false;
+        v.value = value;
+        return true;
     }
+    key.valueIndex.insert(std::move(folded), key.values.size());
     key.values.append(NamedValue { name, value });
     return true;
 }
 
 bool KeyTree::removeValue(Key& key, const QString& name)
 {
-    return key.values.removeIf([&](const NamedValue& v) { return v.name.compare(name, Qt::CaseInsensitive) == 0; }) > 0;
+    const auto it = key.valueIndex.constFind(name.toCaseFolded());
+    if (it == key.valueIndex.constEnd())
+        return false;
+    key.values.removeAt(*it);
+    key.valueIndex.clear();
+    for (qsizetype i = 0; i < key.values.size(); ++i)
+        key.valueIndex.insert(key.values.at(i).name.toCaseFolded(), i);
+    return true;
 }

@@ -8,6 +8,8 @@
 // Characters that would end a field ("%", "[", "]", "=", ";" and control characters such
 // as line ends) are written as "%" and two hex digits, so a value may hold any text.
 // Lines starting with ";" are comments. Parents of every key are always present.
+// The first line, "; generation <n>", numbers the version of the file (see KeyStore.cpp);
+// being a comment, it is passed over by readers that do not know it.
 #include "platform/core/KeyStore.h"
 
 #include <QByteArray>
@@ -24,11 +26,17 @@ public:
     };
     struct Key {
         QString path; // with the first spelling of every part
-        QList<NamedValue> values;
+        QList<NamedValue> values; // in file order; changed only through setValue/removeValue
+        QHash<QString, qsizetype> valueIndex; // case-folded name -> position in values
     };
 
     static KeyTree parse(const QByteArray& text);
     QByteArray serialize() const;
+    // The version number the file carries in its first line; 0 when it has none.
+    quint64 generation() const { return m_generation; }
+    void setGeneration(quint64 generation) { m_generation = generation; }
+    // The generation from the first bytes of a file (a short read of its start suffices).
+    static quint64 generationOf(const QByteArray& head);
 
     // Key paths are given as written by callers ("Software\Pavoran7", extra "\" ignored).
     // The empty path is the root, which always exists and holds no values.
@@ -58,4 +66,5 @@ private:
 
     QList<Key> m_keys; // in file order
     QHash<QString, qsizetype> m_index; // folded path -> position in m_keys
+    quint64 m_generation = 0;
 };

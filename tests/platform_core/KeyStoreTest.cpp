@@ -6,6 +6,12 @@
 #include <QFile>
 #include <QProcess>
 
+#include <fcntl.h>
+#include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
 using KeyStore::Root;
 
 namespace {
@@ -29,6 +35,47 @@ void runPeer(const QStringList& args)
     ASSERT_TRUE(peer->waitForFinished(10000)) << args.join(' ').toStdString();
     ASSERT_EQ(peer->exitStatus(), QProcess::NormalExit);
     ASSERT_EQ(peer->exitCode(), 0) << args.join(' ').toStdString();
+}
+
+// Where file times are coarse, a write renamed in can get the inode an earlier rename freed,
+// with the same size and time: two versions a write apart then look alike on disk. This
+// brings that about on any file system: it keeps the current version's inode alive, and
+// later puts other content into it with the size and time unchanged.
+class LookAlikeVersion {
+public:
+    explicit LookAlikeVersion(const QString& path)
+        : m_path(path)
+        , m_hold(path + ".hold")
+    {
+        EXPECT_EQ(::stat(QFile::encodeName(path).constData(), &m_old), 0);
+        EXPECT_EQ(::link(QFile::encodeName(path).constData(), QFile::encodeName(m_hold).constData()), 0);
+    }
+    void replaceWith(const QByteArray& bytes)
+    {
+        ASSERT_EQ(bytes.size(), m_old.st_size) << "the forged version must keep the size";
+        QFile hold(m_hold);
+        ASSERT_TRUE(hold.open(QIODevice::ReadWrite));
+        ASSERT_EQ(hold.write(bytes), bytes.size());
+        hold.close();
+        const struct timespec times[2] = { m_old.st_atim, m_old.st_mtim };
+        ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(m_hold).constData(), times, 0), 0);
+        ASSERT_EQ(::rename(QFile::encodeName(m_hold).constData(), QFile::encodeName(m_path).constData()), 0);
+        struct stat now { };
+        ASSERT_EQ(::stat(QFile::encodeName(m_path).constData(), &now), 0);
+        ASSERT_EQ(now.st_ino, m_old.st_ino);
+        ASSERT_EQ(now.st_mtim.tv_nsec, m_old.st_mtim.tv_nsec);
+    }
+
+private:
+    QString m_path;
+    QString m_hold;
+    struct stat m_old { };
+};
+
+QByteArray contentOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 } // namespace
@@ -79,6 +126,61 @@ TEST_F(KeyStoreTest, WritersInSeveralProcessesLoseNoValue)
     }
 }
 
+TEST_F(KeyStoreTest, WritersInSeveralProcessesKeepTheirLastValues)
+{
+    constexpr int writers = 4;
+    constexpr int writes = 150;
+    std::vector<std::unique_ptr<QProcess>> peers;
+    for (int w = 0; w < writers; ++w)
+        peers.emplace_back(startPeer({ "count", kKey, QStringLiteral("w%1").arg(w), QString::number(writes) }));
+    for (auto& peer : peers) {
+        ASSERT_TRUE(peer->waitForFinished(60000));
+        EXPECT_EQ(peer->exitCode(), 0);
+    }
+    for (int w = 0; w < writers; ++w) {
+        auto v = KeyStore::read(Root::CurrentUser, kKey, QStringLiteral("w%1").arg(w));
+        ASSERT_TRUE(v) << w;
+        EXPECT_EQ(v->number, writes) << w;
+    }
+}
+
+TEST_F(KeyStoreTest, VersionThatLooksLikeTheCachedOneIsStillRead)
+{
+    const QString path = storeDir() + "/CurrentUser.keys";
+    ASSERT_TRUE(KeyStore::writeNumber(Root::CurrentUser, kKey, "sendkeypress", 0));
+    ASSERT_EQ(KeyStore::read(Root::CurrentUser, kKey, "sendkeypress")->number, 0);
+    LookAlikeVersion lookAlike(path);
+
+    runPeer({ "number", kKey, "sendkeypress", "1" });
+    lookAlike.replaceWith(contentOf(path));
+
+    EXPECT_EQ(KeyStore::read(Root::CurrentUser, kKey, "sendkeypress")->number, 1);
+    ASSERT_TRUE(KeyStore::writeNumber(Root::CurrentUser, kKey, "10", 5));
+    const KeyTree onDisk = KeyTree::parse(contentOf(path));
+    EXPECT_EQ(KeyTree::findValue(*onDisk.findKey(kKey), "sendkeypress")->value.number, 1);
+    EXPECT_EQ(KeyTree::findValue(*onDisk.findKey(kKey), "10")->value.number, 5);
+}
+
+TEST_F(KeyStoreTest, WriteOverAnUnnumberedLookAlikeKeepsTheOtherWritersValue)
+{
+    // A file as an older build writes it: no version number.
+    const QString path = storeDir() + "/CurrentUser.keys";
+    auto writeFile = [&](const QByteArray& bytes) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
+    };
+    writeFile("[Software]\n[Software\\Pavoran7]\nsendkeypress=n:0\n");
+    ASSERT_EQ(KeyStore::read(Root::CurrentUser, kKey, "sendkeypress")->number, 0);
+    LookAlikeVersion lookAlike(path);
+    lookAlike.replaceWith("[Software]\n[Software\\Pavoran7]\nsendkeypress=n:1\n");
+
+    ASSERT_TRUE(KeyStore::writeNumber(Root::CurrentUser, kKey, "10", 5));
+    EXPECT_EQ(KeyStore::read(Root::CurrentUser, kKey, "sendkeypress")->number, 1);
+    EXPECT_EQ(KeyStore::read(Root::CurrentUser, kKey, "10")->number, 5);
+    EXPECT_NE(KeyTree::generationOf(contentOf(path)), 0u);
+}
+
 TEST_F(KeyStoreTest, NamesCompareWithoutLetterCaseAndKeepTheFirstSpelling)
 {
     ASSERT_TRUE(KeyStore::writeText(Root::CurrentUser, "Software\\Duzored", "QNV_ComPort", "3"));
@@ -91,6 +193,32 @@ TEST_F(KeyStoreTest, NamesCompareWithoutLetterCaseAndKeepTheFirstSpelling)
     ASSERT_TRUE(v);
     EXPECT_EQ(v->type, KeyStore::Value::Type::Number); // the type follows the last write
     EXPECT_EQ(v->toText(), "4");
+}
+
+TEST(KeyTreeTest, ValuesAreFoundByNameAfterRemovalsAndInParsedFiles)
+{
+    KeyTree tree;
+    KeyTree::Key* key = tree.ensureKey(kKey);
+    for (const char* name : { "Alpha", "Beta", "Gamma", "Straße", "ΣΙΓΜΑ" })
+        KeyTree::setValue(*key, QString::fromUtf8(name), KeyStore::Value { KeyStore::Value::Type::Text, name, 0 });
+    EXPECT_TRUE(KeyTree::removeValue(*key, "BETA"));
+    EXPECT_FALSE(KeyTree::removeValue(*key, "beta"));
+    EXPECT_EQ(KeyTree::findValue(*key, "gamma")->name, "Gamma");
+    EXPECT_EQ(KeyTree::findValue(*key, QString::fromUtf8("STRASSE")), nullptr); // one letter for one letter
+    EXPECT_EQ(KeyTree::findValue(*key, QString::fromUtf8("STRAẞE"))->name, QString::fromUtf8("Straße"));
+    EXPECT_EQ(KeyTree::findValue(*key, QString::fromUtf8("σιγμα"))->name, QString::fromUtf8("ΣΙΓΜΑ"));
+    EXPECT_FALSE(KeyTree::setValue(*key, "ALPHA", KeyStore::Value { KeyStore::Value::Type::Text, "Alpha", 0 }));
+    EXPECT_TRUE(KeyTree::setValue(*key, "Beta", KeyStore::Value { KeyStore::Value::Type::Number, {}, 2 }));
+
+    const KeyTree parsed = KeyTree::parse(tree.serialize() + "[Software\\PAVORAN7]\nalpha=n:9\n");
+    const KeyTree::Key* again = parsed.findKey(kKey);
+    ASSERT_TRUE(again);
+    QStringList names;
+    for (const KeyTree::NamedValue& v : again->values)
+        names << v.name;
+    EXPECT_EQ(
+        names, (QStringList { "Alpha", "Gamma", QString::fromUtf8("Straße"), QString::fromUtf8("ΣΙΓΜΑ"), "Beta" }));
+    EXPECT_EQ(KeyTree::findValue(*again, "ALPHA")->value.number, 9);
 }
 
 TEST_F(KeyStoreTest, OddTextsRoundTripThroughTheFile)

@@ -4,9 +4,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <csignal>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -121,4 +125,56 @@ TEST_F(AtomicFileTest, ReadOnlyFolderKeepsTheOldFile)
     EXPECT_FALSE(AtomicFile::write(path, "new", &error));
     QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     EXPECT_EQ(readFile(path), "old");
+}
+
+TEST_F(AtomicFileTest, NextSaveRemovesOnlyTheTemporariesNoWriterHolds)
+{
+    const QString path = dataRoot() + "/Sounds.dat";
+    ASSERT_TRUE(AtomicFile::write(path, "old\r\n"));
+    const auto place = [&](const QString& name) {
+        QFile file(dataRoot() + "/" + name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("partial");
+    };
+    const QStringList kept = {
+        "Headers.txt.k3Q7z1", // another file's
+        "Sounds.dat.a1b2c", // not the temporaries' shape
+        "Sounds.dat.b4C2d9", // a live writer's, locked below
+        "Sounds.dat.backup",
+        "Sounds.dat.k3Q7z1.txt",
+    };
+    for (const QString& name : kept)
+        place(name);
+    place("Sounds.dat.k3Q7z1"); // left by a writer killed mid-save
+    place("Sounds.dat.Z0z9A5");
+    // A lock through a descriptor of its own conflicts as another process's would.
+    const int live = ::open(QFile::encodeName(dataRoot() + "/Sounds.dat.b4C2d9").constData(), O_RDONLY);
+    ASSERT_GE(live, 0);
+    ASSERT_EQ(::flock(live, LOCK_EX), 0);
+
+    ASSERT_TRUE(AtomicFile::write(path, "new\r\n"));
+    QStringList expected = QStringList(kept) << "Sounds.dat";
+    expected.sort();
+    EXPECT_EQ(QDir(dataRoot()).entryList(QDir::Files, QDir::Name), expected);
+    EXPECT_EQ(readFile(path), "new\r\n");
+
+    ::close(live); // that writer died
+    ASSERT_TRUE(AtomicFile::write(path, "newer\r\n"));
+    EXPECT_FALSE(QFile::exists(dataRoot() + "/Sounds.dat.b4C2d9"));
+}
+
+TEST_F(AtomicFileTest, KeepsTheFilesPermissionsAndWritesThroughALink)
+{
+    const QString target = dataRoot() + "/Interface.txt";
+    const QString link = dataRoot() + "/Link.txt";
+    ASSERT_TRUE(AtomicFile::write(target, "old"));
+    ASSERT_EQ(::chmod(QFile::encodeName(target).constData(), 0640), 0);
+    ASSERT_TRUE(QFile::link(target, link));
+
+    ASSERT_TRUE(AtomicFile::write(link, "new"));
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(readFile(target), "new");
+    struct stat st { };
+    ASSERT_EQ(::stat(QFile::encodeName(target).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
 }

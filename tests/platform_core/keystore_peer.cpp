@@ -3,6 +3,7 @@
 //   keystore_peer number <keyPath> <name> <value>
 //   keystore_peer text <keyPath> <name> <value>
 //   keystore_peer many <keyPath> <prefix> <count>     writes <prefix>0..<prefix>count-1
+//   keystore_peer count <keyPath> <name> <count>      writes 1..count to the one value <name>
 #include "platform/core/KeyStore.h"
 
 #include <QCoreApplication>
@@ -25,6 +26,13 @@ int main(int argc, char** argv)
     if (mode == QLatin1String("many")) {
         for (int i = 0; i < value.toInt(); ++i) {
             if (!KeyStore::writeNumber(KeyStore::Root::CurrentUser, keyPath, name + QString::number(i), i))
+                return 1;
+        }
+        return 0;
+    }
+    if (mode == QLatin1String("count")) {
+        for (int i = 1; i <= value.toInt(); ++i) {
+            if (!KeyStore::writeNumber(KeyStore::Root::CurrentUser, keyPath, name, i))
                 return 1;
         }
         return 0;
