@@ -22,6 +22,8 @@ LoadFailure unreadable(std::int32_t code, const QString& reason)
 std::optional<LoadFailure> depthFailure(const QByteArray& bytes)
 {
     QXmlStreamReader reader(bytes);
+    // As the document parser reads it: an undeclared prefix must not end this pass early.
+    reader.setNamespaceProcessing(false);
     int depth = 0;
     while (!reader.atEnd()) {
         switch (reader.readNext()) {
@@ -64,7 +66,7 @@ std::optional<LoadFailure> read(const QString& path, QByteArray& bytes)
         return unreadable(
             LoadFailure::NotReadable, QStringLiteral("The file '%1' cannot be read: %2").arg(resolved, error));
     }
-    // One byte more than allowed tells a file that grew past the limit after a look at its size.
+    // One byte past the limit tells a file too large without reading all of it.
     bytes = file.read(MaxFileBytes + 1);
     if (bytes.size() > MaxFileBytes) {
         bytes.clear();

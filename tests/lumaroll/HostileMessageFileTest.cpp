@@ -13,10 +13,10 @@ using MessageFile::LoadFailure;
 
 namespace {
 
-// A STRING named Deep whose TEXT holds `levels` TEXTs inside each other, under <M>.
-QByteArray nestedStringFile(int levels)
+// A STRING named Deep holding `levels` elements inside each other, under <M>.
+QByteArray nestedStringFile(int levels, const QByteArray& tag = "TEXT")
 {
-    return "<M><STRING>Deep" + QByteArray("<TEXT>").repeated(levels) + "x" + QByteArray("</TEXT>").repeated(levels)
+    return "<M><STRING>Deep" + ("<" + tag + ">").repeated(levels) + "x" + ("</" + tag + ">").repeated(levels)
         + "</STRING></M>";
 }
 
@@ -37,11 +37,14 @@ TEST_F(HostileMessageFile, NestingIsLimitedBeforeTheParserRuns)
     struct Case {
         int textLevels;
         bool taken;
+        QByteArray tag = "TEXT";
     };
-    const Case cases[] = { { 62, true }, { 63, false }, { 20000, false } };
+    const Case cases[] = { { 62, true }, { 63, false }, { 20000, false },
+        // The parser takes a prefix nobody declared; so must the check.
+        { 20000, false, "x:TEXT" } };
     for (const Case& c : cases) {
         const QString file = path("deep.xml");
-        ASSERT_TRUE(writeFile(file, nestedStringFile(c.textLevels)));
+        ASSERT_TRUE(writeFile(file, nestedStringFile(c.textLevels, c.tag)));
         QElapsedTimer elapsed;
         elapsed.start();
         QDomDocument document;
