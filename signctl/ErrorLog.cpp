@@ -1,6 +1,7 @@
 #include "signctl/ErrorLog.h"
 
 #include "platform/core/Text1252.h"
+#include "signctl/RegularFile.h"
 
 #include <QFile>
 #include <QLocale>
@@ -28,10 +29,8 @@ QByteArray toFileBytes(const QString& text)
 
 void appendBytes(const QString& path, const QByteArray& bytes)
 {
-    if (path.isEmpty())
-        return;
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
+    QFile file;
+    if (RegularFile::open(file, path, true) != RegularFile::Status::Opened)
         return;
     file.write(bytes);
     file.close();
@@ -84,13 +83,8 @@ void TraceOutput(const QString& traceFile, const QByteArray& packet, const QDate
 
 bool canAppend(const QString& path)
 {
-    if (path.isEmpty())
-        return false;
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
-        return false;
-    file.close();
-    return true;
+    QFile file;
+    return RegularFile::open(file, path, true) == RegularFile::Status::Opened;
 }
 
 } // namespace ErrorLog

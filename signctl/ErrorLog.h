@@ -2,7 +2,8 @@
 // The sign control's error log and byte trace. Both are text files that are only ever
 // appended to, one line at a time, each line opening and closing its file so several
 // controls can share one. Writing never fails towards the caller: a missing folder, a
-// read-only file or an empty path simply produce no line.
+// read-only file, an empty path or anything but a regular file (a pipe would block the
+// show) simply produce no line.
 #include "signctl/LumarollExport.h"
 
 #include <QByteArray>
@@ -43,7 +44,7 @@ LUMAROLL_EXPORT QByteArray formatTraceLine(const QDateTime& when, const QByteArr
 // Appends one trace line; ignores every failure.
 LUMAROLL_EXPORT void TraceOutput(const QString& traceFile, const QByteArray& packet, const QDateTime& when);
 
-// Whether a file can be opened for appending now (it is created when missing).
+// Whether a regular file can be opened for appending now (it is created when missing).
 LUMAROLL_EXPORT bool canAppend(const QString& path);
 
 } // namespace ErrorLog

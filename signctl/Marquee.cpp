@@ -99,7 +99,9 @@ PropertyLet Marquee::freezeCheck(const char* property) const
 
 void Marquee::changed(const char* property)
 {
-    emit propertyChanged(QLatin1String(property));
+    const QLatin1String name(property);
+    m_refusedStored.removeIf([&](const RefusedValue& refused) { return refused.name == name; });
+    emit propertyChanged(name);
 }
 
 PropertyLet Marquee::setMessageFile(const QString& value)

@@ -29,6 +29,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -120,8 +121,12 @@ public:
     PropertyLet setNetworkPort(std::int16_t value);
 
     // --- host services ---
-    // Loads the saved properties; a value that fails its check keeps the default and is
-    // written to the error log once logging starts.
+    // Loads the saved properties. A value that fails its check is written to the error log
+    // once logging starts and, until the property is written with an accepted value, makes
+    // Initialize, ResetCommunication and every send fail: a refused link setting must not
+    // quietly become a default that reaches another port or every sign on the line. The
+    // value is kept as stored where its type holds it; the display mode alone falls back
+    // to 0, as nothing but ChangeMode can set it again.
     void ReadProperties(const PropertyBag& bag);
     void WriteProperties(PropertyBag& bag) const;
     // The host's design mode: only then MarqueeType may be written.
@@ -145,20 +150,48 @@ private:
     bool sendTcpKeptOpen(const QByteArray& packet);
     bool sendTcpPerPacket(const QByteArray& packet);
     bool sendSimulator(const QByteArray& packet);
+    // Logs a failed send; always false.
+    bool sendFailed(const MarqueeError& error);
+    // Traces the packet and hands it to the connected socket; false (logged) when the socket
+    // did not take all of it.
+    bool writeToSocket(const QByteArray& packet);
+    // The per-packet steps: a connection for the packet (one recovery through
+    // ResetCommunication), then waiting for the bytes to leave and closing. False when the
+    // step failed (logged) or the control was destroyed meanwhile.
+    bool connectForPacket();
+    bool deliverAndClose();
     bool SetBoardMemory(std::int16_t stringSize);
+    // Writes text file A as one blank; false (logged under "Clear" with the source) when
+    // that send failed.
+    bool blankTextFileA(const QString& source);
     bool ClearButSaveVaribles();
     bool UpdateTemplateDisplay();
     bool UpdateStringDisplay();
     bool ClearVariables();
     bool UpdateAlarmDisplay(QByteArray& alarmText);
-    // Reads the message file and finds the entry of the kind by its name property;
-    // false (logged under the procedure) when either fails.
-    bool loadEntry(MessageFile::EntryKind kind, const QString& procedure, QDomDocument& document, QDomElement& entry);
+    // Reads the message file, finds the entry of the kind by its name property and
+    // composes its body; nothing (logged under the procedure) when the file or the entry
+    // fails.
+    std::optional<QByteArray> composeEntry(MessageFile::EntryKind kind, const QString& procedure);
+    bool sendEntry(MessageFile::EntryKind kind, const QString& procedure);
     bool sendAlarms();
     bool restoreSavedDisplay(const QString& procedure);
     bool updateVariableRows(const QString& name, const QString& value, const QByteArray& colorCode,
         const QByteArray& flashOn, const QByteArray& flashOff);
-    bool initializeLink(std::int16_t stringSize, std::optional<bool> openClosePerPacket);
+
+    // Initialize and InitializeAdv, step by step. A step returns the failure to log, or
+    // nothing; after each the caller checks that the control still exists.
+    bool initializeLink(std::int16_t stringSize, bool openClosePerPacket);
+    void startLogging();
+    std::optional<MarqueeError> openLink(bool openClosePerPacket);
+    std::optional<MarqueeError> prepareSign(std::int16_t stringSize);
+    std::optional<MarqueeError> startSimulator();
+    // ResetCommunication's step: the link of the connect mode made again.
+    std::optional<MarqueeError> reopenLink();
+    // Ends a link operation: clears its busy flag and logs the failure; always false.
+    bool linkFailed(const QString& procedure, const MarqueeError& error);
+    // The failure while stored values are refused, or nothing.
+    std::optional<MarqueeError> storedValuesRefused() const;
 
     // TCP and simulator helpers; false means the control was destroyed while waiting.
     bool connectSocketAndWait(int timeoutMs);
@@ -204,6 +237,13 @@ private:
     bool m_fLinkBusy = false; // Initialize, InitializeAdv, ResetCommunication
     bool m_fPacketInFlight = false; // a per-packet TCP send is waiting
     QStringList m_pendingLoadErrors;
+    // Stored values that failed their check, as stored, in the order they were read.
+    struct RefusedValue {
+        QString name;
+        QVariant stored;
+    };
+    QList<RefusedValue> m_refusedStored;
+    MessageFile::Cache m_messageFile;
 
     std::unique_ptr<SerialLine> mscSerialPort;
     QTcpSocket* wskLAN = nullptr;

@@ -1,7 +1,6 @@
 // Alarms: ALARM entries of the message file that take over the sign until they are
 // acknowledged, after which the template or string they interrupted comes back.
 #include "signctl/Marquee.h"
-#include "signctl/MessageComposer.h"
 #include "signctl/SignPackets.h"
 
 #include <QPointer>
@@ -25,13 +24,10 @@ MarqueeError listFailure(const QString& procedure, const QString& attempt, const
 
 bool Marquee::UpdateAlarmDisplay(QByteArray& alarmText)
 {
-    QDomDocument document;
-    QDomElement entry;
-    if (!loadEntry(MessageFile::EntryKind::Alarm, QStringLiteral("UpdateAlarmDisplay"), document, entry))
+    const auto body = composeEntry(MessageFile::EntryKind::Alarm, QStringLiteral("UpdateAlarmDisplay"));
+    if (!body)
         return false;
-    MessageComposer composer(
-        m_props.MarqueeType, m_atVariables, [this](const QString& p, const MarqueeError& e) { Trap(p, e); });
-    alarmText = composer.textEntryBody(entry);
+    alarmText = *body;
     return true;
 }
 

@@ -16,18 +16,23 @@ bool Marquee::Reset()
     return SendToMarquee(SignPackets::softReset(m_props.MarqueeType, m_props.MarqueeAddress));
 }
 
-bool Marquee::Clear()
+bool Marquee::blankTextFileA(const QString& source)
 {
     QPointer<Marquee> self(this);
     const bool blanked = SendToMarquee(SignPackets::blankTextFile(m_props.MarqueeType, m_props.MarqueeAddress));
     if (!self)
         return false;
-    if (!blanked) {
+    if (!blanked)
         Trap(QStringLiteral("Clear"),
-            MarqueeError::own(
-                QStringLiteral("Failure consequence of SendToMarquee failure."), QStringLiteral("Clear()")));
+            MarqueeError::own(QStringLiteral("Failure consequence of SendToMarquee failure."), source));
+    return blanked;
+}
+
+bool Marquee::Clear()
+{
+    QPointer<Marquee> self(this);
+    if (!blankTextFileA(QStringLiteral("Clear()")) || !self)
         return false;
-    }
     const int registered = m_atVariables.count;
     for (int i = 0; i < registered; ++i) {
         SendToMarquee(SignPackets::blankStringFile(m_props.MarqueeType, m_props.MarqueeAddress, i));
@@ -41,15 +46,8 @@ bool Marquee::Clear()
 bool Marquee::ClearButSaveVaribles()
 {
     QPointer<Marquee> self(this);
-    const bool blanked = SendToMarquee(SignPackets::blankTextFile(m_props.MarqueeType, m_props.MarqueeAddress));
-    if (!self)
+    if (!blankTextFileA(QStringLiteral("ClearButSaveVaribles()")) || !self)
         return false;
-    if (!blanked) {
-        Trap(QStringLiteral("Clear"),
-            MarqueeError::own(QStringLiteral("Failure consequence of SendToMarquee failure."),
-                QStringLiteral("ClearButSaveVaribles()")));
-        return false;
-    }
     resetVariables();
     return true;
 }

@@ -9,8 +9,8 @@
 
 #include "platform/core/SerialLine.h"
 
-#include <QFileSystemWatcher>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QTcpSocket>
 #include <QTimer>
 
@@ -55,12 +55,19 @@ MarqueeError serialFailure(SerialLine::Status status, const QString& text)
     return MarqueeError { number, text.isEmpty() ? fallback : text, QStringLiteral("mscSerialPort") };
 }
 
+MarqueeError invalidConnectMode(std::uint8_t mode)
+{
+    return MarqueeError::own(QStringLiteral("Invalid connect mode %1.").arg(mode));
+}
+
 } // namespace
 
 // --- sending ---
 
 bool Marquee::SendToMarquee(const QByteArray& packet)
 {
+    if (const auto refused = storedValuesRefused())
+        return sendFailed(*refused);
     switch (m_props.MarqueeConnectMode) {
     case MarqueeChecks::ConnectSerial:
         return sendSerial(packet);
@@ -71,7 +78,12 @@ bool Marquee::SendToMarquee(const QByteArray& packet)
     default:
         break;
     }
-    Trap(SendProcedure, MarqueeError::own(QStringLiteral("Invalid connect mode %1.").arg(m_props.MarqueeConnectMode)));
+    return sendFailed(invalidConnectMode(m_props.MarqueeConnectMode));
+}
+
+bool Marquee::sendFailed(const MarqueeError& error)
+{
+    Trap(SendProcedure, error);
     return false;
 }
 
@@ -80,63 +92,53 @@ bool Marquee::sendSerial(const QByteArray& packet)
     // The classic control counted its output buffer in 16 bits; a packet beyond that
     // never went out, and neither does it here.
     const auto bufferSize = SignPackets::serialOutputBufferSize(packet.size());
-    if (!bufferSize) {
-        Trap(SendProcedure, MarqueeError { 6, QStringLiteral("Overflow"), QStringLiteral("QWBMarqueeControl") });
-        return false;
-    }
+    if (!bufferSize)
+        return sendFailed(MarqueeError { 6, QStringLiteral("Overflow"), QStringLiteral("QWBMarqueeControl") });
     SerialLine& port = *mscSerialPort;
     port.setOutBufferSize(*bufferSize);
-    if (port.portOpen()) {
-        Trap(SendProcedure, serialFailure(SerialLine::Status::AlreadyOpen, QString()));
-        return false;
-    }
+    if (port.portOpen())
+        return sendFailed(serialFailure(SerialLine::Status::AlreadyOpen, QString()));
     SerialLine::Status status = port.setCommPort(m_props.SerialComPort);
     if (status == SerialLine::Status::Ok)
         status = port.setSettings(SignPackets::serialSettingsText(
             m_props.SerialBaudRate, m_props.SerialParity, m_props.SerialDataBits, m_props.SerialStopBits));
-    if (status != SerialLine::Status::Ok) {
-        Trap(SendProcedure, serialFailure(status, port.lastError()));
-        return false;
-    }
+    if (status != SerialLine::Status::Ok)
+        return sendFailed(serialFailure(status, port.lastError()));
     TraceOutput(packet);
     status = port.open();
     if (status != SerialLine::Status::Ok) {
-        Trap(SendProcedure, serialFailure(status, port.lastError()));
+        const MarqueeError failure = serialFailure(status, port.lastError());
         port.close();
-        return false;
+        return sendFailed(failure);
     }
     status = port.output(packet);
     const bool drained
         = status == SerialLine::Status::Ok && port.drain(port.transmitMillis(int(packet.size())) + DrainMarginMs);
     const QString error = port.lastError();
     port.close();
-    if (status != SerialLine::Status::Ok) {
-        Trap(SendProcedure, serialFailure(status, error));
-        return false;
-    }
-    if (!drained) {
-        Trap(SendProcedure, MarqueeError::own(QStringLiteral("Serial output did not drain.")));
-        return false;
-    }
+    if (status != SerialLine::Status::Ok)
+        return sendFailed(serialFailure(status, error));
+    if (!drained)
+        return sendFailed(MarqueeError::own(QStringLiteral("Serial output did not drain.")));
     return true;
 }
 
 bool Marquee::sendTcpKeptOpen(const QByteArray& packet)
 {
     const std::uint8_t state = socketState();
-    if (state != SocketStates::Connected) {
-        Trap(SendProcedure,
+    if (state != SocketStates::Connected)
+        return sendFailed(
             MarqueeError::own(QStringLiteral("Attempt to use socket connection when not connected.  STATE=")
                 + SocketStates::GetStateText(state)));
-        return false;
-    }
+    return writeToSocket(packet);
+}
+
+bool Marquee::writeToSocket(const QByteArray& packet)
+{
     TraceOutput(packet);
-    if (wskLAN->write(packet) != packet.size()) {
-        Trap(SendProcedure,
-            MarqueeError {
-                SocketStates::errorNumber(wskLAN->error()), wskLAN->errorString(), QStringLiteral("wskLAN") });
-        return false;
-    }
+    if (wskLAN->write(packet) != packet.size())
+        return sendFailed(MarqueeError {
+            SocketStates::errorNumber(wskLAN->error()), wskLAN->errorString(), QStringLiteral("wskLAN") });
     wskLAN->flush();
     return true;
 }
@@ -145,40 +147,42 @@ bool Marquee::sendTcpPerPacket(const QByteArray& packet)
 {
     // A second packet while one waits for its connection would close that connection
     // under it; it is refused instead.
-    if (m_fPacketInFlight) {
-        Trap(SendProcedure, MarqueeError::own(QStringLiteral("Re-entrant call to SendToMarquee.")));
-        return false;
-    }
+    if (m_fPacketInFlight)
+        return sendFailed(MarqueeError::own(QStringLiteral("Re-entrant call to SendToMarquee.")));
     QPointer<Marquee> self(this);
     m_fPacketInFlight = true;
-    const auto fail = [this](const MarqueeError& error) {
-        m_fPacketInFlight = false;
-        Trap(SendProcedure, error);
+    const auto landed = qScopeGuard([this, self] {
+        if (self)
+            m_fPacketInFlight = false;
+    });
+    if (!connectForPacket() || !self)
         return false;
-    };
-
-    if (socketState() != SocketStates::Connected) {
-        if (!connectSocketAndWait(ConnectWaitMs))
-            return false;
-        if (socketState() != SocketStates::Connected) {
-            // Inside an initialisation the link is already being set up; a second attempt
-            // there would only be refused as re-entrant.
-            const bool recovered = !m_fLinkBusy && ResetCommunication();
-            if (!self)
-                return false;
-            if (!recovered)
-                return fail(MarqueeError::own(QStringLiteral("Socket error.")));
-        }
-    }
-
-    TraceOutput(packet);
-    if (wskLAN->write(packet) != packet.size()) {
-        const MarqueeError error { SocketStates::errorNumber(wskLAN->error()), wskLAN->errorString(),
-            QStringLiteral("wskLAN") };
+    if (!writeToSocket(packet)) {
         closeSocket();
-        return fail(error);
+        return false;
     }
-    wskLAN->flush();
+    return deliverAndClose();
+}
+
+bool Marquee::connectForPacket()
+{
+    if (socketState() == SocketStates::Connected)
+        return true;
+    QPointer<Marquee> self(this);
+    if (!connectSocketAndWait(ConnectWaitMs))
+        return false;
+    if (socketState() == SocketStates::Connected)
+        return true;
+    // Inside an initialisation the link is already being set up; a second attempt there
+    // would only be refused as re-entrant.
+    const bool recovered = !m_fLinkBusy && ResetCommunication();
+    if (!self)
+        return false;
+    return recovered || sendFailed(MarqueeError::own(QStringLiteral("Socket error.")));
+}
+
+bool Marquee::deliverAndClose()
+{
     if (EventWait::until(
             this, [this] { return wskLAN->bytesToWrite() == 0 || wskLAN->state() != QAbstractSocket::ConnectedState; },
             ConnectWaitMs)
@@ -191,29 +195,21 @@ bool Marquee::sendTcpPerPacket(const QByteArray& packet)
         == EventWait::Outcome::Destroyed)
         return false;
     closeSocket();
-    if (!delivered)
-        return fail(MarqueeError::own(QStringLiteral("Socket error.")));
-    m_fPacketInFlight = false;
-    return true;
+    return delivered || sendFailed(MarqueeError::own(QStringLiteral("Socket error.")));
 }
 
 bool Marquee::sendSimulator(const QByteArray& packet)
 {
-    if (!m_simulator->connectToRunning(SimulatorClass)) {
-        Trap(SendProcedure, MarqueeError::own(QStringLiteral("Simulator not running.")));
-        return false;
-    }
+    if (!m_simulator->connectToRunning(SimulatorClass))
+        return sendFailed(MarqueeError::own(QStringLiteral("Simulator not running.")));
     const std::uint32_t word
         = SignPackets::writesStringFile(packet) ? SimulatorWire::DataWordString : SimulatorWire::DataWordText;
     // The simulator reads the packet as a zero-terminated block.
     const auto result = m_simulator->send(word, packet + QByteArray(1, '\0'));
-    if (result != SimulatorLink::SendResult::Sent) {
-        Trap(SendProcedure,
-            MarqueeError::own(result == SimulatorLink::SendResult::NoAnswer
-                    ? QStringLiteral("Simulator did not answer.")
-                    : QStringLiteral("Simulator not running.")));
-        return false;
-    }
+    if (result != SimulatorLink::SendResult::Sent)
+        return sendFailed(MarqueeError::own(result == SimulatorLink::SendResult::NoAnswer
+                ? QStringLiteral("Simulator did not answer.")
+                : QStringLiteral("Simulator not running.")));
     return true;
 }
 
@@ -221,7 +217,7 @@ bool Marquee::sendSimulator(const QByteArray& packet)
 
 bool Marquee::Initialize(std::int16_t p_iStringSizeInBytes)
 {
-    return initializeLink(p_iStringSizeInBytes, std::nullopt);
+    return initializeLink(p_iStringSizeInBytes, false);
 }
 
 bool Marquee::InitializeAdv(std::int16_t p_iStringSizeInBytes, bool p_fOpenCloseIPPort)
@@ -229,7 +225,7 @@ bool Marquee::InitializeAdv(std::int16_t p_iStringSizeInBytes, bool p_fOpenClose
     return initializeLink(p_iStringSizeInBytes, p_fOpenCloseIPPort);
 }
 
-bool Marquee::initializeLink(std::int16_t stringSize, std::optional<bool> openClosePerPacket)
+bool Marquee::initializeLink(std::int16_t stringSize, bool openClosePerPacket)
 {
     if (m_fLinkBusy) {
         Trap(InitializeProcedure, MarqueeError::own(QStringLiteral("Re-entrant call to initialize.")));
@@ -237,59 +233,83 @@ bool Marquee::initializeLink(std::int16_t stringSize, std::optional<bool> openCl
     }
     m_fLinkBusy = true;
     QPointer<Marquee> self(this);
-    const auto fail = [this](const MarqueeError& error) {
-        m_fLinkBusy = false;
-        Trap(InitializeProcedure, error);
-        return false;
-    };
-
-    if (!m_props.MarqueeLogFile.isEmpty()) {
-        m_fLogging = true;
-        for (const QString& line : std::exchange(m_pendingLoadErrors, {}))
-            LogMessage(line);
-    }
+    startLogging();
     m_colAlarms.clear();
     resetVariables();
 
-    switch (m_props.MarqueeConnectMode) {
-    case MarqueeChecks::ConnectSerial:
-        break; // the port opens per packet
-    case MarqueeChecks::ConnectTcp:
-        if (openClosePerPacket.value_or(false)) {
-            m_fOpenCloseIPPort = true;
-        } else if (socketState() != SocketStates::Connected) {
-            if (!connectSocketAndWait(ConnectWaitMs))
-                return false;
-            if (socketState() != SocketStates::Connected)
-                return fail(MarqueeError::own(QStringLiteral("Socket error.")));
-        }
-        break;
-    case MarqueeChecks::ConnectSimulator: {
-        QString reason;
-        const bool reached = ensureSimulator(&reason);
-        if (!self)
-            return false;
-        if (!reached)
-            return fail(MarqueeError::own(reason));
-        break;
-    }
-    default:
-        return fail(MarqueeError::own(QStringLiteral("Invalid connect mode %1.").arg(m_props.MarqueeConnectMode)));
-    }
-
-    Clear(); // a sign that is not there shows up in the memory configuration below
+    const auto linkFailure = openLink(openClosePerPacket);
     if (!self)
         return false;
-    if (m_props.MarqueeConnectMode != MarqueeChecks::ConnectSimulator) {
-        const bool configured = SetBoardMemory(stringSize);
-        if (!self)
-            return false;
-        if (!configured)
-            return fail(MarqueeError::own(QStringLiteral("Memory configuration could not be sent to the sign.")));
-    }
+    if (linkFailure)
+        return linkFailed(InitializeProcedure, *linkFailure);
+    const auto signFailure = prepareSign(stringSize);
+    if (!self)
+        return false;
+    if (signFailure)
+        return linkFailed(InitializeProcedure, *signFailure);
     m_fInitialized = true;
     m_fLinkBusy = false;
     return true;
+}
+
+void Marquee::startLogging()
+{
+    if (m_props.MarqueeLogFile.isEmpty())
+        return;
+    m_fLogging = true;
+    for (const QString& line : std::exchange(m_pendingLoadErrors, {}))
+        LogMessage(line);
+}
+
+std::optional<MarqueeError> Marquee::openLink(bool openClosePerPacket)
+{
+    if (auto refused = storedValuesRefused())
+        return refused;
+    switch (m_props.MarqueeConnectMode) {
+    case MarqueeChecks::ConnectSerial:
+        return std::nullopt; // the port opens per packet
+    case MarqueeChecks::ConnectTcp:
+        if (openClosePerPacket) {
+            m_fOpenCloseIPPort = true;
+            return std::nullopt;
+        }
+        if (socketState() == SocketStates::Connected || !connectSocketAndWait(ConnectWaitMs))
+            return std::nullopt;
+        if (socketState() != SocketStates::Connected)
+            return MarqueeError::own(QStringLiteral("Socket error."));
+        return std::nullopt;
+    case MarqueeChecks::ConnectSimulator:
+        return startSimulator();
+    default:
+        break;
+    }
+    return invalidConnectMode(m_props.MarqueeConnectMode);
+}
+
+std::optional<MarqueeError> Marquee::prepareSign(std::int16_t stringSize)
+{
+    QPointer<Marquee> self(this);
+    Clear(); // a sign that is not there shows up in the memory configuration below
+    if (!self || m_props.MarqueeConnectMode == MarqueeChecks::ConnectSimulator)
+        return std::nullopt;
+    if (!SetBoardMemory(stringSize) && self)
+        return MarqueeError::own(QStringLiteral("Memory configuration could not be sent to the sign."));
+    return std::nullopt;
+}
+
+std::optional<MarqueeError> Marquee::startSimulator()
+{
+    QString reason;
+    if (ensureSimulator(&reason))
+        return std::nullopt;
+    return MarqueeError::own(reason);
+}
+
+bool Marquee::linkFailed(const QString& procedure, const MarqueeError& error)
+{
+    m_fLinkBusy = false;
+    Trap(procedure, error);
+    return false;
 }
 
 bool Marquee::SetBoardMemory(std::int16_t stringSize)
@@ -327,39 +347,39 @@ bool Marquee::ResetCommunication()
     }
     m_fLinkBusy = true;
     QPointer<Marquee> self(this);
-    const auto fail = [this](const MarqueeError& error) {
-        m_fLinkBusy = false;
-        Trap(ResetProcedure, error);
+    const auto failure = reopenLink();
+    if (!self)
         return false;
-    };
+    if (failure)
+        return linkFailed(ResetProcedure, *failure);
+    m_fLinkBusy = false;
+    return true;
+}
+
+std::optional<MarqueeError> Marquee::reopenLink()
+{
+    if (auto refused = storedValuesRefused())
+        return refused;
     switch (m_props.MarqueeConnectMode) {
     case MarqueeChecks::ConnectSerial:
         if (mscSerialPort->portOpen())
             mscSerialPort->close();
-        break;
+        return std::nullopt;
     case MarqueeChecks::ConnectTcp: {
         if (!connectSocketAndWait(ConnectWaitMs))
-            return false;
+            return std::nullopt;
         const std::uint8_t state = socketState();
         if (state != SocketStates::Connected)
-            return fail(MarqueeError::own(
-                QStringLiteral("Socket Connect attempt failed.  STATE=") + SocketStates::GetStateText(state)));
-        break;
+            return MarqueeError::own(
+                QStringLiteral("Socket Connect attempt failed.  STATE=") + SocketStates::GetStateText(state));
+        return std::nullopt;
     }
-    case MarqueeChecks::ConnectSimulator: {
-        QString reason;
-        const bool reached = ensureSimulator(&reason);
-        if (!self)
-            return false;
-        if (!reached)
-            return fail(MarqueeError::own(reason));
-        break;
-    }
+    case MarqueeChecks::ConnectSimulator:
+        return startSimulator();
     default:
-        return fail(MarqueeError::own(QStringLiteral("Invalid connect mode %1.").arg(m_props.MarqueeConnectMode)));
+        break;
     }
-    m_fLinkBusy = false;
-    return true;
+    return invalidConnectMode(m_props.MarqueeConnectMode);
 }
 
 // --- TCP ---
@@ -429,16 +449,13 @@ bool Marquee::ensureSimulator(QString* reason)
 {
     if (m_simulator->connectToRunning(SimulatorClass))
         return true;
-    const QString folder = SimulatorLink::endpointFolder();
-    if (folder.isEmpty()) {
+    if (SimulatorLink::endpointFolder().isEmpty()) {
         *reason = QStringLiteral("No private folder for the simulator's socket.");
         return false;
     }
     if (!SimulatorLink::start(SimulatorClass, reason))
         return false;
-    // The new simulator announces itself by its socket appearing in the folder.
-    QFileSystemWatcher watcher;
-    watcher.addPath(folder);
+    // The new simulator is reachable once it listens; until then every try fails at once.
     const auto outcome = EventWait::until(
         this, [this] { return m_simulator->connectToRunning(SimulatorClass); }, SimulatorStartWaitMs, 100);
     if (outcome == EventWait::Outcome::Done)

@@ -6,51 +6,46 @@
 
 #include <QPointer>
 
-bool Marquee::loadEntry(
-    MessageFile::EntryKind kind, const QString& procedure, QDomDocument& document, QDomElement& entry)
+std::optional<QByteArray> Marquee::composeEntry(MessageFile::EntryKind kind, const QString& procedure)
 {
     const QString name = kind == MessageFile::EntryKind::Template ? m_props.TemplateName
         : kind == MessageFile::EntryKind::String                  ? m_props.StringName
                                                                   : m_props.AlarmName;
-    if (const auto failure = MessageFile::load(m_props.MessageFile, document)) {
+    QDomDocument document;
+    if (const auto failure = m_messageFile.load(m_props.MessageFile, document)) {
         Trap(procedure, MessageFile::loadError(kind, *failure, name));
-        return false;
+        return std::nullopt;
     }
     const MessageFile::Lookup found = MessageFile::findEntry(document, kind, name);
     if (found.nameless) {
         Trap(procedure, MessageFile::namelessError(kind, m_props.MessageFile));
-        return false;
+        return std::nullopt;
     }
     if (found.entry.isNull()) {
         Trap(procedure, MessageFile::notFoundError(kind, name, m_props.MessageFile));
-        return false;
+        return std::nullopt;
     }
-    entry = found.entry;
-    return true;
+    MessageComposer composer(
+        m_props.MarqueeType, m_atVariables, [this](const QString& p, const MarqueeError& e) { Trap(p, e); });
+    if (kind == MessageFile::EntryKind::Template)
+        return composer.templateBody(found.entry, m_fMultiPageTemplate);
+    return composer.textEntryBody(found.entry);
+}
+
+bool Marquee::sendEntry(MessageFile::EntryKind kind, const QString& procedure)
+{
+    const auto body = composeEntry(kind, procedure);
+    return body && SendToMarquee(SignPackets::textFile(m_props.MarqueeType, m_props.MarqueeAddress, *body));
 }
 
 bool Marquee::UpdateTemplateDisplay()
 {
-    QDomDocument document;
-    QDomElement entry;
-    if (!loadEntry(MessageFile::EntryKind::Template, QStringLiteral("UpdateTemplateDisplay"), document, entry))
-        return false;
-    MessageComposer composer(
-        m_props.MarqueeType, m_atVariables, [this](const QString& p, const MarqueeError& e) { Trap(p, e); });
-    const QByteArray body = composer.templateBody(entry, m_fMultiPageTemplate);
-    return SendToMarquee(SignPackets::textFile(m_props.MarqueeType, m_props.MarqueeAddress, body));
+    return sendEntry(MessageFile::EntryKind::Template, QStringLiteral("UpdateTemplateDisplay"));
 }
 
 bool Marquee::UpdateStringDisplay()
 {
-    QDomDocument document;
-    QDomElement entry;
-    if (!loadEntry(MessageFile::EntryKind::String, QStringLiteral("UpdateStringDisplay"), document, entry))
-        return false;
-    MessageComposer composer(
-        m_props.MarqueeType, m_atVariables, [this](const QString& p, const MarqueeError& e) { Trap(p, e); });
-    const QByteArray body = composer.textEntryBody(entry);
-    return SendToMarquee(SignPackets::textFile(m_props.MarqueeType, m_props.MarqueeAddress, body));
+    return sendEntry(MessageFile::EntryKind::String, QStringLiteral("UpdateStringDisplay"));
 }
 
 bool Marquee::ClearVariables()

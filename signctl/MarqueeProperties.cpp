@@ -38,7 +38,8 @@ bool parityAccepted(const QString& parity)
 
 bool dataBitsAccepted(int bits)
 {
-    return bits >= 4 && bits <= 8;
+    // The serial line has no 4-bit characters; 4 would make every send fail.
+    return bits >= 5 && bits <= 8;
 }
 
 bool stopBitsAccepted(int bits)

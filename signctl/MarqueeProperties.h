@@ -38,6 +38,7 @@ LUMAROLL_EXPORT bool comPortAccepted(int port);
 LUMAROLL_EXPORT bool baudRateAccepted(std::int32_t baud);
 // Exactly "None", "Even", "Odd", "Mark" or "Space".
 LUMAROLL_EXPORT bool parityAccepted(const QString& parity);
+// 5 to 8: the serial line has no 4-bit characters.
 LUMAROLL_EXPORT bool dataBitsAccepted(int bits);
 LUMAROLL_EXPORT bool stopBitsAccepted(int bits);
 LUMAROLL_EXPORT bool networkPortAccepted(int port);

@@ -4,7 +4,10 @@
 #include "signctl/NimbrelProtocol.h"
 #include "signctl/SignText.h"
 
+#include "signctl/MessageFile.h"
+
 #include <QDomNodeList>
+#include <QScopeGuard>
 
 using namespace mNimbrelProtocolRoutines;
 
@@ -132,6 +135,11 @@ QByteArray MessageComposer::ParseLineTag(const QDomElement& line)
 
 QByteArray MessageComposer::content(const QDomElement& parent, TextKind nested)
 {
+    if (m_textDepth >= MaxTextNesting)
+        throw ComposeFailure { MarqueeError::own(
+            QStringLiteral("TEXT elements are nested deeper than %1 levels.").arg(MaxTextNesting)) };
+    ++m_textDepth;
+    const auto leave = qScopeGuard([this] { --m_textDepth; });
     QByteArray out;
     for (QDomNode child = parent.firstChild(); !child.isNull(); child = child.nextSibling()) {
         const QString name = localName(child).toUpper();
@@ -233,4 +241,27 @@ QByteArray MessageComposer::ParseVariableTag(const QDomElement& variable)
         call += char(row.label.at(0).unicode());
         return call;
     });
+}
+
+QByteArray composeMessageFile(const QByteArray& fileBytes)
+{
+    QDomDocument document;
+    if (MessageFile::parse(fileBytes, document))
+        return QByteArray();
+    QByteArray out;
+    bool multiPage = false;
+    for (const auto kind :
+        { MessageFile::EntryKind::Template, MessageFile::EntryKind::String, MessageFile::EntryKind::Alarm }) {
+        MessageFile::findEntry(document, kind, QString());
+        const QDomNodeList entries = document.elementsByTagName(MessageFile::elementName(kind));
+        for (int i = 0; i < entries.size(); ++i) {
+            SignVariables variables;
+            variables.reset();
+            MessageComposer composer(0, variables, {});
+            const QDomElement entry = entries.at(i).toElement();
+            out += kind == MessageFile::EntryKind::Template ? composer.templateBody(entry, multiPage)
+                                                            : composer.textEntryBody(entry);
+        }
+    }
+    return out;
 }

@@ -24,6 +24,10 @@ class LUMAROLL_EXPORT MessageComposer {
 public:
     using Trap = std::function<void(const QString& procedure, const MarqueeError& error)>;
 
+    // A TEXT nested deeper fails where the limit is passed: each level composes inside its
+    // parent's call, and a hostile file must not exhaust the stack.
+    static constexpr int MaxTextNesting = 64;
+
     MessageComposer(std::uint8_t marqueeType, SignVariables& variables, Trap trap);
 
     // The body of a TEMPLATE: single-page (no `type`), multipage (`type` exactly
@@ -49,4 +53,11 @@ private:
     std::uint8_t m_type;
     SignVariables& m_variables;
     Trap m_trap;
+    int m_textDepth = 0;
 };
+
+// Everything the control makes of a message file's bytes: the checks and the parse of a
+// display request, the lookup, then every TEMPLATE, STRING and ALARM composed in document
+// order, each with a fresh variable table. Empty when the file is refused. The one call
+// for fuzzing the reader and composer.
+LUMAROLL_EXPORT QByteArray composeMessageFile(const QByteArray& fileBytes);

@@ -1,6 +1,7 @@
 #pragma once
 // The message file: one XML document of named TEMPLATE, STRING and ALARM entries. It is
-// read afresh for every display request, so it may be edited while the control runs.
+// read for every display request, so it may be edited while the control runs; a Cache
+// parses it again only when its bytes changed.
 //
 // An entry is found by its element name anywhere in the document; its name is the value
 // of its first child node, the text right after the start tag
@@ -8,10 +9,13 @@
 // a line break around the name are part of it.
 //
 // The reader never fetches anything the file points at: external entities are left
-// unread, and only a regular file is opened (a pipe or device would block the show).
+// unread, and only a regular file is opened (a pipe or device would block the show). A
+// file larger or deeper than any real message file is refused before it is parsed: the
+// document parser slows with the square of the nesting, and composing recurses by it.
 #include "signctl/ErrorLog.h"
 #include "signctl/LumarollExport.h"
 
+#include <QByteArray>
 #include <QDomDocument>
 #include <QDomElement>
 #include <QString>
@@ -21,6 +25,10 @@
 namespace MessageFile {
 
 enum class EntryKind { Template, String, Alarm };
+
+// Limits of a file that is read at all.
+constexpr qint64 MaxFileBytes = 1024 * 1024;
+constexpr int MaxElementDepth = 64;
 
 // Why a message file did not load: the reader's error code, the line of a parse error
 // (0 when the file could not be read at all) and the reader's reason.
@@ -37,9 +45,29 @@ struct LoadFailure {
     QString reason;
 };
 
-// Loads the file (a path written on Windows is resolved as the suite resolves paths)
-// into a new document.
+// Reads the file's bytes (a path written on Windows is resolved as the suite resolves
+// paths); a file above MaxFileBytes is refused.
+LUMAROLL_EXPORT std::optional<LoadFailure> read(const QString& path, QByteArray& bytes);
+// Parses the bytes of a message file into a new document, as the control does: the
+// nesting is checked by a linear pass first.
+LUMAROLL_EXPORT std::optional<LoadFailure> parse(const QByteArray& bytes, QDomDocument& document);
+// read, then parse.
 LUMAROLL_EXPORT std::optional<LoadFailure> load(const QString& path, QDomDocument& document);
+
+// The last file a control parsed. load reads the file every time but parses it only when
+// the path or the bytes differ from the last call, so a display request costs a read and a
+// comparison, and an edit, even one that keeps size and time stamp, is seen at once.
+class LUMAROLL_EXPORT Cache {
+public:
+    std::optional<LoadFailure> load(const QString& path, QDomDocument& document);
+
+private:
+    bool m_filled = false;
+    QString m_path;
+    QByteArray m_bytes;
+    QDomDocument m_document;
+    std::optional<LoadFailure> m_failure;
+};
 
 // "TEMPLATE", "STRING" or "ALARM".
 LUMAROLL_EXPORT QString elementName(EntryKind kind);

@@ -40,7 +40,7 @@ public:
     // Starts the program with "-class <className>", its folder as working folder, no shell.
     // False with a reason when the program is missing or would not start.
     static bool start(const QString& className, QString* reason);
-    // The folder watched while waiting for a started simulator to listen.
+    // The private folder the simulators of this user listen in; empty when none can be had.
     static QString endpointFolder();
 
 private:

@@ -1,6 +1,7 @@
 // Composing sign packets: the game's QuickDisplay lines, a two-page template text built
-// from the protocol's codes, the memory configuration, and a template read from a
-// message file the way every display request reads it (afresh each time).
+// from the protocol's codes, the memory configuration, a template read from a message
+// file the way a display request reads it (parsed afresh, and again from the cache of a
+// file that did not change), and the refusal of a file nested far too deep.
 #include "signctl/MessageComposer.h"
 #include "signctl/MessageFile.h"
 #include "signctl/NimbrelProtocol.h"
@@ -66,28 +67,40 @@ void MemoryConfiguration(benchmark::State& state)
 }
 BENCHMARK(MemoryConfiguration);
 
-// A show's message file: a score template with three players' variables among other
-// entries, read, searched and composed.
+bool writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// A show's message file: a score template with three players' variables among other entries.
+QByteArray showFile()
+{
+    QByteArray bytes = "<?xml version=\"1.0\"?><SHOW>";
+    for (int i = 0; i < 40; ++i)
+        bytes += QStringLiteral("<STRING>S%1<TEXT color=\"Green\">String %1</TEXT></STRING>").arg(i).toUtf8();
+    bytes += "<TEMPLATE>Scores<LINE><TEXT color=\"Red\">P1 </TEXT><VARIABLE max_len=\"6\">p1</VARIABLE></LINE>"
+             "<LINE><TEXT color=\"Green\">P2 </TEXT><VARIABLE max_len=\"6\">p2</VARIABLE></LINE>"
+             "<LINE><TEXT color=\"Amber\">P3 </TEXT><VARIABLE max_len=\"6\">p3</VARIABLE></LINE></TEMPLATE>"
+             "</SHOW>";
+    return bytes;
+}
+
+// The file read, searched and composed; argument 0 parses it every time (a file that was
+// just edited), 1 goes through the cache of a file that did not change.
 void TemplateFromMessageFile(benchmark::State& state)
 {
     QTemporaryDir dir;
     const QString path = dir.path() + QStringLiteral("/show.xml");
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
+    if (!writeFile(path, showFile())) {
         state.SkipWithError("no temporary file");
         return;
     }
-    file.write("<?xml version=\"1.0\"?><SHOW>");
-    for (int i = 0; i < 40; ++i)
-        file.write(QStringLiteral("<STRING>S%1<TEXT color=\"Green\">String %1</TEXT></STRING>").arg(i).toUtf8());
-    file.write("<TEMPLATE>Scores<LINE><TEXT color=\"Red\">P1 </TEXT><VARIABLE max_len=\"6\">p1</VARIABLE></LINE>"
-               "<LINE><TEXT color=\"Green\">P2 </TEXT><VARIABLE max_len=\"6\">p2</VARIABLE></LINE>"
-               "<LINE><TEXT color=\"Amber\">P3 </TEXT><VARIABLE max_len=\"6\">p3</VARIABLE></LINE></TEMPLATE>"
-               "</SHOW>");
-    file.close();
+    MessageFile::Cache cache;
     for (auto _ : state) {
         QDomDocument document;
-        if (MessageFile::load(path, document)) {
+        const auto failure = state.range(0) ? cache.load(path, document) : MessageFile::load(path, document);
+        if (failure) {
             state.SkipWithError("message file did not load");
             return;
         }
@@ -99,7 +112,26 @@ void TemplateFromMessageFile(benchmark::State& state)
         benchmark::DoNotOptimize(SignPackets::textFile(0, All, composer.templateBody(found.entry, multiPage)));
     }
 }
-BENCHMARK(TemplateFromMessageFile);
+BENCHMARK(TemplateFromMessageFile)->Arg(0)->Arg(1);
+
+// A 260 KB file of 20,000 nested TEXTs: the parser alone once took seconds on it.
+void DeepMessageFileRefused(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    const QString path = dir.path() + QStringLiteral("/deep.xml");
+    const int levels = 20000;
+    if (!writeFile(path,
+            "<M><STRING>Deep" + QByteArray("<TEXT>").repeated(levels) + QByteArray("</TEXT>").repeated(levels)
+                + "</STRING></M>")) {
+        state.SkipWithError("no temporary file");
+        return;
+    }
+    for (auto _ : state) {
+        QDomDocument document;
+        benchmark::DoNotOptimize(MessageFile::load(path, document));
+    }
+}
+BENCHMARK(DeepMessageFileRefused)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

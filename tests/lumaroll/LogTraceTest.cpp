@@ -11,7 +11,9 @@
 #include <QLocale>
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -110,6 +112,38 @@ TEST_F(ErrorLogFiles, ControlTracesOnlyWithAnOpenableSetting)
     EXPECT_TRUE(MarqueeProbe::dumpFile(notTracing).isEmpty());
     // The first control keeps the path it had.
     EXPECT_EQ(MarqueeProbe::dumpFile(tracing), trace);
+}
+
+// A pipe named by mistake must never be opened: with nobody reading, the open would hang
+// the show. The test keeps a reader on it, so a wrongly opened pipe shows up as bytes.
+TEST_F(ErrorLogFiles, OnlyRegularFilesAreWritten)
+{
+    const QString fifo = TestEnv::root() + QStringLiteral("/pipe.log");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const int reader = ::open(QFile::encodeName(fifo).constData(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    const QString nullDevice = QStringLiteral("/dev/null");
+
+    for (const QString& path : { fifo, nullDevice }) {
+        EXPECT_FALSE(ErrorLog::canAppend(path)) << qPrintable(path);
+        ErrorLog::LogMessage(path, QStringLiteral("lost"), Noon);
+        ErrorLog::TraceOutput(path, QByteArray("x"), Noon);
+        ASSERT_TRUE(KeyStore::saveSetting(
+            QStringLiteral("QWBMarqueeControl"), QStringLiteral("DumpOutput"), QStringLiteral("File"), path));
+        Marquee control;
+        EXPECT_TRUE(MarqueeProbe::dumpFile(control).isEmpty()) << qPrintable(path);
+    }
+
+    // The control's own log: the line of a failed Initialize goes nowhere.
+    TestEnv::mapPort(1, TestEnv::root() + QStringLiteral("/no-such-tty"));
+    Marquee logging;
+    logging.setMarqueeLogFile(fifo);
+    logging.Initialize();
+    EXPECT_TRUE(MarqueeProbe::logging(logging));
+
+    char byte = 0;
+    EXPECT_LE(::read(reader, &byte, 1), 0); // nothing came, and no writer holds it open
+    ::close(reader);
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 #include "signctl/Marquee.h"
 #include "signctl/MarqueeFace.h"
 #include "signctl/PropertyBag.h"
+#include "signctl/SignPackets.h"
+#include "tests/common/PtyPeer.h"
 #include "tests/common/TestEnv.h"
 #include "tests/lumaroll/LoopbackSign.h"
 #include "tests/lumaroll/LumarollTestSupport.h"
@@ -48,8 +50,9 @@ TEST_F(MarqueeProperties, NumericWritesAcceptOnlyTheirRanges)
         { "SerialBaudRate", [&](int v) { return m.setSerialBaudRate(v); }, [&] { return int(m.SerialBaudRate()); },
             { 110, 300, 600, 1200, 2400, 4800, 9600, 14400, 19200, 28800, 38400, 56000, 57600, 115200, 128000, 256000 },
             { 0, 9601, 230400, -9600 } },
+        // The serial line has no 4-bit characters: 4 would make every send fail later.
         { "SerialDataBits", [&](int v) { return m.setSerialDataBits(std::uint8_t(v)); },
-            [&] { return int(m.SerialDataBits()); }, { 4, 7, 8 }, { 3, 9 } },
+            [&] { return int(m.SerialDataBits()); }, { 5, 7, 8 }, { 3, 4, 9 } },
         { "SerialStopBits", [&](int v) { return m.setSerialStopBits(std::uint8_t(v)); },
             [&] { return int(m.SerialStopBits()); }, { 1, 2 }, { 0, 3 } },
         { "NetworkPort", [&](int v) { return m.setNetworkPort(std::int16_t(v)); }, [&] { return int(m.NetworkPort()); },
@@ -217,7 +220,7 @@ TEST_F(MarqueeProperties, BagRoundTripStoresOnlyWhatDiffersFromTheDefault)
     EXPECT_TRUE(empty.values().isEmpty());
 }
 
-TEST_F(MarqueeProperties, StoredValuesThatFailTheirCheckKeepTheDefaultAndAreLogged)
+TEST_F(MarqueeProperties, StoredValuesThatFailTheirCheckAreLoggedAndStopInitialize)
 {
     const QString log = TestEnv::root() + QStringLiteral("/sign.log");
     MemoryPropertyBag bag;
@@ -228,22 +231,20 @@ TEST_F(MarqueeProperties, StoredValuesThatFailTheirCheckKeepTheDefaultAndAreLogg
     bag.setValue("NetworkPort", 40000);
     bag.setValue("SerialStopBits", QVariant::fromValue<quint8>(2));
     bag.setValue("MarqueeLogFile", log);
-    // A serial port that does not exist: Initialize gets as far as logging.
-    TestEnv::mapPort(1, TestEnv::root() + QStringLiteral("/no-such-tty"));
 
     Marquee m;
     m.ReadProperties(bag);
-    EXPECT_EQ(m.MarqueeConnectMode(), 0);
-    EXPECT_EQ(m.SerialComPort(), 1);
-    EXPECT_EQ(m.SerialParity(), QStringLiteral("None"));
-    EXPECT_EQ(m.NetworkPort(), 3001);
+    // Kept as stored, so the pages show what is wrong and a save writes it back unchanged.
+    EXPECT_EQ(m.MarqueeConnectMode(), 3);
+    EXPECT_EQ(m.SerialComPort(), 17);
+    EXPECT_EQ(m.SerialParity(), QStringLiteral("none"));
     EXPECT_EQ(m.MarqueeAddress(), QStringLiteral("7F"));
     EXPECT_EQ(m.SerialStopBits(), 2);
     EXPECT_FALSE(QFile::exists(log)); // nothing is logged before Initialize
 
-    m.Initialize();
+    EXPECT_FALSE(m.Initialize());
+    EXPECT_FALSE(MarqueeProbe::initialized(m));
     const QStringList lines = LumarollTest::readLines(log);
-    ASSERT_GE(lines.size(), 4);
     const QString suffixes[] = {
         QStringLiteral(
             "Error: 380, QWBMarqueeControl[ReadProperties]; Stored value of MarqueeConnectMode not accepted: '3'.\""),
@@ -253,9 +254,87 @@ TEST_F(MarqueeProperties, StoredValuesThatFailTheirCheckKeepTheDefaultAndAreLogg
             "Error: 380, QWBMarqueeControl[ReadProperties]; Stored value of SerialParity not accepted: 'none'.\""),
         QStringLiteral(
             "Error: 380, QWBMarqueeControl[ReadProperties]; Stored value of NetworkPort not accepted: '40000'.\""),
+        QStringLiteral("Error: -2147221504, QWBMarqueeControl[Initialize]; Stored property values not accepted: "
+                       "MarqueeConnectMode, SerialComPort, SerialParity, NetworkPort.\""),
     };
-    for (int i = 0; i < 4; ++i)
+    ASSERT_EQ(lines.size(), std::size(suffixes));
+    for (int i = 0; i < lines.size(); ++i)
         EXPECT_TRUE(lines.at(i).endsWith(suffixes[i])) << qPrintable(lines.at(i));
+
+    MemoryPropertyBag saved;
+    m.WriteProperties(saved);
+    QVariantMap expected = bag.values();
+    expected.insert(QStringLiteral("MarqueeAddress"), QStringLiteral("7F")); // accepted, so stored in its own form
+    EXPECT_EQ(saved.values(), expected);
+}
+
+// Each refused value alone: no fallback reaches serial COM1, or every sign on the line.
+TEST_F(MarqueeProperties, EachRefusedStoredValueSendsNothing)
+{
+    PtyPeer com1;
+    ASSERT_TRUE(com1.isOpen());
+    TestEnv::mapPort(1, com1.slavePath());
+    TestEnv::mapPort(17, com1.slavePath());
+    const QString log = TestEnv::root() + QStringLiteral("/sign.log");
+    struct Case {
+        const char* property;
+        QVariant stored;
+    };
+    const Case cases[] = {
+        { "MarqueeConnectMode", QVariant::fromValue<quint8>(3) },
+        { "SerialComPort", QVariant::fromValue<quint8>(17) },
+        { "SerialComPort", QStringLiteral("one") }, // not even a number: the default stays, refused all the same
+        { "MarqueeAddress", QStringLiteral("G1") },
+        { "MarqueeAddress", QString() },
+        { "SerialBaudRate", 12345 },
+        { "SerialParity", QStringLiteral("N") },
+        { "SerialDataBits", QVariant::fromValue<quint8>(4) },
+        { "SerialStopBits", QVariant::fromValue<quint8>(0) },
+        { "NetworkPort", 0 },
+        { "MarqueeType", 300 },
+    };
+    for (const Case& c : cases) {
+        QFile::remove(log);
+        MemoryPropertyBag bag;
+        bag.setValue(QLatin1String(c.property), c.stored);
+        bag.setValue("MarqueeLogFile", log);
+        Marquee m;
+        m.ReadProperties(bag);
+        EXPECT_FALSE(m.Initialize()) << c.property;
+        EXPECT_FALSE(m.QuickDisplay(QStringLiteral("x"))) << c.property;
+        EXPECT_FALSE(m.ResetCommunication()) << c.property;
+        const QString refusal = QStringLiteral("; Stored property values not accepted: ") + QLatin1String(c.property)
+            + QStringLiteral(".\"");
+        const QStringList lines = LumarollTest::readLines(log);
+        ASSERT_EQ(lines.size(), 4) << c.property;
+        EXPECT_TRUE(lines.at(0).contains(QStringLiteral("[ReadProperties]; Stored value of ") + c.property));
+        EXPECT_TRUE(lines.at(1).endsWith(QStringLiteral("[Initialize]") + refusal)) << qPrintable(lines.at(1));
+        EXPECT_TRUE(lines.at(2).endsWith(QStringLiteral("[SendToMarquee]") + refusal)) << qPrintable(lines.at(2));
+        EXPECT_TRUE(lines.at(3).endsWith(QStringLiteral("[ResetCommunication]") + refusal)) << qPrintable(lines.at(3));
+    }
+    EXPECT_EQ(LumarollTest::hex(com1.readAvailable(100)), QString());
+}
+
+TEST_F(MarqueeProperties, AnAcceptedWriteLiftsTheRefusalOfThatValueOnly)
+{
+    PtyPeer com1;
+    ASSERT_TRUE(com1.isOpen());
+    TestEnv::mapPort(1, com1.slavePath());
+    MemoryPropertyBag bag;
+    bag.setValue("MarqueeAddress", QStringLiteral("G1"));
+    bag.setValue("SerialBaudRate", 12345);
+    bag.setValue("MarqueeDisplayMode", QVariant::fromValue<quint8>(7));
+    Marquee m;
+    PauseSkipper skip { &m };
+    m.ReadProperties(bag);
+    // Only ChangeMode sets the display mode; a stored one out of range falls back to 0.
+    EXPECT_EQ(m.MarqueeDisplayMode(), qwbStateTemplate);
+
+    ASSERT_FALSE(m.setMarqueeAddress(QStringLiteral("5")).has_value());
+    EXPECT_FALSE(m.Initialize()); // the baud rate is still refused
+    ASSERT_FALSE(m.setSerialBaudRate(9600).has_value());
+    ASSERT_TRUE(m.Initialize());
+    EXPECT_TRUE(com1.read(14, 2000).startsWith(SignPackets::blankTextFile(0, QStringLiteral("05"))));
 }
 
 TEST_F(MarqueeProperties, LoggingStartsOnlyWithALogFileNamedAtInitialize)
