@@ -131,7 +131,10 @@ std::optional<KeyChord> XKeyInjector::keyForCharacter(char32_t character)
     const KeySym wanted = keysymForCharacter(character);
     if (wanted == NoSymbol)
         return std::nullopt;
-    XkbDescPtr xkb = XkbGetMap(m_display, XkbKeyTypesMask | XkbKeySymsMask, XkbUseCoreKbd);
+    // Freed whole, description included: this runs for every character typed in a show.
+    const std::unique_ptr<XkbDescRec, void (*)(XkbDescPtr)> xkb(
+        XkbGetMap(m_display, XkbKeyTypesMask | XkbKeySymsMask, XkbUseCoreKbd),
+        [](XkbDescPtr map) { XkbFreeKeyboard(map, XkbAllComponentsMask, True); });
     if (!xkb)
         return std::nullopt;
     XkbStateRec state {};
@@ -141,13 +144,13 @@ std::optional<KeyChord> XKeyInjector::keyForCharacter(char32_t character)
     ::KeyCode bestKey = 0;
     unsigned bestMask = 0;
     for (int code = xkb->min_key_code; code <= xkb->max_key_code; ++code) {
-        const int groups = XkbKeyNumGroups(xkb, code);
+        const int groups = XkbKeyNumGroups(xkb.get(), code);
         if (groups == 0)
             continue;
         const int group = state.group % groups;
-        const XkbKeyTypeRec& type = *XkbKeyKeyType(xkb, code, group);
+        const XkbKeyTypeRec& type = *XkbKeyKeyType(xkb.get(), code, group);
         for (int level = 0; level < type.num_levels; ++level) {
-            if (XkbKeySymEntry(xkb, code, level, group) != wanted)
+            if (XkbKeySymEntry(xkb.get(), code, level, group) != wanted)
                 continue;
             const std::optional<unsigned> mask = modifiersForLevel(type, level);
             if (mask && (bestKey == 0 || std::popcount(*mask) < std::popcount(bestMask))) {
@@ -156,7 +159,6 @@ std::optional<KeyChord> XKeyInjector::keyForCharacter(char32_t character)
             }
         }
     }
-    XkbFreeClientMap(xkb, 0, True);
     if (bestKey == 0)
         return std::nullopt;
 

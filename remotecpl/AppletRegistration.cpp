@@ -78,7 +78,7 @@ void RegisterAppletAt(const QString& programPath, const QString& makerWord, int 
 
     if (KeyStore::createKey(Root::ClassesRoot, DefaultIconKey))
         KeyStore::writeText(
-            Root::ClassesRoot, DefaultIconKey, QString(), QStringLiteral("%1,-%2").arg(fullPath).arg(iconId));
+            Root::ClassesRoot, DefaultIconKey, QString(), fullPath + QStringLiteral(",-") + QString::number(iconId));
 
     if (KeyStore::createKey(Root::ClassesRoot, OpenCommandKey))
         KeyStore::writeText(Root::ClassesRoot, OpenCommandKey, QString(), fullPath);

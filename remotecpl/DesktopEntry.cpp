@@ -63,7 +63,8 @@ QByteArray text(const Entry& entry)
 {
     QString out = QStringLiteral("[Desktop Entry]\n");
     out += QStringLiteral("Type=Application\n");
-    out += QStringLiteral("Version=1.5\n");
+    // The newest version the validators of the distributions we install on all know.
+    out += QStringLiteral("Version=1.4\n");
     out += QStringLiteral("Name=") + escapeValue(entry.name) + QLatin1Char('\n');
     out += QStringLiteral("Comment=") + escapeValue(entry.comment) + QLatin1Char('\n');
     // The string escapes apply to the quoted argument as a whole, so a backslash in the

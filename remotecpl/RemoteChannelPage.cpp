@@ -198,11 +198,11 @@ void RemoteChannelPage::UpdateModified()
     emit modifiedChanged(m_state.isChanged());
 }
 
-void RemoteChannelPage::WriteChannelMask()
+bool RemoteChannelPage::WriteChannelMask()
 {
     if (!m_driver)
-        return;
-    m_driver->SetDriverProperty(ReceiverProperty::ChannelMaskWrite, { 1, m_state.maskToWrite() });
+        return true;
+    return m_driver->SetDriverProperty(ReceiverProperty::ChannelMaskWrite, { 1, m_state.maskToWrite() });
 }
 
 void RemoteChannelPage::ShowRemoteButton(const RemoteButtonEvent& event)

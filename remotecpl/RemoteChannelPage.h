@@ -37,7 +37,8 @@ public:
     void optThisChannel_Click();
     void cboChannel_Click();
     void UpdateModified();
-    void WriteChannelMask();
+    // False when the driver refused the setting; with no driver there is nothing to write.
+    bool WriteChannelMask();
     // After Apply: the values written are the receiver's now.
     void MarkSaved() { m_state.markSaved(); }
 

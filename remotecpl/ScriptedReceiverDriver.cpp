@@ -48,6 +48,8 @@ DriverPropertyAnswer ScriptedReceiverDriver::GetDriverProperty(std::uint32_t pro
 bool ScriptedReceiverDriver::SetDriverProperty(std::uint32_t propertyId, const QList<std::uint32_t>& values)
 {
     m_calls.append({ Call::Kind::Set, propertyId, values, 0 });
+    if (m_refuseWrites)
+        return false;
     m_properties.insert(propertyId, values);
     if (propertyId == ReceiverProperty::ChannelMaskWrite && values.size() >= 2)
         m_properties.insert(ReceiverProperty::ChannelMaskRead, { 1, values.at(1) });

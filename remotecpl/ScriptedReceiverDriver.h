@@ -25,6 +25,8 @@ public:
     void setProperty(std::uint32_t propertyId, const QList<std::uint32_t>& values);
     void setChannelMask(std::uint32_t mask) { setProperty(ReceiverProperty::ChannelMaskRead, { 1, mask }); }
     void refuseAdvise(bool refuse = true) { m_refuseAdvise = refuse; }
+    // SetDriverProperty answers false and keeps nothing (the call is still logged).
+    void refuseWrites(bool refuse = true) { m_refuseWrites = refuse; }
 
     const QList<Call>& calls() const { return m_calls; }
     // The values of every SetDriverProperty, in order.
@@ -47,4 +49,5 @@ private:
     std::uint32_t m_cookie = 0;
     std::uint32_t m_nextCookie = 1;
     bool m_refuseAdvise = false;
+    bool m_refuseWrites = false;
 };

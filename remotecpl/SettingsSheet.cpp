@@ -15,11 +15,20 @@
 namespace {
 const QString NotInstalledText = QStringLiteral("Wireless Remote Settings is not properly installed on this system");
 const QString NotInstalledTitle = QStringLiteral("INFO");
+
+QString writeRefusedText(bool german)
+{
+    return german ? QStringLiteral("Der Empfänger hat die Kanal-Einstellung nicht übernommen. Prüfen Sie, ob er "
+                                   "angeschlossen ist, und versuchen Sie es noch einmal.")
+                  : QStringLiteral("The receiver did not take the remote channel setting. Check that it is "
+                                   "connected and try again.");
+}
 } // namespace
 
 SettingsSheet::SettingsSheet(bool german, DriverFactory factory, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
     , m_connection(std::move(factory))
+    , m_german(german)
 {
     setWindowTitle(AppletStrings::appletName(german));
     setModal(true);
@@ -88,11 +97,20 @@ void SettingsSheet::setPageChanged(bool changed)
     btnApply->setEnabled(changed);
 }
 
+bool SettingsSheet::writeRemoteChannelPage()
+{
+    if (pageRemoteChannel->WriteChannelMask())
+        return true;
+    MsgBox(writeRefusedText(m_german), vbExclamation, AppletStrings::appletName(m_german), this);
+    // The receiver does not hold what the page shows: Apply stays on offer.
+    setPageChanged(true);
+    return false;
+}
+
 void SettingsSheet::btnApply_Click()
 {
-    if (!onRemoteChannelPage())
+    if (!onRemoteChannelPage() || !writeRemoteChannelPage())
         return;
-    pageRemoteChannel->WriteChannelMask();
     pageRemoteChannel->MarkSaved();
     setPageChanged(false);
 }
@@ -100,7 +118,8 @@ void SettingsSheet::btnApply_Click()
 void SettingsSheet::btnOK_Click()
 {
     if (onRemoteChannelPage()) {
-        pageRemoteChannel->WriteChannelMask();
+        if (!writeRemoteChannelPage())
+            return;
         setPageChanged(false);
     }
     accept();

@@ -3,7 +3,8 @@
 // sheet's OK, Cancel and Apply.
 //
 // Apply writes the page's setting and keeps the sheet open; OK writes it and closes;
-// Cancel, Esc and the close box close without writing. However it closes, the sheet
+// Cancel, Esc and the close box close without writing. A write the receiver refuses is
+// reported, and the sheet stays open with the page still changed, for another try. However it closes, the sheet
 // lets go of the driver and then tells the companion program, once.
 #include "remotecpl/DriverConnection.h"
 
@@ -50,10 +51,13 @@ protected:
 private:
     bool onRemoteChannelPage() const;
     void setPageChanged(bool changed);
+    // Writes the page's setting; false, after telling the user, when it was refused.
+    bool writeRemoteChannelPage();
     // What the sheet does when its window goes away, however that happens.
     void windowDestroyed();
 
     DriverConnection m_connection;
+    bool m_german = false;
     bool m_shown = false;
     bool m_windowDestroyed = false;
 };

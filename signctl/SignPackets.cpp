@@ -91,7 +91,8 @@ std::optional<int> serialOutputBufferSize(qsizetype packetLength)
 
 QString serialSettingsText(std::int32_t baud, const QString& parity, int dataBits, int stopBits)
 {
-    return QStringLiteral("%1,%2,%3,%4").arg(baud).arg(parity.left(1)).arg(dataBits).arg(stopBits);
+    return QStringLiteral("%1,%2,%3,%4")
+        .arg(QString::number(baud), parity.left(1), QString::number(dataBits), QString::number(stopBits));
 }
 
 } // namespace SignPackets

@@ -1,5 +1,7 @@
 #include "game/gamesets/EditorCommands.h"
 
+#include "game/gamesets/GameSetMedia.h"
+
 #include <algorithm>
 
 namespace {
@@ -134,7 +136,10 @@ bool DeleteQuestionSlot(QuestionTable& table, int n, int count)
 
 void CopyQuestionsToGame(const QuestionTable& editor, QuestionTable& game)
 {
-    std::copy(editor.begin(), editor.begin() + 100, game.begin());
+    constexpr int Copied = 100;
+    std::copy(editor.begin(), editor.begin() + Copied, game.begin());
+    // The game shows media by the paths its load resolved; copied ones need the same.
+    ResolveGameSetMedia(game, Copied);
 }
 
 void LoadCurrentGameSet(const QuestionTable& game, int gameCount, QuestionTable& editor)

@@ -47,8 +47,9 @@ bool InsertQuestionSlot(QuestionTable& table, int n, int count);
 // (nothing done) when n is above the count.
 bool DeleteQuestionSlot(QuestionTable& table, int n, int count);
 
-// Records 0 to 99 of the editor's table into the game's; the game's count and its
-// record 100 stay as they were.
+// Records 0 to 99 of the editor's table into the game's, their media paths then
+// resolved as the game's load resolves them; the game's count and its record 100 stay
+// as they were.
 void CopyQuestionsToGame(const QuestionTable& editor, QuestionTable& game);
 // Records 0 to gameCount (the record after the last question comes along, empty), but
 // never past record 100, from the game's table into the editor's.

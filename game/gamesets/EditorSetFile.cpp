@@ -44,6 +44,9 @@ FileError OpenFile(
     int read = 0;
     const FileError error = ReadGameSetFile(path, table, read, onCounted);
     count = static_cast<std::int16_t>(read);
+    // A read that failed half-way may have counted questions it then dropped.
+    if (error && onCounted)
+        onCounted(0);
     return error;
 }
 

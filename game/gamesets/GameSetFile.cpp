@@ -4,6 +4,7 @@
 
 #include "game/gamesets/QuestionLoop.h"
 #include "platform/core/AtomicFile.h"
+#include "platform/core/LineReader.h"
 #include "platform/core/Paths.h"
 #include "platform/core/Text1252.h"
 
@@ -14,11 +15,14 @@ FileError ReadGameSetFile(
     QFile file(Paths::resolve(path));
     if (!file.open(QIODevice::ReadOnly))
         return FileError::forOpening(file.fileName());
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
+    // Line by line: the format ends after question 101, whatever follows in the file.
+    LineReader reader(file);
+    const int read = ReadQuestions([&reader] { return reader.next(); }, table, onCounted);
+    if (reader.failed()) {
+        ClearQuestionTable(table);
         return FileError::forOpening(file.fileName());
-    const QStringList lines = Text1252::splitLines(Text1252::decode(bytes));
-    count = ReadQuestions(lines, table, onCounted);
+    }
+    count = read;
     return FileError();
 }
 

@@ -11,7 +11,8 @@
 #include "game/gamesets/QuestionRecord.h"
 
 // Reads the set at path into table, which the caller has cleared; count holds the
-// number of questions read. Only the opening can fail; count is then 0.
+// number of questions read. Nothing after the last line the format holds is read. A
+// file that cannot be opened or read gives an error, a cleared table and count 0.
 FileError ReadGameSetFile(
     const QString& path, QuestionTable& table, int& count, const std::function<void(int)>& onCounted = {});
 

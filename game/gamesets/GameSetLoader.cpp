@@ -1,20 +1,12 @@
 #include "game/gamesets/GameSetLoader.h"
 
-#include <algorithm>
-
 #include "game/gamesets/GameSetFile.h"
 #include "game/gamesets/GameTables.h"
 #include "game/shell/InterfaceType.h"
 #include "game/shell/ModuleState.h"
+#include "game/shell/ShellRoutines.h"
 
 namespace {
-
-// The folder part of a path, up to and including its last separator.
-QString folderOfPath(const QString& path)
-{
-    const qsizetype cut = std::max(path.lastIndexOf(QLatin1Char('\\')), path.lastIndexOf(QLatin1Char('/')));
-    return cut < 0 ? QString() : path.left(cut + 1);
-}
 
 void resetPlayerDisplays(GameSetLoadOutputs& outputs)
 {
@@ -54,7 +46,7 @@ bool LoadGameSet(const QString& pstrFilename, GameSetLoadOutputs& outputs)
             ShowFileError(error, QStringLiteral("frmMain"), QStringLiteral("LoadGameSet"), pstrFilename);
             return false;
         }
-        Module1.gstrGameSetFolder = folderOfPath(pstrFilename);
+        Module1.gstrGameSetFolder = GetFolderOfPath(pstrFilename);
         loaded = true;
     }
     outputs.tmrOptionalHeaders(true);

@@ -21,6 +21,14 @@ bool IsMediaQuestion(const QuestionRecord& record);
 // folder, "\" as "/", letter case as on disk where the file exists.
 QString ResolveMediaPath(const QString& text);
 
+// A chosen media path longer than the question field is refused, never cut: the
+// editor and the repair show this message and keep the question as it was.
+inline const QString PathTooLongMessage = QStringLiteral("File path exceeds 256 characters in length");
+inline bool FitsQuestionField(const QString& path)
+{
+    return path.size() <= QuestionRecord::QuestionLength;
+}
+
 // A readable ordinary file (a folder is not a media file).
 bool MediaFileExists(const QString& path);
 

@@ -7,13 +7,13 @@ void ClearQuestionTable(QuestionTable& table)
     table.fill(QuestionRecord());
 }
 
-int ReadQuestions(const QStringList& lines, QuestionTable& table, const std::function<void(int)>& onCounted)
+int ReadQuestions(const NextLine& nextLine, QuestionTable& table, const std::function<void(int)>& onCounted)
 {
-    qsizetype next = 0;
     auto readLine = [&](QString& into) {
-        if (next >= lines.size())
+        std::optional<QString> line = nextLine();
+        if (!line)
             return false;
-        into = lines.at(next++);
+        into = std::move(*line);
         return true;
     };
 

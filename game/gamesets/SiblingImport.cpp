@@ -3,10 +3,11 @@
 #include <QDir>
 #include <QFile>
 
+#include "game/gamesets/QuestionLoop.h"
 #include "game/gamesets/TypeLine.h"
 #include "game/shell/ShellRoutines.h"
+#include "platform/core/LineReader.h"
 #include "platform/core/Paths.h"
-#include "platform/core/Text1252.h"
 
 QString OrvandelFolder(const QString& windowsFolder)
 {
@@ -30,13 +31,13 @@ FileError ReadSiblingSet(const QString& path, QuestionTable& table)
     QFile file(Paths::resolve(path));
     if (!file.open(QIODevice::ReadOnly))
         return FileError::forOpening(file.fileName());
-    const QStringList lines = Text1252::splitLines(Text1252::decode(file.readAll()));
-
-    int next = 0;
-    auto readLine = [&](QString& line) {
-        if (next >= lines.size())
+    // Line by line: nothing after the last question of the format is read.
+    LineReader reader(file);
+    auto readLine = [&reader](QString& line) {
+        std::optional<QString> next = reader.next();
+        if (!next)
             return false;
-        line = lines.at(next++);
+        line = std::move(*next);
         return true;
     };
 
@@ -57,6 +58,10 @@ FileError ReadSiblingSet(const QString& path, QuestionTable& table)
                     record.QuestionType = line;
             }
         }
+    }
+    if (reader.failed()) {
+        ClearQuestionTable(table);
+        return FileError::forOpening(file.fileName());
     }
     return FileError();
 }

@@ -19,6 +19,6 @@ QString OrvandelFolder(const QString& windowsFolder);
 QString SiblingImportStartFolder(const QString& orvandelFolder, const QString& programFolder);
 
 // Reads the set at path into records 0 to 29 of table, which the caller has cleared.
-// Only the opening can fail; past that, a line the file does not have leaves its field
-// as it was, so a short file fills what it holds.
+// Only opening and reading can fail (the table is then cleared); a line the file does
+// not have leaves its field as it was, so a short file fills what it holds.
 FileError ReadSiblingSet(const QString& path, QuestionTable& table);

@@ -12,39 +12,20 @@
 #include "game/gamesets/GameSetFile.h"
 #include "game/gamesets/GameSetMedia.h"
 #include "game/shell/ModuleState.h"
+#include "game/shell/ShellRoutines.h"
+#include "platform/core/Twips.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/FormRegistry.h"
+#include "platform/ui/MessageBoxes.h"
 
 namespace {
 
 const QString FormName = QStringLiteral("frmDialog2");
 
-constexpr int Twips = 15;
-QRect twips(int left, int top, int width, int height)
-{
-    return QRect(left / Twips, top / Twips, width / Twips, height / Twips);
-}
-
 const QPair<QString, QString> PictureFiles { QStringLiteral("Picture Files(*bmp; *jpg)"),
     QStringLiteral("*.bmp; *.jpg") };
 const QPair<QString, QString> SoundFiles { QStringLiteral("Sound Files(*wav; *.mp3; *.wma)"),
     QStringLiteral("*.wav; *.mp3; *.wma") };
-
-// Split at the last "\" or "/": set files from Windows name folders with "\".
-qsizetype lastSeparator(const QString& path)
-{
-    return std::max(path.lastIndexOf(QLatin1Char('\\')), path.lastIndexOf(QLatin1Char('/')));
-}
-QString folderOfPath(const QString& path)
-{
-    const qsizetype cut = lastSeparator(path);
-    return cut < 0 ? QString() : path.left(cut + 1);
-}
-QString fileNameOfPath(const QString& path)
-{
-    const qsizetype cut = lastSeparator(path);
-    return cut < 0 ? QString() : path.mid(cut + 1);
-}
 
 QPixmap backgroundPicture(const QSize& size)
 {
@@ -74,28 +55,28 @@ frmDialog2::frmDialog2(QWidget* parent)
     setObjectName(FormName);
     setWindowTitle(QStringLiteral("Missing Media"));
     setFont(QFont(QStringLiteral("Arial"), 9));
-    const QRect client = twips(0, 0, 6900, 2850);
+    const QRect client = Twips::toPixels(0, 0, 6900, 2850);
     setFixedSize(client.size());
 
     imgBackground = new QLabel(this);
     imgBackground->setGeometry(client);
     imgBackground->setPixmap(backgroundPicture(client.size()));
 
-    lblMissingMedia = whiteLabel(
-        this, QStringLiteral("Orvandel detected a missing media file."), twips(240, 180, 6420, 360), 12, true);
-    Label2 = whiteLabel(this, QStringLiteral("File Location:"), twips(240, 780, 1320, 300), 9);
+    lblMissingMedia = whiteLabel(this, QStringLiteral("Orvandel detected a missing media file."),
+        Twips::toPixels(240, 180, 6420, 360), 12, true);
+    Label2 = whiteLabel(this, QStringLiteral("File Location:"), Twips::toPixels(240, 780, 1320, 300), 9);
     txtLocation = new QLineEdit(this);
-    txtLocation->setGeometry(twips(1620, 740, 5040, 330));
-    lblCatNum = whiteLabel(this, QString(), twips(240, 1170, 3000, 260), 9);
-    lblQuestionNum = whiteLabel(this, QString(), twips(3660, 1170, 3000, 260), 9);
+    txtLocation->setGeometry(Twips::toPixels(1620, 740, 5040, 330));
+    lblCatNum = whiteLabel(this, QString(), Twips::toPixels(240, 1170, 3000, 260), 9);
+    lblQuestionNum = whiteLabel(this, QString(), Twips::toPixels(3660, 1170, 3000, 260), 9);
 
     btnRepair = new QPushButton(QStringLiteral("Repair "), this);
-    btnRepair->setGeometry(twips(240, 1620, 1980, 480));
+    btnRepair->setGeometry(Twips::toPixels(240, 1620, 1980, 480));
     btnCancel = new QPushButton(QStringLiteral("Cancel"), this);
-    btnCancel->setGeometry(twips(2460, 1620, 1980, 480));
+    btnCancel->setGeometry(Twips::toPixels(2460, 1620, 1980, 480));
     btnFinished = new QPushButton(QStringLiteral("Finished"), this);
-    btnFinished->setGeometry(twips(4680, 1620, 1980, 480));
-    lblRecommended = whiteLabel(this, QStringLiteral("(Recommended)"), twips(240, 2160, 1980, 300), 8);
+    btnFinished->setGeometry(Twips::toPixels(4680, 1620, 1980, 480));
+    lblRecommended = whiteLabel(this, QStringLiteral("(Recommended)"), Twips::toPixels(240, 2160, 1980, 300), 8);
     lblRecommended->setAlignment(Qt::AlignHCenter);
 
     connect(btnRepair, &QPushButton::clicked, this, &frmDialog2::btnRepair_Click);
@@ -137,13 +118,18 @@ void frmDialog2::btnRepair_Click()
 
         FileDialogRequest cdSoundPicture;
         cdSoundPicture.open = true;
-        cdSoundPicture.initialFolder = folderOfPath(path);
-        cdSoundPicture.proposedName = fileNameOfPath(path);
+        cdSoundPicture.initialFolder = GetFolderOfPath(path);
+        cdSoundPicture.proposedName = GetFileNameOfPath(path);
         cdSoundPicture.filters = m_cdSoundPictureFilter;
         cdSoundPicture.owner = this;
         const FileDialogResult chosen = Dialogs::current().showFile(cdSoundPicture);
         if (chosen.outcome == DialogOutcome::Accepted && !chosen.paths.isEmpty()) {
             const QString newPath = chosen.paths.first().trimmed();
+            if (!FitsQuestionField(newPath)) {
+                // The field would cut it: the question stays where it is, for another choice.
+                MsgBox(PathTooLongMessage, vbOKOnly, QString(), this);
+                return;
+            }
             if (MediaFileExists(newPath)) {
                 txtLocation->setText(newPath);
                 record.setQuestion(newPath);

@@ -10,30 +10,23 @@
 #include "platform/core/Twips.h"
 #include "platform/ui/FormRegistry.h"
 
-namespace {
-QRect twips(int left, int top, int width, int height)
-{
-    return QRect(Twips::toPixels(left), Twips::toPixels(top), Twips::toPixels(width), Twips::toPixels(height));
-}
-} // namespace
-
 frmEditChoice::frmEditChoice(QWidget* parent)
     : QWidget(parent, Qt::Window)
 {
     setObjectName(FormName);
     setWindowTitle(QStringLiteral("Quadrivo"));
     setFont(QFont(QStringLiteral("Arial"), 10));
-    setFixedSize(twips(0, 0, 4680, 1710).size());
+    setFixedSize(Twips::toPixels(4680), Twips::toPixels(1710));
     lblPrompt = new QLabel(QStringLiteral("Edit Current Set or Create New Set?"), this);
     lblPrompt->setObjectName(QStringLiteral("lblPrompt"));
-    lblPrompt->setGeometry(twips(240, 180, 4200, 360));
+    lblPrompt->setGeometry(Twips::toPixels(240, 180, 4200, 360));
     lblPrompt->setAlignment(Qt::AlignHCenter);
     btnCurrent = new QPushButton(QStringLiteral("Current"), this);
     btnCurrent->setObjectName(QStringLiteral("btnCurrent"));
-    btnCurrent->setGeometry(twips(480, 780, 1680, 480));
+    btnCurrent->setGeometry(Twips::toPixels(480, 780, 1680, 480));
     New = new QPushButton(QStringLiteral("New"), this);
     New->setObjectName(QStringLiteral("New"));
-    New->setGeometry(twips(2520, 780, 1680, 480));
+    New->setGeometry(Twips::toPixels(2520, 780, 1680, 480));
     connect(btnCurrent, &QPushButton::clicked, this, &frmEditChoice::btnCurrent_Click);
     connect(New, &QPushButton::clicked, this, &frmEditChoice::New_Click);
     Form_Load();

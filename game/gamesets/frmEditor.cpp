@@ -14,14 +14,17 @@
 #include <QPushButton>
 #include <QTextEdit>
 
+#include "game/gamesets/GameSetMedia.h"
 #include "game/presentation/PictureFit.h"
 #include "game/presentation/Playback.h"
 #include "game/shell/ModuleState.h"
 #include "platform/core/Paths.h"
+#include "platform/core/Text1252.h"
 #include "platform/core/Twips.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/MessageBoxes.h"
+#include "platform/ui/OneLineValidator.h"
 #include "platform/ui/UntrappedErrorBox.h"
 
 namespace {
@@ -29,10 +32,10 @@ namespace {
 constexpr int MenuHeightPx = 24;
 constexpr int PreviewLeft = 1320, PreviewTop = 1740, PreviewWidth = 6000, PreviewHeight = 2700;
 
-QRect twips(int left, int top, int width, int height)
+// The layout's twips are those of the client area, which starts under the menu bar.
+QRect belowMenu(int left, int top, int width, int height)
 {
-    return QRect(
-        Twips::toPixels(left), MenuHeightPx + Twips::toPixels(top), Twips::toPixels(width), Twips::toPixels(height));
+    return Twips::toPixels(left, top, width, height).translated(0, MenuHeightPx);
 }
 
 QPushButton* button(QWidget* parent, const char* name, const QString& caption, const QRect& geometry)
@@ -64,8 +67,6 @@ std::int32_t colorOf(const QString& text)
     const qlonglong color = text.trimmed().toLongLong(&ok);
     return ok && color >= 0 && color <= 0xFFFFFF ? std::int32_t(color) : 16777215;
 }
-
-const QString PathTooLong = QStringLiteral("File path exceeds 256 characters in length");
 
 } // namespace
 
@@ -125,41 +126,41 @@ void frmEditor::buildMenu()
 
 void frmEditor::buildControls()
 {
-    btnNewFile = button(this, "btnNewFile", QStringLiteral("New"), twips(120, 120, 900, 450));
-    btnFileOpen = button(this, "btnFileOpen", QStringLiteral("Open"), twips(1080, 120, 900, 450));
-    btnSave = button(this, "btnSave", QStringLiteral("Save"), twips(2040, 120, 900, 450));
-    btnSaveAs = button(this, "btnSaveAs", QStringLiteral("Save As"), twips(3000, 120, 900, 450));
-    btnPrint = button(this, "btnPrint", QStringLiteral("Print"), twips(3960, 120, 900, 450));
-    btnImport = button(this, "btnImport", QStringLiteral("Import"), twips(5400, 120, 1080, 450));
+    btnNewFile = button(this, "btnNewFile", QStringLiteral("New"), belowMenu(120, 120, 900, 450));
+    btnFileOpen = button(this, "btnFileOpen", QStringLiteral("Open"), belowMenu(1080, 120, 900, 450));
+    btnSave = button(this, "btnSave", QStringLiteral("Save"), belowMenu(2040, 120, 900, 450));
+    btnSaveAs = button(this, "btnSaveAs", QStringLiteral("Save As"), belowMenu(3000, 120, 900, 450));
+    btnPrint = button(this, "btnPrint", QStringLiteral("Print"), belowMenu(3960, 120, 900, 450));
+    btnImport = button(this, "btnImport", QStringLiteral("Import"), belowMenu(5400, 120, 1080, 450));
     btnImport->setToolTip(QStringLiteral("Import a set from Orvandel"));
     lblImport
-        = label(this, "lblImport", QStringLiteral("Import trivia sets from Orvandel"), twips(6540, 120, 2760, 450));
+        = label(this, "lblImport", QStringLiteral("Import trivia sets from Orvandel"), belowMenu(6540, 120, 2760, 450));
     lblImport->setWordWrap(true);
 
-    lblQuestion = label(this, "lblQuestion", QStringLiteral("Question 1:"), twips(120, 780, 3000, 330));
+    lblQuestion = label(this, "lblQuestion", QStringLiteral("Question 1:"), belowMenu(120, 780, 3000, 330));
     lblQuestion->setFont(QFont(QStringLiteral("Arial"), 12, QFont::Bold));
-    btnText = button(this, "btnText", QStringLiteral("Text"), twips(5520, 720, 1200, 450));
+    btnText = button(this, "btnText", QStringLiteral("Text"), belowMenu(5520, 720, 1200, 450));
     btnText->setToolTip(QStringLiteral("Insert text."));
-    btnPicture = button(this, "btnPicture", QStringLiteral("Picture"), twips(6780, 720, 1200, 450));
+    btnPicture = button(this, "btnPicture", QStringLiteral("Picture"), belowMenu(6780, 720, 1200, 450));
     btnPicture->setToolTip(QStringLiteral("Insert an image."));
-    btnSound = button(this, "btnSound", QStringLiteral("Sound"), twips(8040, 720, 1200, 450));
+    btnSound = button(this, "btnSound", QStringLiteral("Sound"), belowMenu(8040, 720, 1200, 450));
     btnSound->setToolTip(QStringLiteral("Insert a sound clip."));
 
     // The question entry and the path share one place; one of them shows at a time.
-    lblQuestionPrompt = label(this, "lblQuestionPrompt", QStringLiteral("Question:"), twips(120, 1260, 1140, 330));
+    lblQuestionPrompt = label(this, "lblQuestionPrompt", QStringLiteral("Question:"), belowMenu(120, 1260, 1140, 330));
     txtEnterQuestion = new QLineEdit(this);
     txtEnterQuestion->setObjectName(QStringLiteral("txtEnterQuestion"));
-    txtEnterQuestion->setGeometry(twips(PreviewLeft, 1260, PreviewWidth, 330));
+    txtEnterQuestion->setGeometry(belowMenu(PreviewLeft, 1260, PreviewWidth, 330));
     txtEnterQuestion->setMaxLength(QuestionRecord::QuestionLength);
-    lblPath = label(this, "lblPath", QStringLiteral("Path:"), twips(120, 1260, 1140, 330));
+    lblPath = label(this, "lblPath", QStringLiteral("Path:"), belowMenu(120, 1260, 1140, 330));
     txtPath = new QLineEdit(this);
     txtPath->setObjectName(QStringLiteral("txtPath"));
-    txtPath->setGeometry(twips(PreviewLeft, 1260, PreviewWidth, 330));
+    txtPath->setGeometry(belowMenu(PreviewLeft, 1260, PreviewWidth, 330));
     txtPath->setMaxLength(QuestionRecord::QuestionLength);
 
     txtDisplayQuestion = new QTextEdit(this);
     txtDisplayQuestion->setObjectName(QStringLiteral("txtDisplayQuestion"));
-    txtDisplayQuestion->setGeometry(twips(PreviewLeft, PreviewTop, PreviewWidth, PreviewHeight));
+    txtDisplayQuestion->setGeometry(belowMenu(PreviewLeft, PreviewTop, PreviewWidth, PreviewHeight));
     txtDisplayQuestion->setReadOnly(true);
     txtDisplayQuestion->setFocusPolicy(Qt::NoFocus);
     txtDisplayQuestion->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -168,7 +169,7 @@ void frmEditor::buildControls()
 
     picQuestionPicture = new QFrame(this);
     picQuestionPicture->setObjectName(QStringLiteral("picQuestionPicture"));
-    picQuestionPicture->setGeometry(twips(PreviewLeft, PreviewTop, PreviewWidth, PreviewHeight));
+    picQuestionPicture->setGeometry(belowMenu(PreviewLeft, PreviewTop, PreviewWidth, PreviewHeight));
     picQuestionPicture->setFrameShape(QFrame::Box);
     picQuestionPicture->setStyleSheet(QStringLiteral("QFrame#picQuestionPicture { background: black; }"));
     picImageResize = new QLabel(picQuestionPicture);
@@ -177,41 +178,44 @@ void frmEditor::buildControls()
 
     frmSoundButtons = new QFrame(this);
     frmSoundButtons->setObjectName(QStringLiteral("frmSoundButtons"));
-    frmSoundButtons->setGeometry(twips(PreviewLeft + 1800, PreviewTop + 900, 2400, 900));
+    frmSoundButtons->setGeometry(belowMenu(PreviewLeft + 1800, PreviewTop + 900, 2400, 900));
     btnPlay = new QPushButton(QStringLiteral("Play"), frmSoundButtons);
     btnPlay->setObjectName(QStringLiteral("btnPlay"));
-    btnPlay->setGeometry(Twips::toPixels(120), Twips::toPixels(200), Twips::toPixels(1000), Twips::toPixels(450));
+    btnPlay->setGeometry(Twips::toPixels(120, 200, 1000, 450));
     btnStop = new QPushButton(QStringLiteral("Stop"), frmSoundButtons);
     btnStop->setObjectName(QStringLiteral("btnStop"));
-    btnStop->setGeometry(Twips::toPixels(1260), Twips::toPixels(200), Twips::toPixels(1000), Twips::toPixels(450));
+    btnStop->setGeometry(Twips::toPixels(1260, 200, 1000, 450));
 
-    btnFont = button(this, "btnFont", QStringLiteral("Font"), twips(7560, 1740, 1680, 450));
-    btnFontColor = button(this, "btnFontColor", QStringLiteral("Font Color"), twips(7560, 2340, 1680, 450));
-    btnDefault = button(this, "btnDefault", QStringLiteral("Default"), twips(7560, 2940, 1680, 450));
+    btnFont = button(this, "btnFont", QStringLiteral("Font"), belowMenu(7560, 1740, 1680, 450));
+    btnFontColor = button(this, "btnFontColor", QStringLiteral("Font Color"), belowMenu(7560, 2340, 1680, 450));
+    btnDefault = button(this, "btnDefault", QStringLiteral("Default"), belowMenu(7560, 2940, 1680, 450));
 
-    lblAnswer = label(this, "lblAnswer", QStringLiteral("Answer:"), twips(120, 4620, 1140, 330));
+    lblAnswer = label(this, "lblAnswer", QStringLiteral("Answer:"), belowMenu(120, 4620, 1140, 330));
     txtAnswer = new QLineEdit(this);
     txtAnswer->setObjectName(QStringLiteral("txtAnswer"));
-    txtAnswer->setGeometry(twips(PreviewLeft, 4620, PreviewWidth, 330));
+    txtAnswer->setGeometry(belowMenu(PreviewLeft, 4620, PreviewWidth, 330));
     txtAnswer->setMaxLength(QuestionRecord::AnswerLength);
+    // Each box is one line of the set file: a line break in it would shift every line after.
+    for (QLineEdit* box : { txtEnterQuestion, txtPath, txtAnswer })
+        OneLineValidator::install(box);
 
-    btnBack10 = button(this, "btnBack10", QStringLiteral("Back 10"), twips(1320, 5220, 1080, 450));
-    btnBack = button(this, "btnBack", QStringLiteral("Back"), twips(2550, 5220, 1080, 450));
-    btnForward = button(this, "btnForward", QStringLiteral("Forward"), twips(3780, 5220, 1080, 450));
-    btnForward10 = button(this, "btnForward10", QStringLiteral("Forward 10"), twips(5010, 5220, 1080, 450));
-    btnNext = button(this, "btnNext", QStringLiteral("Next"), twips(6240, 5220, 1080, 450));
+    btnBack10 = button(this, "btnBack10", QStringLiteral("Back 10"), belowMenu(1320, 5220, 1080, 450));
+    btnBack = button(this, "btnBack", QStringLiteral("Back"), belowMenu(2550, 5220, 1080, 450));
+    btnForward = button(this, "btnForward", QStringLiteral("Forward"), belowMenu(3780, 5220, 1080, 450));
+    btnForward10 = button(this, "btnForward10", QStringLiteral("Forward 10"), belowMenu(5010, 5220, 1080, 450));
+    btnNext = button(this, "btnNext", QStringLiteral("Next"), belowMenu(6240, 5220, 1080, 450));
     btnInsertQuestion
-        = button(this, "btnInsertQuestion", QStringLiteral("Insert Question"), twips(1320, 5820, 2400, 450));
+        = button(this, "btnInsertQuestion", QStringLiteral("Insert Question"), belowMenu(1320, 5820, 2400, 450));
     btnDeleteQuestion
-        = button(this, "btnDeleteQuestion", QStringLiteral("Delete Question"), twips(3900, 5820, 2400, 450));
+        = button(this, "btnDeleteQuestion", QStringLiteral("Delete Question"), belowMenu(3900, 5820, 2400, 450));
 
     lblNumQuestionsCaption = label(this, "lblNumQuestionsCaption",
-        QStringLiteral("Number of Questions in Current Set:"), twips(120, 6480, 3600, 330));
-    lblNumQuestions = label(this, "lblNumQuestions", QStringLiteral("0"), twips(3780, 6480, 900, 330));
+        QStringLiteral("Number of Questions in Current Set:"), belowMenu(120, 6480, 3600, 330));
+    lblNumQuestions = label(this, "lblNumQuestions", QStringLiteral("0"), belowMenu(3780, 6480, 900, 330));
     // Kept for files and habits that expect it; it has never done anything.
     chkSpellChecker = new QCheckBox(QStringLiteral("Enable Spell Checker"), this);
     chkSpellChecker->setObjectName(QStringLiteral("chkSpellChecker"));
-    chkSpellChecker->setGeometry(twips(5400, 6480, 2400, 330));
+    chkSpellChecker->setGeometry(belowMenu(5400, 6480, 2400, 330));
     chkSpellChecker->hide();
 }
 
@@ -379,8 +383,8 @@ QString frmEditor::showEditorDialog(const QString& filter, const QString& initia
 QString frmEditor::choosePicturePath(const QString& filter)
 {
     const QString path = showEditorDialog(filter, Paths::programDir());
-    if (path.size() > QuestionRecord::QuestionLength) {
-        MsgBox(PathTooLong, vbOKOnly, QString(), this);
+    if (!FitsQuestionField(path)) {
+        MsgBox(PathTooLongMessage, vbOKOnly, QString(), this);
         return QString();
     }
     return path;
@@ -436,7 +440,7 @@ void frmEditor::btnSound_Click()
 
 void frmEditor::btnPlay_Click()
 {
-    PlaySoundClip(txtPath->text());
+    PlaySoundClip(ResolveMediaPath(txtPath->text()));
 }
 void frmEditor::btnStop_Click()
 {
@@ -490,7 +494,7 @@ void frmEditor::btnFont_Click()
     record.FontBold = chosen.bold;
     record.FontItalic = chosen.italic;
     record.FontSize = QString::number(size);
-    record.FontName = chosen.fontName;
+    record.FontName = Text1252::oneLine(chosen.fontName);
 }
 
 void frmEditor::btnFontColor_Click()
@@ -582,7 +586,8 @@ void frmEditor::DisplayEditQuestion()
 
 bool frmEditor::DisplayPicture(const QString& pstrFilename)
 {
-    const QString file = Paths::resolve(pstrFilename);
+    // As the game finds it: a "." path lies in the sets folder, whatever the current folder.
+    const QString file = ResolveMediaPath(pstrFilename);
     if (!QFileInfo(file).isFile()) {
         MsgBox(QStringLiteral("File not found:") + vbCrLf + pstrFilename, vbOKOnly, QString(), this);
         return false;

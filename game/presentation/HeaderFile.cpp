@@ -120,10 +120,10 @@ QByteArray compose(const QDateTime& saved, const std::array<BoxLine, Lines>& lin
 {
     QStringList out { timeField(saved) };
     for (const BoxLine& l : lines)
+        // One pass: a "%1" the operator typed is text, never a place for a later value.
         out << QStringLiteral("\"%1\",\"%2\",%3,%4,%5,%6,%7")
-                   .arg(l.text, l.fontName, sizeField(l.fontSize), boolField(l.bold), boolField(l.italic))
-                   .arg(l.foreColor)
-                   .arg(l.backColor);
+                   .arg(l.text, l.fontName, sizeField(l.fontSize), boolField(l.bold), boolField(l.italic),
+                       QString::number(l.foreColor), QString::number(l.backColor));
     return Text1252::encode(Text1252::joinLines(out));
 }
 

@@ -4,6 +4,7 @@
 
 #include "game/shell/ShellRoutines.h"
 #include "platform/core/AtomicFile.h"
+#include "platform/core/LineReader.h"
 #include "platform/core/Numbers.h"
 #include "platform/core/Text1252.h"
 
@@ -94,9 +95,10 @@ void ReadInterfaceFile(ModuleState& state)
         setDefaults(state);
         return;
     }
-    // Only the first line counts; whatever ends it (CR LF, CR or LF) is not part of it.
-    const QStringList lines = Text1252::splitLines(Text1252::decode(file.readAll()));
-    applyLine(lines.value(0), state);
+    // Only the first line counts; whatever ends it (CR LF, CR or LF) is not part of it,
+    // and nothing after it is read.
+    LineReader reader(file);
+    applyLine(reader.next().value_or(QString()), state);
 }
 
 bool WriteInterfaceFile(const ModuleState& state)

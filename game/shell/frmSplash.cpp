@@ -67,10 +67,11 @@ void frmSplash::tmrSplash_Timer()
 
     if (Startup::DetectTransceiver()) {
         Module1.gintSerialComm = RFTransceiver;
-        // The wireless maker's own program would hold the transceiver; it is ended
-        // (this user's processes of that exact name only), not waited for.
+        // The wireless maker's own program would hold the transceiver. It is asked to end
+        // (this user's processes of that exact name only) and killed when still there
+        // after a grace period, which the start-up does not wait for.
         if (RavixnetsRunning() && IsProcessRunning(QStringLiteral("Ravixnets.exe")) > 0)
-            Processes::endByName(QStringLiteral("Ravixnets"), 0);
+            Processes::endByExactNameLater(QStringLiteral("Ravixnets"), RavixnetsGraceMs);
         Startup::ShowBoards();
     } else {
         Startup::ShowInterfaceWizard();

@@ -36,6 +36,9 @@ public:
 
     explicit frmSplash(QWidget* parent = nullptr);
 
+    // How long Ravixnets has to end by itself before it is killed.
+    static constexpr int RavixnetsGraceMs = 2000;
+
     VbTimer* tmrSplash = nullptr;
     void tmrSplash_Timer();
     // A process whose program name begins with "Ravixnets" (letter case counts).

@@ -4,11 +4,15 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QTimer>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <dirent.h>
 #include <fcntl.h>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <poll.h>
 #include <sys/syscall.h>
@@ -130,6 +134,18 @@ bool matches(const ProcessEntry& entry, const QString& wanted)
     return false;
 }
 
+// The program file's name, its first argument or its short command name, exactly.
+bool matchesExactly(const ProcessEntry& entry, const QString& name)
+{
+    if (name.isEmpty())
+        return false;
+    const QString withExe = name + QStringLiteral(".exe");
+    auto same = [&](const QString& candidate) { return candidate == name || candidate == withExe; };
+    return same(entry.programName) || std::any_of(entry.aliases.cbegin(), entry.aliases.cend(), same);
+}
+
+using Matcher = std::function<bool(const ProcessEntry&)>;
+
 // Called through syscall(): glibc's own wrappers are missing from some C++ builds.
 int openPidfd(pid_t pid)
 {
@@ -185,6 +201,68 @@ void waitForEnd(std::vector<Target>& targets, int waitMs)
     }
 }
 
+void closeAll(std::vector<Target>& targets)
+{
+    for (Target& t : targets) {
+        if (t.pidfd >= 0)
+            ::close(t.pidfd);
+        t.pidfd = -1;
+    }
+}
+
+// Sends sig to every process of this user but this one that match accepts, and answers
+// those it reached, each held by a handle that cannot turn into another process.
+std::vector<Target> signalMatching(const Matcher& match, int sig)
+{
+    const pid_t self = ::getpid();
+    std::vector<Target> targets;
+    for (const ProcessEntry& e : scan()) {
+        if (e.pid == self || !match(e))
+            continue;
+        Target t;
+        t.pid = e.pid;
+        t.pidfd = openPidfd(e.pid);
+        // The id may have gone to another program between the scan and the open.
+        const auto again = readEntry(e.pid);
+        if (!again || !match(*again)) {
+            if (t.pidfd >= 0)
+                ::close(t.pidfd);
+            continue;
+        }
+        if (sendSignal(t, sig))
+            targets.push_back(t);
+        else if (t.pidfd >= 0)
+            ::close(t.pidfd);
+    }
+    return targets;
+}
+
+// The processes asked to end, until their grace period is over.
+struct PendingEnd {
+    std::vector<Target> targets;
+    Matcher match;
+    PendingEnd() = default;
+    PendingEnd(const PendingEnd&) = delete;
+    PendingEnd& operator=(const PendingEnd&) = delete;
+    ~PendingEnd() { closeAll(targets); }
+
+    void killTheRest()
+    {
+        for (Target& t : targets) {
+            if (hasEnded(t))
+                continue;
+            // Without a handle the id is checked again: it may belong to another program now.
+            if (t.pidfd < 0) {
+                const auto entry = readEntry(t.pid);
+                if (!entry || !match(*entry))
+                    continue;
+            }
+            sendSignal(t, SIGKILL);
+        }
+        closeAll(targets);
+    }
+};
+
 } // namespace
 
 QStringList names()
@@ -212,26 +290,8 @@ bool isRunning(const QString& name)
 int endByName(const QString& name, int waitMs)
 {
     const QString wanted = normalized(name);
-    const pid_t self = ::getpid();
-    std::vector<Target> targets;
-    for (const ProcessEntry& e : scan()) {
-        if (e.pid == self || !matches(e, wanted))
-            continue;
-        Target t;
-        t.pid = e.pid;
-        t.pidfd = openPidfd(e.pid);
-        // The id may have gone to another program between the scan and the open.
-        const auto again = readEntry(e.pid);
-        if (!again || !matches(*again, wanted)) {
-            if (t.pidfd >= 0)
-                ::close(t.pidfd);
-            continue;
-        }
-        if (sendSignal(t, SIGTERM))
-            targets.push_back(t);
-        else if (t.pidfd >= 0)
-            ::close(t.pidfd);
-    }
+    std::vector<Target> targets
+        = signalMatching([&wanted](const ProcessEntry& e) { return matches(e, wanted); }, SIGTERM);
     waitForEnd(targets, waitMs);
     bool anyLeft = false;
     for (Target& t : targets) {
@@ -243,12 +303,21 @@ int endByName(const QString& name, int waitMs)
     if (anyLeft)
         waitForEnd(targets, 1000);
     int ended = 0;
-    for (Target& t : targets) {
+    for (const Target& t : targets)
         ended += t.ended ? 1 : 0;
-        if (t.pidfd >= 0)
-            ::close(t.pidfd);
-    }
+    closeAll(targets);
     return ended;
+}
+
+int endByExactNameLater(const QString& name, int graceMs)
+{
+    auto pending = std::make_shared<PendingEnd>();
+    pending->match = [name](const ProcessEntry& e) { return matchesExactly(e, name); };
+    pending->targets = signalMatching(pending->match, SIGTERM);
+    const int asked = int(pending->targets.size());
+    if (asked > 0)
+        QTimer::singleShot(std::max(0, graceMs), [pending] { pending->killTheRest(); });
+    return asked;
 }
 
 bool start(

@@ -24,6 +24,12 @@ bool isRunning(const QString& name);
 // still there after waitMs (SIGKILL) and waits a little more. Returns how many ended.
 int endByName(const QString& name, int waitMs = 2000);
 
+// Asks every process of this user whose program name is exactly name or name + ".exe"
+// (letter case counts) to end (SIGTERM) and returns at once with how many were asked.
+// Those still there after graceMs are killed (SIGKILL) from the caller's event loop, so
+// nothing waits for them.
+int endByExactNameLater(const QString& name, int graceMs = 2000);
+
 // Starts the program detached; false (with errorText) for a relative path, a file that is
 // not an executable program, or a failed start.
 bool start(const QString& absolutePath, const QStringList& arguments, const QString& workingDirectory = {},

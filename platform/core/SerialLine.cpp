@@ -182,8 +182,8 @@ SerialLine::Status SerialLine::applySettings()
     if (::ioctl(m_fd, TCGETS2, &applied) == 0 && applied.c_ospeed != 0) {
         const double ratio = double(applied.c_ospeed) / settings->baud;
         if (ratio < 0.97 || ratio > 1.03)
-            return fail(
-                Status::BadSettings, QStringLiteral("%1 cannot run at %2 baud").arg(m_device).arg(settings->baud));
+            return fail(Status::BadSettings,
+                QStringLiteral("%1 cannot run at %2 baud").arg(m_device, QString::number(settings->baud)));
     }
     return Status::Ok;
 }

@@ -81,11 +81,30 @@ QStringList splitLines(const QString& text)
     return lines;
 }
 
+QString oneLine(const QString& field)
+{
+    if (!field.contains(QLatin1Char('\r')) && !field.contains(QLatin1Char('\n')))
+        return field;
+    QString out;
+    out.reserve(field.size());
+    for (qsizetype i = 0; i < field.size(); ++i) {
+        const QChar c = field.at(i);
+        if (c != QLatin1Char('\r') && c != QLatin1Char('\n')) {
+            out += c;
+            continue;
+        }
+        out += QLatin1Char(' ');
+        if (c == QLatin1Char('\r') && i + 1 < field.size() && field.at(i + 1) == QLatin1Char('\n'))
+            ++i;
+    }
+    return out;
+}
+
 QString joinLines(const QStringList& lines)
 {
     QString out;
     for (const QString& line : lines) {
-        out += line;
+        out += oneLine(line);
         out += QLatin1String("\r\n");
     }
     return out;

@@ -17,7 +17,10 @@ QByteArray encode(const QString& text);
 // Lines ended by CR LF, CR or LF; a line end at the very end starts no further line,
 // so "a\r\n" is one line and "" none.
 QStringList splitLines(const QString& text);
-// Each line followed by CR LF, as the system writes its files.
+// A field as a line-based file can hold it: each line break inside it (CR LF, CR or
+// LF) becomes one blank, so no field can ever shift the lines after it.
+QString oneLine(const QString& field);
+// Each line, made one line, followed by CR LF, as the system writes its files.
 QString joinLines(const QStringList& lines);
 
 } // namespace Text1252

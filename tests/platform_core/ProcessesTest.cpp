@@ -1,6 +1,7 @@
 #include "platform/core/Processes.h"
 #include "tests/common/TestEnv.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -85,6 +86,37 @@ TEST_F(ProcessesTest, ProcessThatIgnoresTheRequestIsKilledAfterTheWait)
     EXPECT_EQ(Processes::endByName(name, 200), 1);
     EXPECT_GE(elapsed.elapsed(), 200);
     EXPECT_FALSE(Processes::isRunning(name));
+}
+
+// The start-up's way: the request goes out at once, the kill comes from the event loop
+// after the grace period, and only the exact name, in its letter case, is touched.
+TEST_F(ProcessesTest, EndingLaterAsksAtOnceAndKillsOnlyAfterTheGracePeriod)
+{
+    const QString name = uniqueName("Lingering");
+    const QString stubborn = copyProgram("sh", name + ".exe");
+    const QString polite = copyProgram("sleep", name);
+    const QString otherCase = copyProgram("sleep", name.toLower());
+    ASSERT_FALSE(stubborn.isEmpty() || polite.isEmpty() || otherCase.isEmpty());
+    ASSERT_TRUE(Processes::start(stubborn, { "-c", "trap '' TERM; : > ready; while :; do :; done" }, TestEnv::root()));
+    ASSERT_TRUE(Processes::start(polite, { "30" }));
+    ASSERT_TRUE(Processes::start(otherCase, { "30" }));
+    ASSERT_TRUE(waitUntil([&] { return QFile::exists(TestEnv::root() + "/ready") && Processes::count(name) == 3; }));
+
+    QElapsedTimer elapsed;
+    elapsed.start();
+    EXPECT_EQ(Processes::endByExactNameLater(name, 300), 2);
+    EXPECT_LT(elapsed.elapsed(), 300);
+    // The polite one goes on the request; the stubborn one is still there.
+    EXPECT_TRUE(waitUntil([&] { return Processes::count(name) == 2; }, 250));
+    EXPECT_TRUE(Processes::isRunning(name + ".exe"));
+
+    EXPECT_TRUE(waitUntil([&] {
+        QCoreApplication::processEvents();
+        return Processes::count(name) == 1;
+    }));
+    EXPECT_GE(elapsed.elapsed(), 300);
+    EXPECT_EQ(Processes::endByName(name.toLower(), 1000), 1); // the other spelling was left alone
+    EXPECT_EQ(Processes::endByExactNameLater(name, 0), 0);
 }
 
 TEST_F(ProcessesTest, NeverEndsThisProcessEvenUnderTheSameName)

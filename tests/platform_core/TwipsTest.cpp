@@ -15,3 +15,10 @@ TEST(TwipsTest, PixelsAreFifteenTwipsRoundedToTheNearest)
     EXPECT_DOUBLE_EQ(Twips::toPixelsF(22.5), 1.5);
     EXPECT_DOUBLE_EQ(Twips::fromPixelsF(1.5), 22.5);
 }
+
+TEST(TwipsTest, LayoutRectanglesRoundEachValue)
+{
+    EXPECT_EQ(Twips::toPixels(240, 180, 6420, 360), QRect(16, 12, 428, 24));
+    // 1980 / 15 = 132; 2160 and 7 twips round, never cut.
+    EXPECT_EQ(Twips::toPixels(2160, 7, 1980, 8), QRect(144, 0, 132, 1));
+}

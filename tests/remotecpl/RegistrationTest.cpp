@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QStandardPaths>
 #include <gtest/gtest.h>
 
 namespace {
@@ -52,7 +53,7 @@ TEST_F(RegistrationTest, LeavesTheItemLayout)
         Root::ClassesRoot, QStringLiteral("clsid\\{3807d0ae-2fcd-4b02-81be-bb463f35dea4}\\shell\\open\\command")));
 
     EXPECT_EQ(fileText(xdgDataHome() + QStringLiteral("/applications/") + DesktopEntryFileName),
-        QStringLiteral("[Desktop Entry]\nType=Application\nVersion=1.5\nName=Wireless Remote Settings\n"
+        QStringLiteral("[Desktop Entry]\nType=Application\nVersion=1.4\nName=Wireless Remote Settings\n"
                        "Comment=Configure Wireless Remote Settings\nExec=%1\nIcon=preferences-desktop-peripherals\n"
                        "Categories=Settings;HardwareSettings;\nTerminal=false\n")
             .arg(program));
@@ -137,6 +138,33 @@ TEST_F(RegistrationTest, AnUnwritableDesktopFolderStillWritesTheKeys)
     EXPECT_EQ(text(Root::ClassesRoot, OpenCommandKey), programDir() + QStringLiteral("/cellwick"));
     UnregisterApplet();
     EXPECT_FALSE(KeyStore::keyExists(Root::ClassesRoot, ClassKey));
+}
+
+// The desktop's own check of the entry, as it stands in the menu folder; the program
+// paths and languages are the ones whose values need escaping or quoting.
+TEST_F(RegistrationTest, TheEntryPassesTheDesktopsValidator)
+{
+    const QString validator = QStandardPaths::findExecutable(QStringLiteral("desktop-file-validate"));
+    if (validator.isEmpty())
+        GTEST_SKIP() << "desktop-file-validate is not installed (desktop-file-utils)";
+    const struct {
+        const char* program;
+        bool german;
+    } cases[] = {
+        { "/cellwick", false },
+        { "/Ravix Tools/50% \"$HOME\" `id`;x/Cellwick.exe", false },
+        { "/cellwick", true },
+    };
+    for (const auto& c : cases) {
+        useGermanUi(c.german);
+        RegisterAppletAt(programDir() + QString::fromUtf8(c.program), QStringLiteral("Ravix"), 211);
+        QProcess run;
+        run.start(validator, { DesktopEntryPath() });
+        ASSERT_TRUE(run.waitForFinished(10000)) << c.program;
+        EXPECT_EQ(run.exitCode(), 0) << c.program << "\n"
+                                     << run.readAllStandardOutput().constData()
+                                     << run.readAllStandardError().constData();
+    }
 }
 
 TEST(DesktopEntryTest, ExecArgumentRunsExactlyThatProgram)
