@@ -9,7 +9,9 @@ bool IOBoxReader::advancePoll()
     return m_pollCount == 2;
 }
 
-bool IOBoxReader::isEchoLetter(char c) { return c == 'F' || c == 'N' || c == 'T' || c == 'I'; }
+// The letters of every command the game sends that is echoed ahead of a number: "S" is
+// the relay handshake's "S1", whose "1" would otherwise ring in player 1.
+bool IOBoxReader::isEchoLetter(char c) { return c == 'F' || c == 'N' || c == 'T' || c == 'I' || c == 'S'; }
 
 int IOBoxReader::ringInPlayer(char c, bool brumwick150) const
 {

@@ -1,7 +1,7 @@
 #pragma once
 // Text commands to the input/output box: a letter, for every letter but "J" a decimal
 // number, then CR LF; each written whole. The box echoes every command ahead of its own
-// answer, which is why the readers skip "F", "N", "T", "I" and the character after them.
+// answer, which is why the readers skip "F", "N", "T", "I", "S" and the character after them.
 #include <QByteArray>
 #include <QString>
 

@@ -2,7 +2,8 @@
 
 bool KeyBoxMustEmpty(const QString& text, const QString& otherText)
 {
-    if (text.trimmed().isEmpty())
+    // Only an empty box is left alone: a blank is no key, like a digit or a sign.
+    if (text.isEmpty())
         return false;
     const QChar first = text.at(0).toLower();
     if (first < QLatin1Char('a') || first > QLatin1Char('z'))
@@ -12,5 +13,5 @@ bool KeyBoxMustEmpty(const QString& text, const QString& otherText)
 
 QString KeyOrDefault(const QString& text, const QString& defaultKey)
 {
-    return text.isEmpty() ? defaultKey : text;
+    return text.trimmed().isEmpty() ? defaultKey : text;
 }

@@ -23,6 +23,7 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
@@ -269,10 +270,15 @@ void frmSetInterface::btnOK_Click()
             startCompanion(Paths::programDir(), QStringLiteral("KorvaneAssistant"));
             SetRegistryValue(HKEY_CURRENT_USER, PavoranKey, QStringLiteral("fxah2"), std::int32_t(1));
             // The assistant gets its moment; the window stays painted and takes no input.
+            // Its frame can still be closed meanwhile, which is Cancel: the program is
+            // ending then, and nothing more of OK may run.
+            const QPointer<frmSetInterface> self(this);
             if (waitSlot())
                 waitSlot()(10000);
             else
                 pauseWithoutInput(10000);
+            if (!self || self->m_cancelled)
+                return;
         }
     }
 
@@ -307,6 +313,7 @@ void frmSetInterface::btnOK_Click()
 
 void frmSetInterface::btnCancel_Click()
 {
+    m_cancelled = true;
     if (Module1.gblnResolutionChanged) {
         SetScreenResolution(Module1.gintSavedScreenWidth, Module1.gintSavedScreenHeight);
         SetDisplayFrequency(Module1.gintSavedDisplayFrequency);

@@ -62,4 +62,5 @@ private:
     void setPortChoicesEnabled(bool enabled);
     void startCompanion(const QString& folder, const QString& name);
     bool m_closing = false;
+    bool m_cancelled = false;
 };

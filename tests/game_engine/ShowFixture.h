@@ -26,7 +26,7 @@
 #include "platform/ui/FormRegistry.h"
 #include "tests/common/ScriptedUi.h"
 #include "tests/common/TestEnv.h"
-#include "transceiver/ScriptedHidDevices.h"
+#include "tests/common/ScriptedHidDevices.h"
 #include "transceiver/Transceiver.h"
 
 // Every point of size is 10 twips wide and 20 high: the fit depends on the label only.

@@ -87,6 +87,13 @@ TEST(IOBoxReader, EchoesNeverRingIn)
     EXPECT_TRUE(reader.read("T", false).isEmpty());
     EXPECT_TRUE(RingIns(reader.read("1\r\n", false)).isEmpty());
     EXPECT_TRUE(RingIns(reader.read("N0\r\nF0\r\nN1\r\nT3\r\nT2\r\n", false)).isEmpty());
+    // The relay handshake's question, whole and split over two ticks, on every reader.
+    for (Kind kind : { Kind::ExternalController, Kind::DotMatrixDisplays, Kind::LCDDisplays }) {
+        IOBoxReader box(kind);
+        EXPECT_TRUE(RingIns(box.read("S1\r\n", true)).isEmpty()) << int(kind);
+        EXPECT_TRUE(RingIns(box.read("S", false)).isEmpty()) << int(kind);
+        EXPECT_TRUE(RingIns(box.read("1", false)).isEmpty()) << int(kind);
+    }
     // Two ring-ins in one batch come out in order; the caller finds the second disarmed.
     EXPECT_EQ(RingIns(reader.read("12", false)), (QList<int> { 1, 2 }));
 }

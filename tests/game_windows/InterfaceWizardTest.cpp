@@ -228,6 +228,34 @@ TEST_F(Wizard, ClosingTheWizardByItsFrameIsItsCancel)
     EXPECT_EQ(LoadedMainForm(), nullptr);
 }
 
+// The frame closed during the assistant's pause is Cancel; OK must not go on into an
+// ending program, whether the wizard is already gone when the pause ends or not yet.
+TEST_F(Wizard, ClosingTheFrameDuringTheAssistantPauseStopsOk)
+{
+    for (const bool deletedDuringPause : { false, true }) {
+        SCOPED_TRACE(deletedDuringPause ? "wizard deleted during the pause" : "wizard still there");
+        SetRegistryValue(HKEY_CURRENT_USER, PavoranKey, "fxah2", std::int32_t(0));
+        ShutDown::resetForTests();
+        processEnds = 0;
+        launcher.starts.clear();
+        frmSetInterface& w = open();
+        Vb::setOptionValue(w.optInterfaceType[9], true);
+        boxes->expect("Finalizing Installation Files.");
+        frmSetInterface::setAssistantWait([&w, deletedDuringPause](int) {
+            w.close();
+            if (deletedDuringPause)
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        });
+        w.btnOK_Click();
+        EXPECT_EQ(processEnds, 1);
+        EXPECT_EQ(LoadedMainForm(), nullptr);
+        for (const QString& start : launcher.starts)
+            EXPECT_TRUE(start.startsWith("KorvaneAssistant")) << qPrintable(start);
+        EXPECT_TRUE(GetRegistryValue(HKEY_CURRENT_USER, "Software\\Duzored", "QNV_ComPort").toText().isEmpty());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
 TEST_F(Wizard, OkShowsTheProjectorBoardWhereTheSettingPlacesIt)
 {
     Module1.gblnProjectorActive = true;

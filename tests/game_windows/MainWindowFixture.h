@@ -18,7 +18,7 @@
 #include "platform/ui/FormRegistry.h"
 #include "tests/common/ScriptedUi.h"
 #include "tests/common/TestEnv.h"
-#include "transceiver/ScriptedHidDevices.h"
+#include "tests/common/ScriptedHidDevices.h"
 #include "transceiver/Transceiver.h"
 
 class MainWindowTest : public FreshFoldersTest {

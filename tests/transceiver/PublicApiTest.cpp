@@ -1,6 +1,6 @@
 // The library as the game sees it: only what the shared library exports.
 #include "tests/transceiver/TransceiverTestSupport.h"
-#include "transceiver/ScriptedHidDevices.h"
+#include "tests/common/ScriptedHidDevices.h"
 #include "transceiver/Transceiver.h"
 
 #include <gtest/gtest.h>

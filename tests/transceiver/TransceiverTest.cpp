@@ -2,7 +2,7 @@
 // against scripted devices.
 #include "transceiver/Transceiver.h"
 #include "tests/transceiver/TransceiverTestSupport.h"
-#include "transceiver/ScriptedHidDevices.h"
+#include "tests/common/ScriptedHidDevices.h"
 #include "transceiver/TransceiverEngine.h"
 
 #include <QElapsedTimer>

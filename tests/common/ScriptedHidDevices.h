@@ -1,17 +1,16 @@
 #pragma once
-// A scripted device layer that stands in for the hidraw devices in tests and demos: each
+// A scripted device layer that stands in for the hidraw devices in tests and benchmarks: each
 // node is a device with the ids, report lengths and input reports the script gives it, and
 // it keeps a log of what was done to it. Nodes may be scripted from another thread while a
 // Transceiver polls them.
 #include "transceiver/HidDevices.h"
-#include "transceiver/TransceiverExport.h"
 
 #include <deque>
 #include <memory>
 #include <mutex>
 #include <vector>
 
-class TRANSCEIVER_EXPORT ScriptedHidNode {
+class ScriptedHidNode {
 public:
     ScriptedHidNode(HidDeviceInfo info, int inputReportLength, int outputReportLength);
 
@@ -56,7 +55,7 @@ private:
     std::vector<std::vector<std::uint8_t>> m_writtenReports;
 };
 
-class TRANSCEIVER_EXPORT ScriptedHidDevices : public HidDevices {
+class ScriptedHidDevices : public HidDevices {
 public:
     // Adds a device at the end of the enumeration order.
     std::shared_ptr<ScriptedHidNode> Add(const std::string& path, std::uint16_t vendorId, std::uint16_t productId,

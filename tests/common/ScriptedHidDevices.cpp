@@ -1,4 +1,4 @@
-#include "transceiver/ScriptedHidDevices.h"
+#include "tests/common/ScriptedHidDevices.h"
 
 #include <algorithm>
 
