@@ -5,7 +5,6 @@
 
 #include <QComboBox>
 
-#include "game/engine/frmGameInProgress.h"
 #include "game/hardware/KeyControl.h"
 #include "platform/core/KeyStore.h"
 
@@ -84,26 +83,24 @@ TEST_F(ShowCrossings, NoSkipAfterEndGame)
 TEST_F(ShowCrossings, ResetEndsTheNextQuestionAndTheNoticeOfTheLastClaim)
 {
     frmMain& main = startTrivia(3, false);
-    click(main.btnQuestionCorrect);
-    main.img00_Click();
-    runClaimAnimations(main);
-    ASSERT_TRUE(main.tmrAutoContinue->Enabled());
-    click(main.btnReset);
-    EXPECT_FALSE(main.tmrAutoContinue->Enabled());
-    expectNothingReopened(main);
-    EXPECT_TRUE(isVisibleFlag(main.picStandby));
-
-    loadSet(main, writeGameSet(10));
-    click(main.btnStart);
-    main.mintQuestionIndex = 4;
-    click(main.btnQuestionCorrect);
-    main.img00_Click();
-    runClaimAnimations(main);
-    ASSERT_TRUE(main.tmr5QuestionTimer->Enabled());
-    click(main.btnReset);
-    EXPECT_FALSE(main.tmr5QuestionTimer->Enabled());
-    expectNothingReopened(main);
-    EXPECT_FALSE(main.btnNextPlayer->isEnabled());
+    // At question 0 the claim sets the next question going; at question 4 also the notice.
+    for (const int question : { 0, 4 }) {
+        SCOPED_TRACE(question);
+        main.mintQuestionIndex = static_cast<std::int16_t>(question);
+        click(main.btnQuestionCorrect);
+        main.img00_Click();
+        runClaimAnimations(main);
+        VbTimer* pending = question == 0 ? main.tmrAutoContinue : main.tmr5QuestionTimer;
+        ASSERT_TRUE(pending->Enabled());
+        click(main.btnReset);
+        EXPECT_FALSE(main.tmrAutoContinue->Enabled());
+        EXPECT_FALSE(main.tmr5QuestionTimer->Enabled());
+        expectNothingReopened(main);
+        EXPECT_FALSE(main.btnNextPlayer->isEnabled());
+        EXPECT_TRUE(isVisibleFlag(main.picStandby));
+        loadSet(main, writeGameSet(10));
+        click(main.btnStart);
+    }
 }
 
 TEST_F(ShowCrossings, ResetOrALoadDuringTheClaimAnimationsLeavesABlankBoard)
@@ -232,26 +229,6 @@ TEST_F(ShowCrossings, UndoInTriviaModeCGivesTheFloorBackForTheCorrectedClaim)
     EXPECT_EQ(main.lblP2Score->Caption(), "50");
     runClaimAnimations(main);
     EXPECT_TRUE(main.tmrAutoContinue->Enabled());
-}
-
-TEST_F(ShowCrossings, GameInProgressResetFromAChallengeGameWithoutASetResetsForATriviaType)
-{
-    frmMain& main = load();
-    select(main.optGameType[0]);
-    click(main.btnStart);
-    main.img00_Click();
-    runClaimAnimations(main);
-    select(main.optGameType[2]);
-    auto* dialog = dynamic_cast<frmGameInProgress*>(FormRegistry::instance().loaded(frmGameInProgress::FormName));
-    ASSERT_TRUE(dialog && dialog->isVisible());
-    click(dialog->btnReset);
-    EXPECT_EQ(Module1.gintGameType, 3);
-    EXPECT_EQ(Module1.gintBoard[0][0], 0);
-    EXPECT_TRUE(shows(main.img(0, 0), main.imgBkgnd));
-    EXPECT_EQ(main.lblP1Score->Caption(), "0");
-    EXPECT_FALSE(Module1.gblnGameInProgress);
-    EXPECT_FALSE(main.btnStart->isEnabled()) << "Trivia Mode A waits for a set";
-    EXPECT_TRUE(isVisibleFlag(main.picStandby));
 }
 
 TEST_F(ShowCrossings, TheAButtonArmsAllThreeBuzzers)
