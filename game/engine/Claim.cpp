@@ -26,17 +26,21 @@ void SelectSquare(int row, int column, const QString& square)
 void frmMain::SelectSquare(int row, int column, const QString& square)
 {
     ShowState& show = Show::State();
-    if (!Module1.gblnSquareSelectable || show.gameOverShown)
-        return;
-    // Without a player in play holding the turn the square would be stored with no owner.
-    if (!ClaimAllowed(true, Module1.gintCurrentPlayer, Module1.gintPlayers))
+    const int player = Module1.gintCurrentPlayer;
+    // The claim is decided and counted on a copy of the board; MarkSquare then gives the
+    // square to the player. Without a player in play holding the turn, or under the winner
+    // display, nothing happens.
+    LinesBoard board = LinesBoard::from(Module1.gintBoard);
+    const ClaimOutcome outcome = ClaimSquareOnBoard(board, row, column, mintBoardRows, player, Module1.gintPlayers,
+        Module1.gblnSquareSelectable && !show.gameOverShown, ReadScoringSetting(), ReadBonusSetting());
+    if (outcome.result == ClaimResult::Refused)
         return;
     mstrSquareEntry.clear();
     if (show.keys)
         show.keys->clearSquareEntry();
     lblHoskCommand->setCaption(QString());
     Projector::SetHoskCaption(QString());
-    if (!MarkSquare(row, column)) {
+    if (outcome.result == ClaimResult::Taken || !MarkSquare(row, column)) {
         Module1.gblnSquareSelectable = true;
         return;
     }
@@ -46,7 +50,6 @@ void frmMain::SelectSquare(int row, int column, const QString& square)
     lblHoskCommand->setVisible(Module1.gblnKeyControl);
     Projector::SetHoskVisible(Module1.gblnKeyControl);
 
-    const int player = Module1.gintCurrentPlayer;
     Module1.gobjFlipSquare = img(row, column);
     Module1.gobjFSFlipSquare = Projector::Square(row, column);
     if (const auto flip = FlipConstantsFor(Module1.gintGridSize)) {
@@ -60,8 +63,7 @@ void frmMain::SelectSquare(int row, int column, const QString& square)
     mstrLastSquare = square;
     Module1.gintFlipPlayer = static_cast<std::int16_t>(player);
 
-    const ClaimPoints points = CountClaimPoints(LinesBoard::from(Module1.gintBoard), row, column, mintBoardRows,
-        mintBoardCols, player, ReadScoringSetting(), ReadBonusSetting());
+    const ClaimPoints& points = outcome.points;
     mintClaimPoints = points.total;
 
     Show::SetPlayerScore(player, AddPoints(Show::PlayerScore(player), points.total));

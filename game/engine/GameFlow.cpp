@@ -145,6 +145,7 @@ void frmMain::cboList_Click()
 {
     if (cboList->currentText().trimmed() == SelectGameSetEntry)
         return;
+    EndPendingSteps();
     ResetScoreBoxes();
     ResetGameBoard();
     ClearGameTables();
@@ -158,6 +159,7 @@ void frmMain::cboList_Click()
 
 void frmMain::btnSelectGame_Click()
 {
+    EndPendingSteps();
     ResetScoreBoxes();
     for (int i = 0; i < 3; ++i) {
         const QString name = QStringLiteral("PLAYER %1").arg(i + 1);
@@ -197,7 +199,10 @@ void frmMain::afterGameSetLoad(bool fromList)
     }
     tmrWinner->setEnabled(false);
     tmrAutoContinue->setEnabled(false);
+    // The new set ends the winner display on both boards.
     Show::State().gameOverShown = false;
+    lblWinner->hide();
+    Projector::SetWinnerVisible(false);
     Module1.gblnGameSetLoaded = true;
     Module1.gblnGameInProgress = false;
     btnStart->setEnabled(true);
@@ -388,6 +393,7 @@ void frmMain::btnReset_Click()
 
 void frmMain::ResetShow()
 {
+    EndPendingSteps();
     ResetGameBoard();
     ClearGameTables();
     ResetScoreBoxes();

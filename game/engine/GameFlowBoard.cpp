@@ -9,7 +9,6 @@
 #include "game/shell/InterfaceType.h"
 #include "game/shell/ModuleState.h"
 #include "game/shell/frmMain.h"
-#include "platform/ui/ClickFromCode.h"
 #include "signctl/Marquee.h"
 
 #include <QAction>
@@ -171,9 +170,16 @@ void frmMain::optPlayers_Click(int Index)
     if (Index == 0) {
         ShowPlayerControls(2);
         Module1.gintPlayers = 2;
-        // The turn must not stay with a player who has left the game.
-        if (!imgCursor[3]->Picture().isNull() && MouseIcon().cacheKey() == imgCursor[3]->Picture().cacheKey())
-            Vb::pressButton(btnNextPlayer);
+        // The turn must not stay with a player who has left the game, whatever the pointer
+        // shows (the flip sets it back to neutral in the Trivia modes) and whichever lamp is
+        // lit (the floor of Trivia Mode C does not follow the lamps): it passes on from
+        // player 3, as Next Player passes it, also while that button is disabled.
+        if (Module1.gintCurrentPlayer == 3) {
+            Module1.gintPlayerLight1 = TurnLight::Off;
+            Module1.gintPlayerLight2 = TurnLight::Off;
+            Module1.gintPlayerLight3 = TurnLight::On;
+            btnNextPlayer_Click();
+        }
     } else if (Index == 1) {
         ShowPlayerControls(3);
         Module1.gintPlayers = 3;

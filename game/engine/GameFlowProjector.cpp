@@ -65,6 +65,13 @@ void StartFlip()
         fs->tmrFSFlipPlayerPiece->setEnabled(true);
 }
 
+void FinishFlip()
+{
+    if (frmFSMain* fs = LoadedProjectorForm())
+        for (int tick = 0; tick < MaxFlipTicks && fs->tmrFSFlipPlayerPiece->Enabled(); ++tick)
+            fs->tmrFSFlipPlayerPiece_Timer();
+}
+
 void SetHoskCaption(const QString& caption)
 {
     if (frmFSMain* fs = board())

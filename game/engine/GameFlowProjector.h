@@ -25,6 +25,10 @@ void SetThirdPlayerVisible(bool visible);
 void SetSquarePicture(int row, int column, const QPixmap& picture);
 Controls::ImageControl* Square(int row, int column);
 void StartFlip();
+// A running flip to its end at once, so the square stands at its laid-out size again.
+void FinishFlip();
+// More ticks than any flip of the three board sizes takes.
+constexpr int MaxFlipTicks = 100;
 
 void SetHoskCaption(const QString& caption);
 void SetHoskBackColor(std::int32_t color);

@@ -23,9 +23,12 @@ void frmMain::GameOver()
     // No claim and no next question under the winner display.
     Module1.gblnSquareSelectable = false;
     tmrAutoContinue->setEnabled(false);
+    tmr5QuestionTimer->setEnabled(false);
     Show::State().gameOverShown = true;
     btnEndGame->setEnabled(false);
     btnReset->setEnabled(false);
+    // A new game starts from a new set or the board's reset, never under the winner text.
+    btnStart->setEnabled(false);
     picQuestionPicture->hide();
     picSound->hide();
     picQuestion->hide();
@@ -46,6 +49,8 @@ void frmMain::GameOver()
     btnUndo->setEnabled(false);
     btnContinue->setEnabled(false);
     btnNextPlayer->setEnabled(false);
+    // No question is left to skip: a skip would set the next one going under the winner.
+    btnSkipQuestion->setEnabled(false);
     if (MSComm1.portOpen() && Module1.gintSerialComm == ExternalController) {
         tmrExternalCtrlFlasher->setEnabled(false);
         if (!Module1.gblnBrumwick150)
@@ -73,6 +78,7 @@ void frmMain::tmrWinner_Timer()
     Projector::SetWinnerVisible(false);
     btnUndo->setEnabled(false);
     btnContinue->setEnabled(false);
+    EndPendingSteps();
     ResetGameBoard();
     ClearGameTables();
     Module1.gstrGameSetFile.clear();

@@ -166,13 +166,16 @@ void frmMain::ShowQuestionsLeftNotice()
 
 void frmMain::tmr5QuestionTimer_Timer()
 {
+    tmr5QuestionTimer->setEnabled(false);
     picQuestion->hide();
+    Projector::SetQuestionVisible(false);
+    // Nothing reopens the game under the winner display.
+    if (Show::State().gameOverShown)
+        return;
     btnUndo->setEnabled(true);
     // Continue comes back only while a loaded question is left to show.
     btnContinue->setEnabled(HasNextQuestion(mintQuestionIndex, Module1.gintGameQuestionCount));
     btnNextPlayer->setEnabled(true);
-    Projector::SetQuestionVisible(false);
-    tmr5QuestionTimer->setEnabled(false);
 }
 
 void frmMain::tmrAutoContinue_Timer()

@@ -1,5 +1,5 @@
 // Turn passing on the operator's window: AdvanceToNextPlayer, "Next Player", the manual
-// ring-in buttons and "Skip Question".
+// ring-in buttons with "A" that arms all buzzers, and "Skip Question".
 #include "game/engine/TurnPassing.h"
 
 #include "game/engine/GameFlowProjector.h"
@@ -145,6 +145,11 @@ void frmMain::btnSelectPlayer_Click(int Index)
     SelectPlayer(Index + 1);
     if (Module1.gintGameType == 5)
         ShowAnswerButtons(true, true);
+}
+
+void frmMain::btnEnableAllDuzored_Click()
+{
+    SetDuzoreDtates(true, true, true);
 }
 
 void frmMain::btnSkipQuestion_Click()

@@ -1,6 +1,7 @@
 // Taking back the last claim.
 #include "game/engine/ClaimPoints.h"
 #include "game/engine/GameFlowProjector.h"
+#include "game/engine/GameFlowRules.h"
 #include "game/engine/GameFlowWindows.h"
 #include "game/engine/TurnPassing.h"
 #include "game/engine/TurnRules.h"
@@ -11,6 +12,18 @@
 #include "game/shell/frmMain.h"
 
 #include <QPushButton>
+
+namespace {
+void giveFloorBack(frmMain& main, int player)
+{
+    Module1.gintCurrentPlayer = static_cast<std::int16_t>(player);
+    main.btnCorrect->setEnabled(true);
+    const QPixmap red = Show::RedScoreBox();
+    Show::SetPicture(main.scoreBox(player), red);
+    Show::SetPicture(player == 1 ? main.picPlayer1 : player == 2 ? main.picPlayer2 : main.picPlayer3, red);
+    Projector::SetPlayerPanel(player - 1, red);
+}
+} // namespace
 
 void frmMain::btnUndo_Click()
 {
@@ -44,6 +57,15 @@ void frmMain::btnUndo_Click()
         // whoever holds it now (the operator may have passed it on by hand since).
         if (UndoGivesTurnBack(Module1.gintGameType))
             GiveTurnTo(n);
+        // Trivia Mode C: the claim cleared the floor; the claiming player gets it back to
+        // make the corrected claim.
+        if (Module1.gintGameType == 5)
+            giveFloorBack(*this, n);
+        // The next question waits for the corrected claim, whose flash sets it going again.
+        if (IsTriviaMode(Module1.gintGameType)) {
+            tmrAutoContinue->setEnabled(false);
+            btnContinue->setEnabled(false);
+        }
     }
     Module1.gintUndoPoints = 0;
     Module1.gintUndoPlayer = 0;

@@ -1,6 +1,5 @@
 #include "game/engine/frmGameInProgress.h"
 
-#include "game/engine/GameFlowRules.h"
 #include "game/hardware/HardwareRoutines.h"
 #include "game/shell/FormControls.h"
 #include "game/shell/InterfaceType.h"
@@ -78,11 +77,11 @@ void frmGameInProgress::btnReset_Click()
     }
     main.tmrMainTimer->setEnabled(false);
     main.tmrNonBuzzer->setEnabled(false);
-    // A Challenge mode needs no game set, so its new game starts from a reset board and
-    // scores even when no set is loaded.
+    // A Challenge game needs no game set: the new game starts from a reset board and scores
+    // also when no set is loaded, whatever type comes next.
     if (Module1.gblnGameSetLoaded)
         Vb::pressButtonEvenIfDisabled(main.btnReset);
-    else if (IsChallengeMode(Module1.gintGameType))
+    else
         main.ResetShow();
     hide();
     MainWindowForms::EnableBoards();

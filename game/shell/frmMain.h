@@ -366,6 +366,12 @@ public:
     void tmrAutoContinue_Timer();
     void tmr5QuestionTimer_Timer();
     void tmrArrowsTimer_Timer();
+    // Ends what the last claim, question or notice set going (the flips, the flash and its
+    // next step, the bonus display, auto-continue, the notice's end), so that none of it
+    // acts on a board that is reset or loaded afresh.
+    void EndPendingSteps();
+    // The flips of both boards to their end at once: the square back at its laid-out size.
+    void FinishFlips();
     // Board reset and the option controls
     void ResetGameBoard();
     void ResetScoreBoxes();
@@ -375,6 +381,7 @@ public:
     // Turns, ring-in and judging
     void btnNextPlayer_Click();
     void btnSelectPlayer_Click(int Index);
+    void btnEnableAllDuzored_Click();
     void btnSkipQuestion_Click();
     void SelectPlayer(int player);
     void ChangeCursor();

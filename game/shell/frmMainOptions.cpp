@@ -4,6 +4,7 @@
 #include "game/shell/frmMain.h"
 
 #include "game/engine/BoardLayout.h"
+#include "game/engine/GameFlowState.h"
 #include "game/engine/GameOptions.h"
 #include "game/engine/ShowRoutines.h"
 #include "game/presentation/frmFSMain.h"
@@ -49,7 +50,8 @@ void frmMain::optGameType_Click(int Index)
             MainWindowForms::ShowCovering(QStringLiteral("frmGameInProgress"));
     } else {
         Module1.gintGameType = static_cast<std::int16_t>(Index + 1);
-        if (GameOptions::IsChallengeMode(Module1.gintGameType))
+        // No new game starts while the winner text shows.
+        if (GameOptions::IsChallengeMode(Module1.gintGameType) && !Show::State().gameOverShown)
             btnStart->setEnabled(true);
         // Reset acts only while a set is loaded; it is pressed whether or not it is enabled.
         Vb::pressButtonEvenIfDisabled(btnReset);

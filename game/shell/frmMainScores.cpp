@@ -68,6 +68,10 @@ void frmMain::cbxScore_Click(int Index)
 
 void frmMain::fileClearAllScores_Click()
 {
+    // The last claim's flip and flash must not paint its piece on the emptied board; the
+    // flash still counts its ticks and sets the next step going.
+    FinishFlips();
+    mstrLastSquare.clear();
     const QString zero = QStringLiteral("0");
     for (int p = 1; p <= 3; ++p) {
         scoreLabel(p)->setCaption(zero);

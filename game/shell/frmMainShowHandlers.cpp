@@ -55,6 +55,7 @@ void frmMain::ConnectShowHandlers()
     connect(btnQuestionIncorrect, &QPushButton::clicked, this, &frmMain::btnQuestionIncorrect_Click);
     for (int i = 0; i < 3; ++i)
         connect(btnSelectPlayer[i], &QPushButton::clicked, this, [this, i] { btnSelectPlayer_Click(i); });
+    connect(btnEnableAllDuzored, &QPushButton::clicked, this, &frmMain::btnEnableAllDuzored_Click);
     for (int i = 0; i < 2; ++i)
         connect(optPlayers[i], &QRadioButton::clicked, this, [this, i] { optPlayers_Click(i); });
     connect(btnEditKeyboardCtrl, &QPushButton::clicked, this, &frmMain::btnEditKeyboardCtrl_Click);

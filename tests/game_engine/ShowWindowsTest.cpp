@@ -205,14 +205,26 @@ TEST_F(ShowWindows, GameInProgressCancelKeepsTheGameAndResetStartsAnew)
     EXPECT_TRUE(main.optGameType[0]->isChecked());
     EXPECT_EQ(Module1.gintBoard[0][0], 1);
 
-    select(main.optGameType[1]);
-    ASSERT_TRUE(dialog->isVisible());
-    click(static_cast<frmGameInProgress*>(dialog)->btnReset);
-    EXPECT_EQ(Module1.gintGameType, 2);
-    EXPECT_TRUE(main.isEnabled());
-    EXPECT_EQ(Module1.gintBoard[0][0], 0) << "a Challenge mode resets without a loaded set";
-    EXPECT_EQ(main.lblP1Score->Caption(), "0");
-    EXPECT_TRUE(isVisibleFlag(main.picStandby));
+    // A Challenge game needs no set: Reset starts anew also without one, whatever type comes next.
+    for (const int newType : { 2, 3 }) {
+        SCOPED_TRACE(newType);
+        select(main.optGameType[newType - 1]);
+        ASSERT_TRUE(dialog->isVisible());
+        click(static_cast<frmGameInProgress*>(dialog)->btnReset);
+        EXPECT_EQ(Module1.gintGameType, newType);
+        EXPECT_TRUE(main.isEnabled());
+        EXPECT_EQ(Module1.gintBoard[0][0], 0);
+        EXPECT_TRUE(shows(main.img(0, 0), main.imgBkgnd));
+        EXPECT_EQ(main.lblP1Score->Caption(), "0");
+        EXPECT_FALSE(Module1.gblnGameInProgress);
+        EXPECT_EQ(main.btnStart->isEnabled(), newType == 2) << "a Trivia type waits for a set";
+        EXPECT_TRUE(isVisibleFlag(main.picStandby));
+        // The next Challenge game, to be reset into Trivia Mode A.
+        select(main.optGameType[0]);
+        click(main.btnStart);
+        main.img00_Click();
+        runClaimAnimations(main);
+    }
 }
 
 TEST_F(ShowWindows, KeyDialogKeepsTwoDifferentLetters)

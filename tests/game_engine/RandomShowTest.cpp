@@ -1,0 +1,767 @@
+// A randomized operator: seeded runs of random actions through the main window's real
+// handlers (controls only while enabled and visible, keys through the key preview, the
+// option controls, loads from the list and by file, the Game In Progress and names
+// dialogs, timers run out in the order they fall due), over every game type, grid,
+// player count and game end, with and without the projector board. After every action
+// the show's rules are checked. A failure prints its seed and the shortest action list
+// that still fails, written as the lines of a plain test.
+//
+// QUADRIVO_RANDOM_SHOW_RUNS sets the number of runs (a longer hunt than CI's default);
+// QUADRIVO_RANDOM_SHOW_SEED the seed of the first run.
+#include "tests/game_engine/ShowFixture.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <functional>
+#include <map>
+#include <random>
+
+#include "game/dialogs/frmPlayerNames.h"
+#include "game/engine/JudgingWindow.h"
+#include "game/engine/frmGameInProgress.h"
+
+using Controls::isVisibleFlag;
+
+namespace {
+
+constexpr int DefaultRuns = 24;
+constexpr int ActionsPerRun = 160;
+constexpr int MaxReplaysWhileShrinking = 150;
+
+int environmentNumber(const char* name, int fallback)
+{
+    bool ok = false;
+    const int value = qEnvironmentVariableIntValue(name, &ok);
+    return ok ? value : fallback;
+}
+
+// One concrete, replayable step of the operator (or of time).
+struct Action {
+    enum class Kind {
+        Button, // a in the button table
+        Square, // a row, b column, c 1 = on the projector board
+        Key, // a KeyAscii, b 1 = typed on the projector board
+        Option, // a group (0 type, 1 grid, 2 players, 3 game ends, 4 auto continue), b index
+        Check, // a box (0 penalty, 1 animation, 2 hide question, 3 keyboard control)
+        Score, // a player, b step index, c 1 = up
+        ClearScores,
+        LoadList, // a set
+        LoadFile, // a set, -1 = the dialog cancelled
+        ProgressDialog, // a 0 Cancel, 1 Reset, 2 its frame
+        OpenNames, // a player index
+        CloseNames, // a 0 OK, 1 Cancel, 2 its frame
+        HiddenQuestion, // a 0 Correct, 1 Incorrect
+        Timer, // a in the timer table
+    };
+    Kind kind;
+    int a = 0;
+    int b = 0;
+    int c = 0;
+};
+
+struct NamedButton {
+    const char* name;
+    std::function<QAbstractButton*(frmMain&)> get;
+};
+
+const std::vector<NamedButton>& buttons()
+{
+    static const std::vector<NamedButton> table {
+        { "btnStart", [](frmMain& m) { return m.btnStart; } },
+        { "btnContinue", [](frmMain& m) { return m.btnContinue; } },
+        { "btnEndGame", [](frmMain& m) { return m.btnEndGame; } },
+        { "btnReset", [](frmMain& m) { return m.btnReset; } },
+        { "btnNextPlayer", [](frmMain& m) { return m.btnNextPlayer; } },
+        { "btnSkipQuestion", [](frmMain& m) { return m.btnSkipQuestion; } },
+        { "btnUndo", [](frmMain& m) { return m.btnUndo; } },
+        { "btnStandbyMode", [](frmMain& m) { return m.btnStandbyMode; } },
+        { "btnPlayMode", [](frmMain& m) { return m.btnPlayMode; } },
+        { "btnQuestionCorrect", [](frmMain& m) { return m.btnQuestionCorrect; } },
+        { "btnQuestionIncorrect", [](frmMain& m) { return m.btnQuestionIncorrect; } },
+        { "btnSelectPlayer[0]", [](frmMain& m) { return m.btnSelectPlayer[0]; } },
+        { "btnSelectPlayer[1]", [](frmMain& m) { return m.btnSelectPlayer[1]; } },
+        { "btnSelectPlayer[2]", [](frmMain& m) { return m.btnSelectPlayer[2]; } },
+        { "btnEnableAllDuzored", [](frmMain& m) { return m.btnEnableAllDuzored; } },
+    };
+    return table;
+}
+
+QWidget* loadedForm(const QString& name)
+{
+    return FormRegistry::instance().loaded(name);
+}
+
+VbTimer* popupTimer(const QString& name)
+{
+    QWidget* popup = loadedForm(name);
+    return popup ? popup->findChild<VbTimer*>() : nullptr;
+}
+
+struct NamedTimer {
+    const char* name;
+    std::function<VbTimer*(frmMain&)> get;
+};
+
+// The timers of the show whose ends cross the operator's actions.
+const std::vector<NamedTimer>& timers()
+{
+    static const std::vector<NamedTimer> table {
+        { "main.tmrFlipPlayerPiece", [](frmMain& m) { return m.tmrFlipPlayerPiece; } },
+        { "ProjectorForm().tmrFSFlipPlayerPiece",
+            [](frmMain&) {
+                frmFSMain* fs = LoadedProjectorForm();
+                return fs ? fs->tmrFSFlipPlayerPiece : nullptr;
+            } },
+        { "main.tmrAnswer", [](frmMain& m) { return m.tmrAnswer; } },
+        { "main.tmrBonus", [](frmMain& m) { return m.tmrBonus; } },
+        { "main.tmrAutoContinue", [](frmMain& m) { return m.tmrAutoContinue; } },
+        { "main.tmr5QuestionTimer", [](frmMain& m) { return m.tmr5QuestionTimer; } },
+        { "main.tmrWinner", [](frmMain& m) { return m.tmrWinner; } },
+        { "the correct pop-up's timer", [](frmMain&) { return popupTimer(QStringLiteral("frmCorrectSWF")); } },
+        { "the incorrect pop-up's timer", [](frmMain&) { return popupTimer(QStringLiteral("frmIncorrectSWF")); } },
+    };
+    return table;
+}
+
+const char* const SetNames[] = { "Ten", "Seven", "Three" };
+const int SetSizes[] = { 10, 7, 3 };
+const int ScoreSteps[] = { 100000, 10000, 1000, 100, 10, 1 };
+
+QString describe(const Action& action)
+{
+    const auto s = [](const char* text) { return QString::fromLatin1(text); };
+    switch (action.kind) {
+    case Action::Kind::Button:
+        return s("click(main.%1);").arg(s(buttons()[action.a].name));
+    case Action::Kind::Square:
+        return action.c ? s("emit ProjectorForm().img(%1, %2)->Click();").arg(action.a).arg(action.b)
+                        : s("main.img%1%2_Click();").arg(action.a).arg(action.b);
+    case Action::Kind::Key:
+        return s("type(%1, %2);").arg(action.b ? s("&ProjectorForm()") : s("&main")).arg(action.a);
+    case Action::Kind::Option: {
+        const char* groups[] = { "optGameType", "optGridControl", "optPlayers", "optGameEnds" };
+        if (action.a == 4)
+            return s("Vb::setListIndex(main.cboAutoContinue, %1);").arg(action.b);
+        return s("select(main.%1[%2]);").arg(s(groups[action.a])).arg(action.b);
+    }
+    case Action::Kind::Check: {
+        const char* boxes[] = { "chkIncorrectPenalty", "chkAnimation", "chkHideQuestion", "chkExtKeyboardCtrl" };
+        return s("main.%1->click();").arg(s(boxes[action.a]));
+    }
+    case Action::Kind::Score:
+        return s("click(main.btnScore%1%2[%3]);").arg(action.a).arg(action.c ? s("Up") : s("Dn")).arg(action.b);
+    case Action::Kind::ClearScores:
+        return s("main.fileClearAllScores->trigger();");
+    case Action::Kind::LoadList:
+        return s("main.cboList_DropDown(); Vb::setListIndex(main.cboList, main.cboList->findText(\"%1\"));")
+            .arg(s(SetNames[action.a]));
+    case Action::Kind::LoadFile:
+        return action.a < 0 ? s("dialogs->answerFile(ScriptedDialogs::cancelled()); click(main.btnSelectGame);")
+                            : s("loadSet(main, \"%1.txt\");").arg(s(SetNames[action.a]));
+    case Action::Kind::ProgressDialog: {
+        const char* ways[] = { "btnCancel->click()", "btnReset->click()", "close()" };
+        return s("the Game In Progress dialog's %1;").arg(s(ways[action.a]));
+    }
+    case Action::Kind::OpenNames:
+        return s("emit main.lblPlayer1[%1]->DblClick();").arg(action.a);
+    case Action::Kind::CloseNames: {
+        const char* ways[] = { "btnOK->click()", "btnCancel->click()", "close()" };
+        return s("PlayerNamesForm().%1;").arg(s(ways[action.a]));
+    }
+    case Action::Kind::HiddenQuestion:
+        return s("the hidden-question window's %1->click();").arg(action.a ? s("btnIncorrect") : s("btnCorrect"));
+    case Action::Kind::Timer:
+        return s("%1->fire();").arg(s(timers()[action.a].name));
+    }
+    return {};
+}
+
+// What the rules compare before and after an action.
+struct Snapshot {
+    std::array<std::int32_t, 3> scores {};
+    std::array<std::array<int, 7>, 7> board {};
+    int current = 0;
+    int players = 0;
+    int gameType = 0;
+    int gridSize = 0;
+    bool selectable = false;
+    bool gameOver = false;
+    bool penalty = false;
+    bool keyControl = false;
+    bool incorrectShown = false;
+    int scoring = 0;
+    int bonus = 0;
+};
+
+Snapshot snapshot(frmMain& main)
+{
+    Snapshot s;
+    for (int p = 1; p <= 3; ++p)
+        s.scores[p - 1] = main.scoreLabel(p)->Caption().toInt();
+    for (int r = 0; r < 7; ++r)
+        for (int c = 0; c < 7; ++c)
+            s.board[r][c] = Module1.gintBoard[r][c];
+    s.current = Module1.gintCurrentPlayer;
+    s.players = Module1.gintPlayers;
+    s.gameType = Module1.gintGameType;
+    s.gridSize = Module1.gintGridSize;
+    s.selectable = Module1.gblnSquareSelectable;
+    s.gameOver = Show::State().gameOverShown;
+    s.penalty = Module1.gblnIncorrectPenalty;
+    s.keyControl = Module1.gblnKeyControl;
+    s.incorrectShown = isVisibleFlag(main.btnQuestionIncorrect);
+    s.scoring = main.cbxScore[0]->currentIndex();
+    s.bonus = main.cbxScore[1]->currentIndex();
+    return s;
+}
+
+// A direction pays its bonus when the claimed square lies in a run of three or more of
+// the player's squares along it.
+std::int32_t claimPoints(const Snapshot& after, int row, int column)
+{
+    const int player = after.board[row][column];
+    const int n = after.gridSize;
+    const int directions[4][2] = { { 0, 1 }, { 1, 0 }, { 1, 1 }, { 1, -1 } };
+    std::int32_t points = after.scoring * 10;
+    for (const auto& d : directions) {
+        int run = 1;
+        for (int sign : { 1, -1 }) {
+            for (int k = 1;; ++k) {
+                const int r = row + sign * k * d[0];
+                const int c = column + sign * k * d[1];
+                if (r < 0 || c < 0 || r >= n || c >= n || after.board[r][c] != player)
+                    break;
+                ++run;
+            }
+        }
+        if (run >= 3)
+            points += after.bonus * 10;
+    }
+    return points;
+}
+
+struct LastClaim {
+    int row = -1;
+    int column = -1;
+    int player = 0;
+    std::int32_t points = 0;
+};
+
+class RandomShow : public ShowTest {
+protected:
+    struct Run {
+        std::uint32_t seed = 0;
+        bool projector = false;
+        std::vector<Action> actions;
+    };
+
+    // Replays the run's actions on a fresh show (an action that is not possible at its
+    // turn is left out), then, with rng, picks count more and records them. Answers the
+    // first broken rule (empty: none); the actions end with the one that broke it.
+    QString play(Run& run, std::mt19937* rng, int count)
+    {
+        TearDown();
+        SetUp();
+        m_namesClosedBy = -1;
+        Module1.gblnProjectorActive = run.projector;
+        frmMain& main = load();
+        for (int i = 0; i < 3; ++i)
+            writeGameSet(SetSizes[i], QString::fromLatin1(SetNames[i]) + QStringLiteral(".txt"));
+        m_now = 0;
+        m_due.clear();
+        m_last = {};
+        noteTimers(main);
+        const int recorded = static_cast<int>(run.actions.size());
+        for (int i = 0; i < recorded + (rng ? count : 0); ++i) {
+            Action action { Action::Kind::ClearScores };
+            if (i < recorded) {
+                action = run.actions[i];
+                if (!stillAvailable(main, action))
+                    continue;
+            } else {
+                const std::vector<Action> choices = available(main);
+                if (choices.empty())
+                    return QStringLiteral("dead end: no action is possible");
+                action = pick(choices, *rng);
+                run.actions.push_back(action);
+            }
+            const Snapshot before = snapshot(main);
+            perform(main, action);
+            noteTimers(main);
+            const QString broken = checkRules(main, action, before, snapshot(main));
+            if (!broken.isEmpty()) {
+                run.actions.resize(i + 1);
+                return broken;
+            }
+        }
+        return {};
+    }
+
+    // Picks by weight, so that games move on more often than options change.
+    static Action pick(const std::vector<Action>& choices, std::mt19937& rng)
+    {
+        std::vector<double> weights;
+        for (const Action& a : choices) {
+            double w = 1;
+            switch (a.kind) {
+            case Action::Kind::Timer:
+                w = 6;
+                break;
+            case Action::Kind::Square:
+                w = Module1.gblnSquareSelectable ? 6 : 0.3;
+                break;
+            case Action::Kind::Button:
+                w = a.a <= 1 || (a.a >= 9 && a.a <= 13) ? 4 : a.a == 3 || a.a == 2 ? 0.4 : 1.5;
+                break;
+            case Action::Kind::Key:
+            case Action::Kind::Score:
+                w = 0.4;
+                break;
+            case Action::Kind::Option:
+            case Action::Kind::Check:
+            case Action::Kind::LoadList:
+            case Action::Kind::LoadFile:
+            case Action::Kind::OpenNames:
+            case Action::Kind::ClearScores:
+                w = 0.25;
+                break;
+            default:
+                w = 2;
+            }
+            weights.push_back(w);
+        }
+        std::discrete_distribution<std::size_t> choose(weights.begin(), weights.end());
+        return choices[choose(rng)];
+    }
+
+    static bool usable(QWidget* w) { return w && w->isEnabled() && isVisibleFlag(w) && w->window()->isEnabled(); }
+
+    // Every action the operator (or time) could take now.
+    std::vector<Action> available(frmMain& main)
+    {
+        std::vector<Action> list;
+        using K = Action::Kind;
+        for (int i = 0; i < static_cast<int>(buttons().size()); ++i)
+            if (usable(buttons()[i].get(main)))
+                list.push_back({ K::Button, i });
+        if (const int t = nextTimer(main); t >= 0)
+            list.push_back({ K::Timer, t });
+        auto* names = dynamic_cast<frmPlayerNames*>(loadedForm(frmPlayerNames::FormName));
+        if (names && names->isVisible())
+            for (int way = 0; way < 3; ++way)
+                list.push_back({ K::CloseNames, way });
+        QWidget* progress = loadedForm(frmGameInProgress::FormName);
+        if (progress && progress->isVisible())
+            for (int way = 0; way < 3; ++way)
+                list.push_back({ K::ProgressDialog, way });
+        QWidget* hidden = loadedForm(QStringLiteral("frmHideQuestion"));
+        if (hidden && hidden->isVisible())
+            for (int way = 0; way < 2; ++way)
+                list.push_back({ K::HiddenQuestion, way });
+        if (!main.isEnabled())
+            return list;
+
+        // Squares under the standby picture cannot be clicked.
+        const int n = main.mintBoardRows;
+        const bool projectorBoard
+            = Module1.gblnProjectorActive && ProjectorForm().isEnabled() && !isVisibleFlag(ProjectorForm().picStandby);
+        for (int r = 0; r < n; ++r)
+            for (int c = 0; c < n; ++c) {
+                if (!isVisibleFlag(main.picStandby))
+                    list.push_back({ K::Square, r, c, 0 });
+                if (projectorBoard)
+                    list.push_back({ K::Square, r, c, 1 });
+            }
+        const int keys[] = { '1', '2', '3', 'y', 'n', 'c', 'a', 'b', '2', 13, 14, 19, 21 };
+        for (int key : keys) {
+            list.push_back({ K::Key, key, 0 });
+            if (Module1.gblnProjectorActive && ProjectorForm().isEnabled())
+                list.push_back({ K::Key, key, 1 });
+        }
+        const std::array<QRadioButton*, 5>& types = main.optGameType;
+        for (int i = 0; i < 5; ++i)
+            if (usable(types[i]))
+                list.push_back({ K::Option, 0, i });
+        for (int i = 0; i < 3; ++i)
+            if (usable(main.optGridControl[i]))
+                list.push_back({ K::Option, 1, i });
+        for (int i = 0; i < 2; ++i) {
+            if (usable(main.optPlayers[i]))
+                list.push_back({ K::Option, 2, i });
+            if (usable(main.optGameEnds[i]))
+                list.push_back({ K::Option, 3, i });
+        }
+        if (usable(main.cboAutoContinue))
+            for (int i = 0; i < 4; ++i)
+                list.push_back({ K::Option, 4, i });
+        const QCheckBox* boxes[]
+            = { main.chkIncorrectPenalty, main.chkAnimation, main.chkHideQuestion, main.chkExtKeyboardCtrl };
+        for (int i = 0; i < 4; ++i)
+            if (usable(const_cast<QCheckBox*>(boxes[i])))
+                list.push_back({ K::Check, i });
+        for (int p = 1; p <= 3; ++p)
+            for (int step = 0; step < 6; ++step)
+                for (int up = 0; up < 2; ++up)
+                    if (usable(scoreButton(main, p, step, up)))
+                        list.push_back({ K::Score, p, step, up });
+        if (main.fileClearAllScores->isEnabled())
+            list.push_back({ K::ClearScores });
+        for (int set = 0; set < 3; ++set) {
+            if (usable(main.cboList))
+                list.push_back({ K::LoadList, set });
+            if (usable(main.btnSelectGame))
+                list.push_back({ K::LoadFile, set });
+        }
+        if (usable(main.btnSelectGame))
+            list.push_back({ K::LoadFile, -1 });
+        for (int i = 0; i < 3; ++i)
+            if (isVisibleFlag(main.lblPlayer1[i]))
+                list.push_back({ K::OpenNames, i });
+        return list;
+    }
+
+    bool stillAvailable(frmMain& main, const Action& action)
+    {
+        for (const Action& a : available(main))
+            if (a.kind == action.kind && a.a == action.a && a.b == action.b && a.c == action.c)
+                return true;
+        return false;
+    }
+
+    static QPushButton* scoreButton(frmMain& main, int player, int step, bool up)
+    {
+        const std::array<QPushButton*, 6>* arrays[3][2] = { { &main.btnScore1Dn, &main.btnScore1Up },
+            { &main.btnScore2Dn, &main.btnScore2Up }, { &main.btnScore3Dn, &main.btnScore3Up } };
+        return (*arrays[player - 1][up ? 1 : 0])[step];
+    }
+
+    void perform(frmMain& main, const Action& action)
+    {
+        using K = Action::Kind;
+        switch (action.kind) {
+        case K::Button:
+            buttons()[action.a].get(main)->click();
+            break;
+        case K::Square:
+            if (action.c)
+                emit ProjectorForm().img(action.a, action.b)->Click();
+            else
+                main.imgSquare_Click(action.a, action.b);
+            break;
+        case K::Key:
+            type(action.b ? static_cast<QWidget*>(&ProjectorForm()) : &main, action.a);
+            break;
+        case K::Option:
+            if (action.a == 0)
+                main.optGameType[action.b]->click();
+            else if (action.a == 1)
+                main.optGridControl[action.b]->click();
+            else if (action.a == 2)
+                main.optPlayers[action.b]->click();
+            else if (action.a == 3)
+                main.optGameEnds[action.b]->click();
+            else
+                Vb::setListIndex(main.cboAutoContinue, action.b);
+            break;
+        case K::Check: {
+            QCheckBox* boxes[]
+                = { main.chkIncorrectPenalty, main.chkAnimation, main.chkHideQuestion, main.chkExtKeyboardCtrl };
+            boxes[action.a]->click();
+            break;
+        }
+        case K::Score:
+            scoreButton(main, action.a, action.b, action.c)->click();
+            break;
+        case K::ClearScores:
+            main.fileClearAllScores->trigger();
+            break;
+        case K::LoadList:
+            main.cboList_DropDown();
+            Vb::setListIndex(main.cboList, main.cboList->findText(QString::fromLatin1(SetNames[action.a])));
+            break;
+        case K::LoadFile:
+            dialogs->answerFile(action.a < 0 ? ScriptedDialogs::cancelled()
+                                             : ScriptedDialogs::chosen({ programDir() + QStringLiteral("/Trivia Sets/")
+                                                 + QString::fromLatin1(SetNames[action.a]) + QStringLiteral(".txt") }));
+            main.btnSelectGame->click();
+            break;
+        case K::ProgressDialog: {
+            auto* dialog = static_cast<frmGameInProgress*>(loadedForm(frmGameInProgress::FormName));
+            if (action.a == 0)
+                dialog->btnCancel->click();
+            else if (action.a == 1)
+                dialog->btnReset->click();
+            else
+                dialog->close();
+            break;
+        }
+        case K::OpenNames:
+            emit main.lblPlayer1[action.a]->DblClick();
+            break;
+        case K::CloseNames: {
+            auto* names = static_cast<frmPlayerNames*>(loadedForm(frmPlayerNames::FormName));
+            m_namesClosedBy = action.a;
+            if (action.a == 0)
+                names->btnOK->click();
+            else if (action.a == 1)
+                names->btnCancel->click();
+            else
+                names->close();
+            break;
+        }
+        case K::HiddenQuestion: {
+            auto* window = static_cast<frmHideQuestion*>(loadedForm(QStringLiteral("frmHideQuestion")));
+            (action.a ? window->btnIncorrect : window->btnCorrect)->click();
+            break;
+        }
+        case K::Timer: {
+            m_now = m_due[action.a].second;
+            m_due.erase(action.a);
+            timers()[action.a].get(main)->fire();
+            break;
+        }
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // The virtual clock: each running timer falls due its interval after it was seen
+    // starting; a tick that leaves its timer running counts afresh.
+    void noteTimers(frmMain& main)
+    {
+        for (int i = 0; i < static_cast<int>(timers().size()); ++i) {
+            VbTimer* timer = timers()[i].get(main);
+            const bool running = timer && timer->Enabled() && timer->Interval() > 0;
+            auto found = m_due.find(i);
+            if (!running) {
+                if (found != m_due.end())
+                    m_due.erase(found);
+            } else if (found == m_due.end() || found->second.first != timer) {
+                m_due[i] = { timer, m_now + timer->Interval() };
+            }
+        }
+    }
+
+    int nextTimer(frmMain&) const
+    {
+        int next = -1;
+        for (const auto& [index, due] : m_due)
+            if (next < 0 || due.second < m_due.at(next).second)
+                next = index;
+        return next;
+    }
+
+    // The rules of a sound show, checked after each action.
+    QString checkRules(frmMain& main, const Action& action, const Snapshot& before, const Snapshot& after)
+    {
+        using K = Action::Kind;
+        const int n = after.gridSize;
+        // Squares: owned only by players; nothing outside the board.
+        for (int r = 0; r < 7; ++r)
+            for (int c = 0; c < 7; ++c) {
+                const int owner = after.board[r][c];
+                if (owner < 0 || owner > 3 || ((r >= n || c >= n) && owner != 0))
+                    return QStringLiteral("board: square %1%2 owned by %3").arg(r).arg(c).arg(owner);
+            }
+
+        const bool wiped = std::all_of(after.scores.begin(), after.scores.end(), [](int s) { return s == 0; })
+            && std::all_of(after.board.begin(), after.board.end(),
+                [](const auto& row) { return std::all_of(row.begin(), row.end(), [](int o) { return o == 0; }); });
+        const bool mayWipe = action.kind == K::LoadList || action.kind == K::LoadFile || action.kind == K::Option
+            || action.kind == K::ClearScores || action.kind == K::ProgressDialog
+            || (action.kind == K::Button && action.a == 3) || (action.kind == K::Timer && action.a == 6);
+        std::array<std::int64_t, 3> expected { before.scores[0], before.scores[1], before.scores[2] };
+        if (mayWipe && wiped) {
+            m_last = {};
+        } else {
+            int claims = 0;
+            for (int r = 0; r < n; ++r)
+                for (int c = 0; c < n; ++c) {
+                    const int was = before.board[r][c];
+                    const int now = after.board[r][c];
+                    if (was == now)
+                        continue;
+                    if (was == 0) {
+                        ++claims;
+                        if (now != before.current || now > before.players || !before.selectable || before.gameOver)
+                            return QStringLiteral("claim: square %1%2 went to player %3; current %4 of %5, "
+                                                  "selectable %6, game over %7")
+                                .arg(r)
+                                .arg(c)
+                                .arg(now)
+                                .arg(before.current)
+                                .arg(before.players)
+                                .arg(before.selectable)
+                                .arg(before.gameOver);
+                        const std::int32_t points = claimPoints(after, r, c);
+                        expected[now - 1] += points;
+                        m_last = { r, c, now, points };
+                    } else if (now == 0 && r == m_last.row && c == m_last.column && was == m_last.player) {
+                        expected[was - 1] -= m_last.points;
+                        m_last = {};
+                    } else {
+                        return QStringLiteral("board: square %1%2 changed from %3 to %4")
+                            .arg(r)
+                            .arg(c)
+                            .arg(was)
+                            .arg(now);
+                    }
+                }
+            if (claims > 1)
+                return QStringLiteral("claim: %1 squares in one action").arg(claims);
+            const bool incorrect = (action.kind == K::Button && action.a == 10)
+                || (action.kind == K::HiddenQuestion && action.a == 1)
+                || (action.kind == K::Key && (action.a == 'n' || action.a == 'N') && before.keyControl
+                    && before.gameType >= 3 && before.incorrectShown);
+            if (incorrect && before.penalty && before.current >= 1 && before.current <= 3)
+                expected[before.current - 1] -= 100;
+            if (action.kind == K::Score) {
+                const std::int64_t v = before.scores[action.a - 1] + (action.c ? 1 : -1) * ScoreSteps[action.b];
+                if (action.c ? v < 1000000 : v >= -999999)
+                    expected[action.a - 1] = v;
+            }
+            for (int p = 0; p < 3; ++p)
+                if (after.scores[p] != expected[p])
+                    return QStringLiteral("scores: player %1 has %2, the ledger says %3")
+                        .arg(p + 1)
+                        .arg(after.scores[p])
+                        .arg(expected[p]);
+        }
+
+        // After game over nothing reopens, and the winner text shows over no running game.
+        if (after.gameOver) {
+            for (QPushButton* b :
+                { main.btnUndo, main.btnContinue, main.btnNextPlayer, main.btnEndGame, main.btnReset })
+                if (b->isEnabled())
+                    return QStringLiteral("game over: %1 enabled").arg(b->objectName());
+        }
+        if (isVisibleFlag(main.lblWinner)) {
+            if (Module1.gblnSquareSelectable || Module1.gblnGameInProgress || main.btnStart->isEnabled()
+                || isVisibleFlag(main.picQuestion) || isVisibleFlag(main.btnQuestionCorrect))
+                return QStringLiteral("winner: a game runs under the winner text");
+        }
+
+        // No silent dead end: a question waiting for a judgement, or a board open with
+        // nobody to claim, leaves some enabled control to move the show on.
+        if (main.isEnabled() && !isVisibleFlag(main.picStandby) && !after.gameOver) {
+            const bool question = (isVisibleFlag(main.picQuestion) || isVisibleFlag(main.picQuestionPicture)
+                                      || isVisibleFlag(main.picSound))
+                && !main.tmr5QuestionTimer->Enabled();
+            const bool nobodyToClaim = after.selectable && !(after.current >= 1 && after.current <= after.players);
+            if ((question || nobodyToClaim) && !canMoveOn(main))
+                return QStringLiteral("dead end: %1").arg(question ? "a question waits" : "nobody can claim");
+        }
+
+        return checkProjector(main, after);
+    }
+
+    static bool canMoveOn(frmMain& main)
+    {
+        if (usable(main.btnQuestionCorrect) || usable(main.btnQuestionIncorrect) || usable(main.btnSkipQuestion)
+            || usable(main.btnContinue) || usable(main.btnNextPlayer) || main.tmrAutoContinue->Enabled())
+            return true;
+        if (Module1.gintGameType == 5)
+            for (int i = 0; i < Module1.gintPlayers; ++i)
+                if (usable(main.btnSelectPlayer[i]))
+                    return true;
+        return false;
+    }
+
+    // The projector board shows what the main board shows, and takes input whenever no
+    // window of the operator's covers the boards.
+    QString checkProjector(frmMain& main, const Snapshot& after)
+    {
+        if (!Module1.gblnProjectorActive)
+            return {};
+        frmFSMain& fs = ProjectorForm();
+        for (int p = 0; p < 3; ++p)
+            if (fs.Label11[p]->Caption() != main.scoreLabel(p + 1)->Caption())
+                return QStringLiteral("projector: score of player %1 is %2 on the main board, %3 on the projector")
+                    .arg(p + 1)
+                    .arg(main.scoreLabel(p + 1)->Caption(), fs.Label11[p]->Caption());
+        if (isVisibleFlag(fs.lblWinner) != isVisibleFlag(main.lblWinner)
+            || (isVisibleFlag(main.lblWinner) && fs.lblWinner->Caption() != main.lblWinner->Caption()))
+            return QStringLiteral("projector: winner text differs");
+        const bool flipping = main.tmrFlipPlayerPiece->Enabled() || fs.tmrFSFlipPlayerPiece->Enabled();
+        for (int r = 0; r < after.gridSize && !flipping; ++r)
+            for (int c = 0; c < after.gridSize; ++c) {
+                const QPixmap& a = main.img(r, c)->Picture();
+                const QPixmap& b = fs.img(r, c)->Picture();
+                if (a.cacheKey() != b.cacheKey() && a.toImage() != b.toImage())
+                    return QStringLiteral("projector: square %1%2 differs").arg(r).arg(c);
+            }
+        QStringList covering;
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            const QString name = w->objectName();
+            if (w->isVisible() && w != &main && w != &fs && !name.startsWith(QStringLiteral("frmFS")))
+                covering << name;
+        }
+        if (covering.isEmpty() && !fs.isEnabled()) {
+            // The names dialog's projector twin is still to come: until it gives the
+            // projector board back, Cancel and the dialog's frame leave it disabled.
+            if (m_namesClosedBy > 0)
+                return {};
+            return QStringLiteral("projector: disabled with no window open");
+        }
+        if (covering.isEmpty() && !main.isEnabled())
+            return QStringLiteral("main: disabled with no window open");
+        return {};
+    }
+
+    // The shortest list that still breaks the same rule.
+    std::vector<Action> shrink(const Run& failing, const QString& rule)
+    {
+        const QString kind = rule.section(QLatin1Char(':'), 0, 0);
+        std::vector<Action> list = failing.actions;
+        int replays = 0;
+        for (std::size_t chunk = list.size() / 2; chunk >= 1 && replays < MaxReplaysWhileShrinking; chunk /= 2) {
+            for (std::size_t i = 0; i < list.size() && replays < MaxReplaysWhileShrinking;) {
+                Run candidate { failing.seed, failing.projector, {} };
+                candidate.actions.assign(list.begin(), list.begin() + i);
+                candidate.actions.insert(
+                    candidate.actions.end(), list.begin() + std::min(list.size(), i + chunk), list.end());
+                ++replays;
+                const QString broken = play(candidate, nullptr, 0);
+                if (!broken.isEmpty() && broken.section(QLatin1Char(':'), 0, 0) == kind)
+                    list = candidate.actions;
+                else
+                    i += chunk;
+            }
+        }
+        return list;
+    }
+
+    std::int64_t m_now = 0;
+    std::map<int, std::pair<VbTimer*, std::int64_t>> m_due;
+    LastClaim m_last;
+    int m_namesClosedBy = -1;
+};
+
+TEST_F(RandomShow, OperatorActionsKeepTheShowSound)
+{
+    const int runs = environmentNumber("QUADRIVO_RANDOM_SHOW_RUNS", DefaultRuns);
+    const auto firstSeed = static_cast<std::uint32_t>(environmentNumber("QUADRIVO_RANDOM_SHOW_SEED", 20261217));
+    for (int i = 0; i < runs; ++i) {
+        Run run;
+        run.seed = firstSeed + static_cast<std::uint32_t>(i);
+        std::mt19937 rng(run.seed);
+        run.projector = (i / 5) % 2 == 0;
+        // Every game type with and without the projector board; the rest at random.
+        run.actions.push_back({ Action::Kind::Option, 0, i % 5 });
+        run.actions.push_back({ Action::Kind::Option, 1, static_cast<int>(rng() % 3) });
+        run.actions.push_back({ Action::Kind::Option, 2, static_cast<int>(rng() % 2) });
+        run.actions.push_back({ Action::Kind::Option, 3, static_cast<int>(rng() % 2) });
+        const QString broken = play(run, &rng, ActionsPerRun);
+        if (broken.isEmpty())
+            continue;
+        const std::vector<Action> shortest = shrink(run, broken);
+        QString lines;
+        for (const Action& action : shortest)
+            lines += QStringLiteral("    ") + describe(action) + QLatin1Char('\n');
+        FAIL() << "seed " << run.seed << (run.projector ? " with" : " without")
+               << " the projector board: " << broken.toStdString() << "\nshortest failing actions (" << shortest.size()
+               << " of " << run.actions.size() << "):\n"
+               << lines.toStdString();
+    }
+}
+} // namespace

@@ -1,0 +1,270 @@
+// Actions that cross on the operator's window: a timer that a claim, a question or a
+// notice started, running out after End Game, Reset or a new load; a player count or a
+// game type changed in the middle of a game; an undo in Trivia Mode C.
+#include "tests/game_engine/ShowFixture.h"
+
+#include <QComboBox>
+
+#include "game/hardware/KeyControl.h"
+#include "platform/core/KeyStore.h"
+
+using Controls::isVisibleFlag;
+
+namespace {
+
+class ShowCrossings : public ShowTest {
+protected:
+    // A Trivia game with a set of ten, auto-continue left to the operator or 3 seconds,
+    // the first question up.
+    frmMain& startTrivia(int gameType, bool userAdvances, int players = 2)
+    {
+        frmMain& main = load();
+        select(main.optGameType[gameType - 1]);
+        select(main.optPlayers[players - 2]);
+        Vb::setListIndex(main.cboAutoContinue, userAdvances ? 3 : 0);
+        loadSet(main, writeGameSet(10));
+        click(main.btnStart);
+        return main;
+    }
+
+    // A claim of A1 by the player holding the turn, then End Game.
+    void claimAndEndGame(frmMain& main)
+    {
+        click(main.btnQuestionCorrect);
+        main.img00_Click();
+        runClaimAnimations(main);
+        click(main.btnEndGame);
+    }
+
+    // The board view with nothing of the last game left open.
+    static void expectNothingReopened(frmMain& main)
+    {
+        EXPECT_FALSE(main.btnUndo->isEnabled());
+        EXPECT_FALSE(main.btnContinue->isEnabled());
+        EXPECT_FALSE(main.btnEndGame->isEnabled());
+        EXPECT_FALSE(main.btnReset->isEnabled());
+        EXPECT_FALSE(Module1.gblnSquareSelectable);
+        EXPECT_FALSE(isVisibleFlag(main.picQuestion));
+        EXPECT_FALSE(isVisibleFlag(main.btnQuestionCorrect));
+    }
+};
+
+TEST_F(ShowCrossings, EndGameDuringTheQuestionsLeftNoticeReopensNothing)
+{
+    frmMain& main = startTrivia(4, true);
+    main.mintQuestionIndex = 4;
+    click(main.btnQuestionCorrect);
+    main.img00_Click();
+    runClaimAnimations(main);
+    ASSERT_TRUE(main.tmr5QuestionTimer->Enabled()) << "the notice is up";
+    click(main.btnEndGame);
+    ASSERT_TRUE(isVisibleFlag(main.lblWinner));
+    EXPECT_FALSE(main.tmr5QuestionTimer->Enabled());
+
+    main.tmr5QuestionTimer->fire();
+    EXPECT_FALSE(main.btnUndo->isEnabled());
+    EXPECT_FALSE(main.btnContinue->isEnabled());
+    EXPECT_FALSE(main.btnNextPlayer->isEnabled());
+    type(&main, KeyControl::KeyCtrlU);
+    EXPECT_EQ(main.lblP1Score->Caption(), "50") << "the winner keeps the points";
+    EXPECT_EQ(Module1.gintBoard[0][0], 1);
+}
+
+TEST_F(ShowCrossings, NoSkipAfterEndGame)
+{
+    frmMain& main = startTrivia(3, false);
+    claimAndEndGame(main);
+    EXPECT_FALSE(main.btnSkipQuestion->isEnabled());
+    type(&main, KeyControl::KeyCtrlS);
+    EXPECT_FALSE(main.tmrAutoContinue->Enabled()) << "no next question under the winner text";
+    EXPECT_FALSE(main.btnContinue->isEnabled());
+}
+
+TEST_F(ShowCrossings, ResetEndsTheNextQuestionAndTheNoticeOfTheLastClaim)
+{
+    frmMain& main = startTrivia(3, false);
+    // At question 0 the claim sets the next question going; at question 4 also the notice.
+    for (const int question : { 0, 4 }) {
+        SCOPED_TRACE(question);
+        main.mintQuestionIndex = static_cast<std::int16_t>(question);
+        click(main.btnQuestionCorrect);
+        main.img00_Click();
+        runClaimAnimations(main);
+        VbTimer* pending = question == 0 ? main.tmrAutoContinue : main.tmr5QuestionTimer;
+        ASSERT_TRUE(pending->Enabled());
+        click(main.btnReset);
+        EXPECT_FALSE(main.tmrAutoContinue->Enabled());
+        EXPECT_FALSE(main.tmr5QuestionTimer->Enabled());
+        expectNothingReopened(main);
+        EXPECT_FALSE(main.btnNextPlayer->isEnabled());
+        EXPECT_TRUE(isVisibleFlag(main.picStandby));
+        loadSet(main, writeGameSet(10));
+        click(main.btnStart);
+    }
+}
+
+TEST_F(ShowCrossings, ResetOrALoadDuringTheClaimAnimationsLeavesABlankBoard)
+{
+    for (const bool reload : { false, true }) {
+        SCOPED_TRACE(reload ? "a new load" : "Reset");
+        frmMain& main = startTrivia(3, true);
+        click(main.btnQuestionCorrect);
+        main.img00_Click();
+        runClaimAnimations(main);
+        click(main.btnContinue);
+        const double height = main.img(1, 1)->Height();
+        const double fsHeight = ProjectorForm().img(1, 1)->Height();
+        click(main.btnQuestionCorrect);
+        main.img11_Click();
+        main.tmrFlipPlayerPiece->fire();
+        ProjectorForm().tmrFSFlipPlayerPiece->fire();
+        main.tmrAnswer->fire();
+        if (reload)
+            loadSet(main, writeGameSet(10));
+        else
+            click(main.btnReset);
+        EXPECT_FALSE(main.tmrFlipPlayerPiece->Enabled());
+        EXPECT_FALSE(ProjectorForm().tmrFSFlipPlayerPiece->Enabled());
+        EXPECT_FALSE(main.tmrAnswer->Enabled());
+        runClaimAnimations(main);
+        EXPECT_EQ(main.img(1, 1)->Height(), height) << "the flip ended at the square's size";
+        EXPECT_EQ(ProjectorForm().img(1, 1)->Height(), fsHeight);
+        EXPECT_TRUE(shows(main.img(1, 1), main.imgBkgnd));
+        EXPECT_TRUE(shows(ProjectorForm().img(1, 1), main.imgBkgnd));
+        EXPECT_FALSE(main.btnUndo->isEnabled());
+        EXPECT_FALSE(main.btnEndGame->isEnabled());
+        EXPECT_FALSE(main.btnReset->isEnabled());
+        EXPECT_FALSE(Module1.gblnSquareSelectable);
+        EXPECT_EQ(main.btnStart->isEnabled(), reload) << "a new game starts only from a new set";
+        TearDown();
+        SetUp();
+    }
+}
+
+TEST_F(ShowCrossings, ClearAllScoresDuringTheClaimAnimationsLeavesTheSquareBlank)
+{
+    frmMain& main = load();
+    select(main.optGameType[1]);
+    click(main.btnStart);
+    const double fsHeight = ProjectorForm().img(0, 1)->Height();
+    main.img01_Click();
+    main.tmrFlipPlayerPiece->fire();
+    main.tmrAnswer->fire();
+    main.fileClearAllScores->trigger();
+    runClaimAnimations(main);
+    EXPECT_TRUE(shows(main.img(0, 1), main.imgBkgnd));
+    EXPECT_TRUE(shows(ProjectorForm().img(0, 1), main.imgBkgnd));
+    EXPECT_EQ(ProjectorForm().img(0, 1)->Height(), fsHeight);
+    EXPECT_TRUE(Module1.gblnSquareSelectable) << "the flash still sets the next claim going";
+}
+
+TEST_F(ShowCrossings, NoNewGameStartsUnderTheWinnerText)
+{
+    frmMain& main = startTrivia(3, true);
+    claimAndEndGame(main);
+    ASSERT_TRUE(isVisibleFlag(main.lblWinner));
+    select(main.optGameType[0]);
+    EXPECT_FALSE(main.btnStart->isEnabled()) << "Challenge Mode A waits for the winner display to end";
+    main.tmrWinner->fire();
+    EXPECT_TRUE(main.btnStart->isEnabled());
+}
+
+TEST_F(ShowCrossings, ALoadDuringTheWinnerDisplayTakesTheWinnerTextAway)
+{
+    frmMain& main = startTrivia(3, true);
+    claimAndEndGame(main);
+    ASSERT_TRUE(isVisibleFlag(ProjectorForm().lblWinner));
+    loadSet(main, writeGameSet(10));
+    EXPECT_FALSE(isVisibleFlag(main.lblWinner));
+    EXPECT_FALSE(isVisibleFlag(ProjectorForm().lblWinner));
+    EXPECT_FALSE(main.tmrWinner->Enabled());
+    click(main.btnStart);
+    click(main.btnQuestionCorrect);
+    main.img00_Click();
+    EXPECT_EQ(Module1.gintBoard[0][0], 1) << "the new game takes claims";
+}
+
+TEST_F(ShowCrossings, TwoPlayersPassTheTurnOnFromPlayerThreeInEveryGameType)
+{
+    for (int gameType = 1; gameType <= 5; ++gameType) {
+        SCOPED_TRACE(gameType);
+        frmMain& main = load();
+        select(main.optGameType[gameType - 1]);
+        select(main.optPlayers[1]);
+        if (gameType >= 3)
+            loadSet(main, writeGameSet(10));
+        click(main.btnStart);
+        if (gameType == 5) {
+            type(&main, '3');
+        } else {
+            click(main.btnNextPlayer);
+            click(main.btnNextPlayer);
+        }
+        if (gameType >= 3)
+            click(main.btnQuestionCorrect);
+        ASSERT_EQ(Module1.gintCurrentPlayer, 3);
+        select(main.optPlayers[0]);
+        EXPECT_EQ(Module1.gintCurrentPlayer, 1);
+        main.img00_Click();
+        EXPECT_EQ(Module1.gintBoard[0][0], 1) << "the claim is not refused";
+        TearDown();
+        SetUp();
+    }
+}
+
+TEST_F(ShowCrossings, UndoInTriviaModeCGivesTheFloorBackForTheCorrectedClaim)
+{
+    frmMain& main = startTrivia(5, false, 3);
+    type(&main, '2');
+    click(main.btnQuestionCorrect);
+    main.img00_Click();
+    ASSERT_EQ(Module1.gintCurrentPlayer, 0);
+    runClaimAnimations(main);
+    click(main.btnUndo);
+    EXPECT_EQ(Module1.gintCurrentPlayer, 2);
+    EXPECT_TRUE(main.btnCorrect->isEnabled()) << "player 2 holds the floor";
+    EXPECT_FALSE(main.tmrAutoContinue->Enabled()) << "the next question waits for the corrected claim";
+    main.img11_Click();
+    EXPECT_EQ(Module1.gintBoard[1][1], 2);
+    EXPECT_EQ(main.lblP2Score->Caption(), "50");
+    runClaimAnimations(main);
+    EXPECT_TRUE(main.tmrAutoContinue->Enabled());
+}
+
+TEST_F(ShowCrossings, TheAButtonArmsAllThreeBuzzers)
+{
+    frmMain& main = startTrivia(5, true, 3);
+    type(&main, '1');
+    for (QPushButton* buzzer : main.btnBuzzer)
+        ASSERT_FALSE(buzzer->isEnabled());
+    click(main.btnEnableAllDuzored);
+    for (QPushButton* buzzer : main.btnBuzzer)
+        EXPECT_TRUE(buzzer->isEnabled());
+}
+
+TEST_F(ShowCrossings, AFullBoardEndsTheGameInEitherMode)
+{
+    for (const int gameEnds : { 0, 1 }) {
+        SCOPED_TRACE(gameEnds == 0 ? "Finish Row." : "Full Board.");
+        frmMain& main = load();
+        select(main.optGameType[1]);
+        select(main.optGridControl[0]);
+        select(main.optGameEnds[gameEnds]);
+        click(main.btnStart);
+        // Player 1 and 2 in turns, so that no line of three is made before the last square.
+        const int owners[3][3] = { { 1, 2, 1 }, { 1, 2, 2 }, { 2, 1, 1 } };
+        for (int r = 0; r < 3; ++r) {
+            for (int c = 0; c < 3; ++c) {
+                if (Module1.gintCurrentPlayer != owners[r][c])
+                    click(main.btnNextPlayer);
+                main.imgSquare_Click(r, c);
+                EXPECT_EQ(isVisibleFlag(main.lblWinner), r == 2 && c == 2);
+                runClaimAnimations(main);
+            }
+        }
+        EXPECT_TRUE(main.tmrWinner->Enabled());
+        TearDown();
+        SetUp();
+    }
+}
+} // namespace
