@@ -49,6 +49,10 @@ void frmMain::SelectSquare(int row, int column, const QString& square)
     Module1.gblnGameInProgress = true;
     lblHoskCommand->setVisible(Module1.gblnKeyControl);
     Projector::SetHoskVisible(Module1.gblnKeyControl);
+    // The last claim's flip ends first, so that its square is not left part-way; and Undo
+    // waits for the end of this claim's flash, which would paint the taken-back piece again.
+    FinishFlips();
+    btnUndo->setEnabled(false);
 
     Module1.gobjFlipSquare = img(row, column);
     Module1.gobjFSFlipSquare = Projector::Square(row, column);
