@@ -3,6 +3,7 @@
 #include "game/dialogs/frmPlayerNames.h"
 #include "game/engine/GameFlowProjector.h"
 #include "game/engine/GameFlowRules.h"
+#include "game/engine/GameFlowState.h"
 #include "game/engine/GameFlowWindows.h"
 #include "game/engine/ShowRoutines.h"
 #include "game/engine/TurnRules.h"
@@ -42,7 +43,8 @@ void frmMain::ResetGameBoard()
     const int type = Module1.gintGameType;
     const bool challenge = IsChallengeMode(type);
     const bool triviaC = type == 5;
-    btnStart->setEnabled(challenge);
+    // No new game starts while the winner text shows (a load cancelled under it resets).
+    btnStart->setEnabled(challenge && !Show::State().gameOverShown);
     chkAnimation->setEnabled(!challenge);
     lblShowAnimation->setEnabled(!challenge);
     chkHideQuestion->setEnabled(triviaC);

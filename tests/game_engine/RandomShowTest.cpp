@@ -630,16 +630,16 @@ protected:
         }
 
         // A square no flip is working on stands at its laid-out size on both boards.
-        if (const Board::GridSpec* spec = Board::GridSpecFor(n)) {
+        if (const Board::GridSpec* grid = Board::GridSpecFor(n)) {
             frmFSMain* fs = Module1.gblnProjectorActive ? LoadedProjectorForm() : nullptr;
             for (int r = 0; r < n; ++r)
                 for (int c = 0; c < n; ++c) {
-                    if (!main.tmrFlipPlayerPiece->Enabled() && main.img(r, c)->Height() != spec->height)
+                    if (!main.tmrFlipPlayerPiece->Enabled() && main.img(r, c)->Height() != grid->height)
                         return QStringLiteral("layout: square %1%2 is %3 high")
                             .arg(r)
                             .arg(c)
                             .arg(main.img(r, c)->Height());
-                    if (fs && !fs->tmrFSFlipPlayerPiece->Enabled() && fs->img(r, c)->Height() != spec->fsHeight)
+                    if (fs && !fs->tmrFSFlipPlayerPiece->Enabled() && fs->img(r, c)->Height() != grid->fsHeight)
                         return QStringLiteral("layout: projector square %1%2 is %3 high")
                             .arg(r)
                             .arg(c)

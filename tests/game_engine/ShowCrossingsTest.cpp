@@ -181,6 +181,9 @@ TEST_F(ShowCrossings, NoNewGameStartsUnderTheWinnerText)
     ASSERT_TRUE(isVisibleFlag(main.lblWinner));
     select(main.optGameType[0]);
     EXPECT_FALSE(main.btnStart->isEnabled()) << "Challenge Mode A waits for the winner display to end";
+    dialogs->answerFile(ScriptedDialogs::cancelled());
+    click(main.btnSelectGame);
+    EXPECT_FALSE(main.btnStart->isEnabled()) << "nor does a load cancelled under the winner text start one";
     main.tmrWinner->fire();
     EXPECT_TRUE(main.btnStart->isEnabled());
 }
