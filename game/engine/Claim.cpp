@@ -5,6 +5,7 @@
 #include "game/engine/GameFlowState.h"
 #include "game/engine/GameFlowWindows.h"
 #include "game/engine/GameOverText.h"
+#include "game/engine/Scores.h"
 #include "game/engine/ShowRoutines.h"
 #include "game/engine/TurnRules.h"
 #include "game/hardware/HardwareRoutines.h"
@@ -14,7 +15,6 @@
 #include "game/shell/ModuleState.h"
 #include "game/shell/frmMain.h"
 #include "platform/core/Paths.h"
-#include "signctl/Marquee.h"
 
 #include <QPushButton>
 
@@ -49,6 +49,10 @@ void frmMain::SelectSquare(int row, int column, const QString& square)
     Module1.gblnGameInProgress = true;
     lblHoskCommand->setVisible(Module1.gblnKeyControl);
     Projector::SetHoskVisible(Module1.gblnKeyControl);
+    // The last claim's flip ends first, so that its square is not left part-way; and Undo
+    // waits for the end of this claim's flash, which would paint the taken-back piece again.
+    FinishFlips();
+    btnUndo->setEnabled(false);
 
     Module1.gobjFlipSquare = img(row, column);
     Module1.gobjFSFlipSquare = Projector::Square(row, column);
@@ -66,11 +70,9 @@ void frmMain::SelectSquare(int row, int column, const QString& square)
     const ClaimPoints& points = outcome.points;
     mintClaimPoints = points.total;
 
-    Show::SetPlayerScore(player, AddPoints(Show::PlayerScore(player), points.total));
+    Show::SetPlayerScore(player, Scores::AddPoints(Show::PlayerScore(player), points.total));
     if (Module1.gintSerialComm == DotMatrixDisplays && Module1.gblnDotMatrixPresent) {
-        if (Marquee* marquee = marquees()[player - 1])
-            marquee->QuickDisplay(Show::PlayerName(player) + QStringLiteral("  ") + scoreLabel(player)->Caption(),
-                QStringLiteral("Red"), QStringLiteral("S7"), QStringLiteral("Hold"), QString(), QStringLiteral("Fill"));
+        Show::ShowScoreOnSign(player);
     } else if (Module1.gblnLCDDisplays) {
         for (int p = 1; p <= 3; ++p)
             SetPlayerScreenScore(p, scoreLabel(p)->Caption());
@@ -102,9 +104,7 @@ void frmMain::SelectSquare(int row, int column, const QString& square)
     picQuestionPicture->hide();
     if (Module1.gintGameType == 5) {
         btnCorrect->setEnabled(false);
-        const QPixmap plain = Show::PlainScoreBox();
-        for (auto* box : { picP1Score, picP2Score, picP3Score })
-            Show::SetPicture(box, plain);
+        ResetScoreBoxes();
         Module1.gintCurrentPlayer = 0;
     }
 }

@@ -1,7 +1,5 @@
 #include "game/engine/ClaimPoints.h"
 
-#include <limits>
-
 ClaimPoints CountClaimPoints(
     const LinesBoard& board, int row, int column, int rows, int cols, int player, int scoring, int bonus)
 {
@@ -23,16 +21,6 @@ ClaimPoints CountClaimPoints(
 bool ClaimAllowed(bool squareSelectable, int currentPlayer, int players)
 {
     return squareSelectable && currentPlayer >= 1 && currentPlayer <= players && currentPlayer <= 3;
-}
-
-std::int32_t AddPoints(std::int32_t score, std::int64_t points)
-{
-    const std::int64_t sum = static_cast<std::int64_t>(score) + points;
-    if (sum > std::numeric_limits<std::int32_t>::max())
-        return std::numeric_limits<std::int32_t>::max();
-    if (sum < std::numeric_limits<std::int32_t>::min())
-        return std::numeric_limits<std::int32_t>::min();
-    return static_cast<std::int32_t>(sum);
 }
 
 ClaimOutcome ClaimSquareOnBoard(LinesBoard& board, int row, int column, int n, int player, int players,

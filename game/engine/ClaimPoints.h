@@ -38,6 +38,3 @@ struct ClaimOutcome {
 };
 ClaimOutcome ClaimSquareOnBoard(LinesBoard& board, int row, int column, int n, int player, int players,
     bool squareSelectable, int scoring, int bonus);
-
-// A score plus points, kept inside the 32-bit range.
-std::int32_t AddPoints(std::int32_t score, std::int64_t points);

@@ -161,11 +161,7 @@ void frmMain::btnSelectGame_Click()
 {
     EndPendingSteps();
     ResetScoreBoxes();
-    for (int i = 0; i < 3; ++i) {
-        const QString name = QStringLiteral("PLAYER %1").arg(i + 1);
-        lblPlayer1[i]->setCaption(name);
-        Projector::SetPlayerName(i, name);
-    }
+    Show::SetDefaultPlayerNames();
     ResetGameBoard();
     ClearGameTables();
     ShowPlayerControls(Module1.gintPlayers);
@@ -190,81 +186,93 @@ void frmMain::btnSelectGame_Click()
     btnStart->setVisible(true);
 }
 
-void frmMain::afterGameSetLoad(bool fromList)
+namespace {
+// Load step 1, list only: the input/output box's flasher stops.
+void quietExternalController(frmMain& main)
 {
-    if (fromList && Module1.gintSerialComm == ExternalController && MSComm1.portOpen()) {
-        tmrExternalCtrlFlasher->setEnabled(false);
+    if (Module1.gintSerialComm == ExternalController && main.MSComm1.portOpen()) {
+        main.tmrExternalCtrlFlasher->setEnabled(false);
         if (!Module1.gblnBrumwick150)
             SendIOCCommand(QStringLiteral("N0"));
     }
-    tmrWinner->setEnabled(false);
-    tmrAutoContinue->setEnabled(false);
-    // The new set ends the winner display on both boards.
+}
+
+// Load steps 2 to 5: the set is loaded for the next game, which no pending tick of the
+// last one may touch, and the winner display ends on both boards.
+void markGameSetLoaded(frmMain& main, bool fromList)
+{
+    main.tmrWinner->setEnabled(false);
+    main.tmrAutoContinue->setEnabled(false);
     Show::State().gameOverShown = false;
-    lblWinner->hide();
+    main.lblWinner->hide();
     Projector::SetWinnerVisible(false);
     Module1.gblnGameSetLoaded = true;
     Module1.gblnGameInProgress = false;
-    btnStart->setEnabled(true);
-    btnCorrect->setEnabled(false);
+    main.btnStart->setEnabled(true);
+    main.btnCorrect->setEnabled(false);
     SetDuzoreDtates(false, false, false);
     if (serialConsoles())
         SetPlayerLights(0);
-    if (fromList) {
-        for (int i = 0; i < 3; ++i) {
-            const QString name = QStringLiteral("PLAYER %1").arg(i + 1);
-            lblPlayer1[i]->setCaption(name);
-            Projector::SetPlayerName(i, name);
-        }
-    }
-    picStandby->hide();
-    btnStandbyMode->setEnabled(true);
-    btnPlayMode->setEnabled(false);
+    if (fromList)
+        Show::SetDefaultPlayerNames();
+}
+
+// Load steps 6 to 9: the board view on both boards.
+void showLoadedBoards(frmMain& main, bool fromList)
+{
+    main.picStandby->hide();
+    main.btnStandbyMode->setEnabled(true);
+    main.btnPlayMode->setEnabled(false);
     if (!fromList) {
-        Show::SetPicture(picP1Score, Show::RedScoreBox());
-        setMouseIcon(Show::CursorPicture(0));
-        mintQuestionIndex = 0;
+        Show::SetPicture(main.picP1Score, Show::RedScoreBox());
+        main.setMouseIcon(Show::CursorPicture(0));
+        main.mintQuestionIndex = 0;
         if (IsTriviaMode(Module1.gintGameType))
-            btnStart->setEnabled(true);
+            main.btnStart->setEnabled(true);
     }
     Projector::SetStandbyVisible(false);
     if (fromList) {
         Projector::SetSoundButtonsVisible(false);
     } else {
-        Projector::SetStandbyPicture(imgStandby->Picture());
+        Projector::SetStandbyPicture(main.imgStandby->Picture());
         Projector::SetSoundVisible(false);
         Projector::PlaceAndShow();
-    }
-    if (!fromList) {
-        btnUndo->setEnabled(false);
+        main.btnUndo->setEnabled(false);
         SelectPlayerOnConsoles();
     }
-    CheckGameSetMedia(this);
-    EnableOptions();
+}
 
-    if (Module1.gblnMusicPlaying) {
-        const bool playlist = Module1.gintBackgroundMusic == 1;
-        if (playlist && Module1.gintMusicCount > 0) {
-            Module1.gintMusicIndex = Module1.gintMusicIndex < Module1.gintMusicCount
-                ? static_cast<std::int16_t>(Module1.gintMusicIndex + 1)
-                : std::int16_t(1);
-            BackgroundPlayer->setFileName(Module1.gstrMusicList[Module1.gintMusicIndex]);
-            RewindBackgroundMusic();
-            tmrBGMusic->setEnabled(true);
-        } else if (Module1.gintBackgroundMusic == 2 && !Module1.gstrBgMusicFileName.trimmed().isEmpty()
-            && FileExists(Module1.gstrBgMusicFileName)) {
-            BackgroundPlayer->setFileName(Module1.gstrBgMusicFileName);
-            RewindBackgroundMusic();
-            tmrBGMusic->setEnabled(true);
-        } else if (!playlist) {
-            Module1.gblnMusicPlaying = false;
-            Module1.gstrBgMusicFileName.clear();
-            tmrBGMusic->setEnabled(false);
-        }
+// Load step 11: the background music moves on to the next file of its playlist, or
+// starts its single file again.
+void moveBackgroundMusicOn(frmMain& main)
+{
+    if (!Module1.gblnMusicPlaying)
+        return;
+    const bool playlist = Module1.gintBackgroundMusic == 1;
+    if (playlist && Module1.gintMusicCount > 0) {
+        Module1.gintMusicIndex = Module1.gintMusicIndex < Module1.gintMusicCount
+            ? static_cast<std::int16_t>(Module1.gintMusicIndex + 1)
+            : std::int16_t(1);
+        main.BackgroundPlayer->setFileName(Module1.gstrMusicList[Module1.gintMusicIndex]);
+        RewindBackgroundMusic();
+        main.tmrBGMusic->setEnabled(true);
+    } else if (Module1.gintBackgroundMusic == 2 && !Module1.gstrBgMusicFileName.trimmed().isEmpty()
+        && FileExists(Module1.gstrBgMusicFileName)) {
+        main.BackgroundPlayer->setFileName(Module1.gstrBgMusicFileName);
+        RewindBackgroundMusic();
+        main.tmrBGMusic->setEnabled(true);
+    } else if (!playlist) {
+        Module1.gblnMusicPlaying = false;
+        Module1.gstrBgMusicFileName.clear();
+        main.tmrBGMusic->setEnabled(false);
     }
+}
 
+// Load steps 12 and 13: the player displays and the station lines learn the new game.
+void announceLoadToDevices(frmMain& main, bool fromList)
+{
     const bool displays = (Module1.gblnLCDDisplays || Module1.gblnNuvoSupport)
-        && (MSComm1.portOpen() || Module1.gblnNuvoSupport)
+        && (main.MSComm1.portOpen() || Module1.gblnNuvoSupport)
         && (fromList ? Module1.gintSerialComm == LCDDisplays
                      : (Module1.gblnNuvoSupport || Module1.gintSerialComm != Serial232));
     if (displays) {
@@ -276,6 +284,85 @@ void frmMain::afterGameSetLoad(bool fromList)
     }
     if (Module1.gintSerialComm == PelloryQLMB)
         WriteStationScoreLines();
+}
+
+// Start, the Challenge modes: player 1 holds the turn and the board takes a claim.
+void startChallenge(frmMain& main)
+{
+    main.mstrConsoleColor1 = QStringLiteral("1");
+    main.mstrConsoleColor2 = QStringLiteral("3");
+    main.mstrConsoleColor3 = QStringLiteral("3");
+    Module1.gintCurrentPlayer = 1;
+    flasherOn(main, false);
+    Show::SetPicture(main.picP1Score, Show::RedScoreBox());
+    Show::SetBothPointers(1);
+    startMessages();
+    Module1.gblnSquareSelectable = true;
+}
+
+// Start, the Trivia modes with a set loaded: question 0, then player 1 holding the turn
+// (types 3, 4) or the floor open to every buzzer (type 5).
+void startTrivia(frmMain& main, int type)
+{
+    const QString text = Module1.gudtGameQuestions[0].questionText();
+    main.lblQuestion->setCaption(text);
+    if (Controls::LabelControl* fs = Projector::QuestionLabel())
+        fs->setCaption(text);
+    main.mintQuestionIndex = 0;
+    main.ShowQuestion(0);
+    main.btnContinue->setEnabled(false);
+    main.btnSkipQuestion->setEnabled(true);
+    Module1.gblnSquareSelectable = true;
+    Vb::setListIndex(main.cboList, 0);
+    if (type == 5) {
+        main.btnCorrect->setEnabled(false);
+        ShowAnswerButtons(false, false);
+        if (serialConsoles())
+            SetPlayerLights(0);
+        if (main.MSComm1.portOpen())
+            while (!main.MSComm1.input().isEmpty()) { }
+        Module1.gintCurrentPlayer = 0;
+    } else {
+        Show::SetPicture(main.picP1Score, Show::RedScoreBox());
+        main.mstrConsoleColor1 = QStringLiteral("1");
+        main.mstrConsoleColor2 = QStringLiteral("3");
+        main.mstrConsoleColor3 = QStringLiteral("3");
+        Module1.gintCurrentPlayer = 1;
+        flasherOn(main, true);
+        startMessages();
+    }
+}
+
+// Start step 5: the buzzer poll in Trivia Mode C, the consoles' poll in the others.
+void startPolling(frmMain& main, int type)
+{
+    if (type == 5) {
+        main.tmrNonBuzzer->setEnabled(false);
+        if (Module1.gintSerialComm != Brumwick110)
+            main.tmrMainTimer->setEnabled(true);
+        return;
+    }
+    if (serialConsoles()) {
+        Module1.gintPlayerLight1 = TurnLight::On;
+        Module1.gintPlayerLight2 = TurnLight::Off;
+        Module1.gintPlayerLight3 = TurnLight::Off;
+    }
+    main.tmrMainTimer->setEnabled(false);
+    if (serialConsoles())
+        main.tmrNonBuzzer->setEnabled(true);
+}
+} // namespace
+
+void frmMain::afterGameSetLoad(bool fromList)
+{
+    if (fromList)
+        quietExternalController(*this);
+    markGameSetLoaded(*this, fromList);
+    showLoadedBoards(*this, fromList);
+    CheckGameSetMedia(this);
+    EnableOptions();
+    moveBackgroundMusicOn(*this);
+    announceLoadToDevices(*this, fromList);
 }
 
 void frmMain::btnStart_Click()
@@ -291,62 +378,14 @@ void frmMain::btnStart_Click()
         SetPlayerLights(1);
     Show::State().gameOverShown = false;
 
-    if (IsChallengeMode(type)) {
-        mstrConsoleColor1 = QStringLiteral("1");
-        mstrConsoleColor2 = QStringLiteral("3");
-        mstrConsoleColor3 = QStringLiteral("3");
-        Module1.gintCurrentPlayer = 1;
-        flasherOn(*this, false);
-        Show::SetPicture(picP1Score, Show::RedScoreBox());
-        Show::SetBothPointers(1);
-        startMessages();
-        Module1.gblnSquareSelectable = true;
-    } else if (Module1.gblnGameSetLoaded) {
-        const QString text = Module1.gudtGameQuestions[0].questionText();
-        lblQuestion->setCaption(text);
-        if (Controls::LabelControl* fs = Projector::QuestionLabel())
-            fs->setCaption(text);
-        mintQuestionIndex = 0;
-        ShowQuestion(0);
-        btnContinue->setEnabled(false);
-        btnSkipQuestion->setEnabled(true);
-        Module1.gblnSquareSelectable = true;
-        Vb::setListIndex(cboList, 0);
-        if (type == 5) {
-            btnCorrect->setEnabled(false);
-            ShowAnswerButtons(false, false);
-            if (serialConsoles())
-                SetPlayerLights(0);
-            if (MSComm1.portOpen())
-                while (!MSComm1.input().isEmpty()) { }
-            Module1.gintCurrentPlayer = 0;
-        } else {
-            Show::SetPicture(picP1Score, Show::RedScoreBox());
-            mstrConsoleColor1 = QStringLiteral("1");
-            mstrConsoleColor2 = QStringLiteral("3");
-            mstrConsoleColor3 = QStringLiteral("3");
-            Module1.gintCurrentPlayer = 1;
-            flasherOn(*this, true);
-            startMessages();
-        }
-    } else {
+    if (IsChallengeMode(type))
+        startChallenge(*this);
+    else if (Module1.gblnGameSetLoaded)
+        startTrivia(*this, type);
+    else
         Module1.gblnSquareSelectable = false;
-    }
 
-    if (type == 5) {
-        tmrNonBuzzer->setEnabled(false);
-        if (Module1.gintSerialComm != Brumwick110)
-            tmrMainTimer->setEnabled(true);
-    } else {
-        if (serialConsoles()) {
-            Module1.gintPlayerLight1 = TurnLight::On;
-            Module1.gintPlayerLight2 = TurnLight::Off;
-            Module1.gintPlayerLight3 = TurnLight::Off;
-        }
-        tmrMainTimer->setEnabled(false);
-        if (serialConsoles())
-            tmrNonBuzzer->setEnabled(true);
-    }
+    startPolling(*this, type);
     if (picStandby->isVisible()) {
         picStandby->hide();
         Projector::SetStandbyVisible(false);

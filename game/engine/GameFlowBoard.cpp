@@ -3,13 +3,13 @@
 #include "game/dialogs/frmPlayerNames.h"
 #include "game/engine/GameFlowProjector.h"
 #include "game/engine/GameFlowRules.h"
+#include "game/engine/GameFlowState.h"
 #include "game/engine/GameFlowWindows.h"
 #include "game/engine/ShowRoutines.h"
 #include "game/engine/TurnRules.h"
 #include "game/shell/InterfaceType.h"
 #include "game/shell/ModuleState.h"
 #include "game/shell/frmMain.h"
-#include "signctl/Marquee.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -23,11 +23,7 @@ void frmMain::ResetGameBoard()
     mintQuestionIndex = 0;
     for (int p = 1; p <= 3; ++p)
         Show::SetPlayerScore(p, 0);
-    for (int i = 0; i < 3; ++i) {
-        const QString name = QStringLiteral("PLAYER %1").arg(i + 1);
-        lblPlayer1[i]->setCaption(name);
-        Projector::SetPlayerName(i, name);
-    }
+    Show::SetDefaultPlayerNames();
     ResetScoreBoxes();
     for (int r = 0; r < 6; ++r) {
         for (int c = 0; c < 6; ++c) {
@@ -47,7 +43,8 @@ void frmMain::ResetGameBoard()
     const int type = Module1.gintGameType;
     const bool challenge = IsChallengeMode(type);
     const bool triviaC = type == 5;
-    btnStart->setEnabled(challenge);
+    // No new game starts while the winner text shows (a load cancelled under it resets).
+    btnStart->setEnabled(challenge && !Show::State().gameOverShown);
     chkAnimation->setEnabled(!challenge);
     lblShowAnimation->setEnabled(!challenge);
     chkHideQuestion->setEnabled(triviaC);
@@ -82,14 +79,8 @@ void frmMain::ResetGameBoard()
     ShowAnswerButtons(false, false);
     if (Module1.gintSerialComm == DotMatrixDisplays && MSComm1.portOpen()) {
         MSComm1.output(QByteArrayLiteral("N0\r\n"));
-        for (int sign = 1; sign <= 3; ++sign) {
-            if (sign == 3 && Module1.gintPlayers <= 2)
-                break;
-            if (Marquee* marquee = marquees()[sign - 1])
-                marquee->QuickDisplay(Show::PlayerName(sign) + QStringLiteral("  ") + scoreLabel(sign)->Caption(),
-                    QStringLiteral("Red"), QStringLiteral("S7"), QStringLiteral("Hold"), QString(),
-                    QStringLiteral("Fill"));
-        }
+        for (int sign = 1; sign <= Module1.gintPlayers && sign <= 3; ++sign)
+            Show::ShowScoreOnSign(sign);
     }
 }
 
@@ -183,9 +174,8 @@ void frmMain::optPlayers_Click(int Index)
     } else if (Index == 1) {
         ShowPlayerControls(3);
         Module1.gintPlayers = 3;
-        if (MSComm1.portOpen() && Module1.gintSerialComm == DotMatrixDisplays && Marquee3)
-            Marquee3->QuickDisplay(Show::PlayerName(3) + QStringLiteral("  ") + lblP3Score->Caption(),
-                QStringLiteral("Red"), QStringLiteral("S7"), QStringLiteral("Hold"), QString(), QStringLiteral("Fill"));
+        if (MSComm1.portOpen() && Module1.gintSerialComm == DotMatrixDisplays)
+            Show::ShowScoreOnSign(3);
     }
 }
 

@@ -14,10 +14,12 @@ const TextMeasurer* g_measurer = nullptr;
 
 ShowState& State()
 {
-    frmMain& main = MainForm();
-    if (!main.m_showState)
-        main.m_showState = std::make_shared<ShowState>();
-    return *main.m_showState;
+    // The main window makes its state when it connects its handlers; asking here never
+    // makes the window. Before the window exists (or after it is gone) nothing is shown,
+    // and a state of its own stands in.
+    static ShowState withoutWindow;
+    frmMain* main = LoadedMainForm();
+    return main && main->m_showState ? *main->m_showState : withoutWindow;
 }
 
 void SetTextMeasurer(const TextMeasurer* measurer)

@@ -25,7 +25,7 @@ struct ShowState {
 };
 
 namespace Show {
-// The state of the main window's show, made with the window.
+// The state of the main window's show, made with the window (asking does not make it).
 ShowState& State();
 // The font fit measures through this; tests install exact measurements (nullptr: the
 // platform's fonts).

@@ -7,6 +7,7 @@
 #include "game/shell/ModuleState.h"
 #include "game/shell/frmMain.h"
 #include "platform/core/Paths.h"
+#include "signctl/Marquee.h"
 
 namespace Show {
 
@@ -60,6 +61,37 @@ QString PlayerName(int player)
     if (player < 1 || player > 3)
         return {};
     return Main().lblPlayer1[player - 1]->Caption();
+}
+
+void SetDefaultPlayerNames()
+{
+    frmMain& main = Main();
+    for (int i = 0; i < 3; ++i) {
+        const QString name = QStringLiteral("PLAYER %1").arg(i + 1);
+        main.lblPlayer1[i]->setCaption(name);
+        Projector::SetPlayerName(i, name);
+    }
+}
+
+void ShowScoreOnSign(int player)
+{
+    frmMain& main = Main();
+    if (player < 1 || player > 3)
+        return;
+    if (Marquee* marquee = main.marquees()[player - 1])
+        marquee->QuickDisplay(PlayerName(player) + QStringLiteral("  ") + main.scoreLabel(player)->Caption(),
+            QStringLiteral("Red"), QStringLiteral("S7"), QStringLiteral("Hold"), QString(), QStringLiteral("Fill"));
+}
+
+void SetAllBoxesPlain()
+{
+    frmMain& main = Main();
+    const QPixmap plain = PlainScoreBox();
+    for (auto* box :
+        { main.picP1Score, main.picP2Score, main.picP3Score, main.picPlayer1, main.picPlayer2, main.picPlayer3 })
+        SetPicture(box, plain);
+    for (int i = 0; i < 3; ++i)
+        Projector::SetPlayerPanel(i, main.picPlayer1->Picture());
 }
 
 bool PortOpen()

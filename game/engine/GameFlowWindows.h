@@ -28,6 +28,12 @@ std::int32_t PlayerScore(int player);
 void SetPlayerScore(int player, std::int32_t score);
 // The name of player 1..3 (lblPlayer1); empty for anybody else.
 QString PlayerName(int player);
+// "PLAYER 1".."PLAYER 3" on both boards.
+void SetDefaultPlayerNames();
+// The player's LED sign: the name, two blanks and the score, in red (no sign, nothing).
+void ShowScoreOnSign(int player);
+// Every score box and name panel plain, the projector's panels too: nobody holds the floor.
+void SetAllBoxesPlain();
 
 bool PortOpen();
 // "N0" to the input/output box: the External Controller with its port open and not in

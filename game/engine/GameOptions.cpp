@@ -16,15 +16,6 @@ const std::array<GameTypeInfo, 5>& GameTypes()
     return types;
 }
 
-bool IsChallengeMode(int gameType)
-{
-    return gameType == 1 || gameType == 2;
-}
-bool IsTriviaMode(int gameType)
-{
-    return gameType >= 3 && gameType <= 5;
-}
-
 GameTypeControls ControlsForGameType(int gameType)
 {
     switch (gameType) {

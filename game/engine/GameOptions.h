@@ -15,8 +15,6 @@ struct GameTypeInfo {
     bool challenge; // types 1 and 2 need no game set
 };
 const std::array<GameTypeInfo, 5>& GameTypes();
-bool IsChallengeMode(int gameType);
-bool IsTriviaMode(int gameType);
 
 // What the control switches of the load show for a game type (1..5).
 struct GameTypeControls {

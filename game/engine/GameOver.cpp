@@ -79,9 +79,9 @@ void frmMain::tmrWinner_Timer()
     btnUndo->setEnabled(false);
     btnContinue->setEnabled(false);
     EndPendingSteps();
+    Show::State().gameOverShown = false;
     ResetGameBoard();
     ClearGameTables();
     Module1.gstrGameSetFile.clear();
-    Show::State().gameOverShown = false;
     tmrWinner->setEnabled(false);
 }

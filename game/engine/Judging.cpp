@@ -1,6 +1,7 @@
 #include "game/engine/Judging.h"
 
 #include "game/engine/GameFlowProjector.h"
+#include "game/engine/GameFlowRules.h"
 #include "game/engine/GameFlowWindows.h"
 #include "game/engine/JudgingRules.h"
 #include "game/engine/ShowRoutines.h"
@@ -14,17 +15,11 @@
 #include "game/shell/frmMain.h"
 #include "platform/core/Paths.h"
 #include "platform/ui/FormRegistry.h"
-#include "signctl/Marquee.h"
 
 #include <QPushButton>
 
 namespace {
 constexpr std::int32_t White = 16777215;
-
-bool triviaMode()
-{
-    return Module1.gintGameType >= 3 && Module1.gintGameType <= 5;
-}
 
 // The pop-up of the Animation option and its projector twin over both boards.
 void showPopup(const QString& popup, const QString& twin, const QString& sound)
@@ -40,17 +35,6 @@ void showPopup(const QString& popup, const QString& twin, const QString& sound)
     Show::Main().setEnabled(false);
 }
 
-// Trivia Mode C: nobody's boxes are red any more once the answer is judged.
-void plainBoxes()
-{
-    frmMain& main = Show::Main();
-    const QPixmap plain = Show::PlainScoreBox();
-    for (auto* box :
-        { main.picP1Score, main.picP2Score, main.picP3Score, main.picPlayer1, main.picPlayer2, main.picPlayer3 })
-        Show::SetPicture(box, plain);
-    for (int i = 0; i < 3; ++i)
-        Projector::SetPlayerPanel(i, main.picPlayer1->Picture());
-}
 } // namespace
 
 void ShowAnswerButtons(bool showCorrect, bool showIncorrect)
@@ -75,7 +59,7 @@ void ProcessCorrectAnswer()
     main.picQuestionPicture->hide();
     ShowAnswerButtons(false, false);
     if (Module1.gblnAnimation) {
-        if (triviaMode())
+        if (IsTriviaMode(type))
             showPopup(QStringLiteral("frmCorrectSWF"), QStringLiteral("frmFSCorrectSWF"),
                 QStringLiteral("\\Sound Effects\\Correct4swf.mp3"));
     } else {
@@ -87,7 +71,7 @@ void ProcessCorrectAnswer()
     main.lblHoskCommand->show();
     Projector::SetHoskVisible(true);
     if (type == 5) {
-        plainBoxes();
+        Show::SetAllBoxesPlain();
         const int n = Module1.gintCurrentPlayer;
         if (Show::QormOnJudging() && n >= 1 && n <= 3) {
             Module1.gdblQormColor1 = White;
@@ -106,7 +90,7 @@ void ProcessIncorrectAnswer()
     const bool keyBuzzers = Module1.gintSerialComm == Brumwick110 || Module1.gintSerialComm == PelloryQLMB;
     main.tmrExternalCtrlFlasher->setEnabled(false);
     if (Module1.gblnAnimation) {
-        if (triviaMode())
+        if (IsTriviaMode(type))
             showPopup(QStringLiteral("frmIncorrectSWF"), QStringLiteral("frmFSIncorrectSWF"),
                 QStringLiteral("\\Sound Effects\\Incorrect4swf.mp3"));
     } else {
@@ -123,12 +107,8 @@ void ProcessIncorrectAnswer()
     if (Module1.gintSerialComm == ExternalController) {
         Show::SendN0IfExternalController();
     } else if (Module1.gintSerialComm == DotMatrixDisplays) {
-        if (Module1.gblnDotMatrixPresent && someone) {
-            if (Marquee* marquee = main.marquees()[n - 1])
-                marquee->QuickDisplay(Show::PlayerName(n) + QStringLiteral("  ") + main.scoreLabel(n)->Caption(),
-                    QStringLiteral("Red"), QStringLiteral("S7"), QStringLiteral("Hold"), QString(),
-                    QStringLiteral("Fill"));
-        }
+        if (Module1.gblnDotMatrixPresent && someone)
+            Show::ShowScoreOnSign(n);
     } else if (Module1.gblnLCDDisplays) {
         for (int p = 1; p <= 3; ++p)
             SetPlayerScreenScore(p, main.scoreLabel(p)->Caption());
@@ -139,7 +119,7 @@ void ProcessIncorrectAnswer()
     if (type == 5) {
         main.btnCorrect->setEnabled(false);
         ShowAnswerButtons(false, false);
-        plainBoxes();
+        Show::SetAllBoxesPlain();
         const bool qorm = (Module1.gblnLCDDisplays || Module1.gblnNuvoSupport)
             && (main.MSComm1.portOpen() || Module1.gblnNuvoSupport)
             && (Module1.gblnNuvoSupport || Module1.gintSerialComm != Serial232);

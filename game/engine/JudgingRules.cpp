@@ -1,10 +1,10 @@
 #include "game/engine/JudgingRules.h"
 
-#include "game/engine/ClaimPoints.h"
+#include "game/engine/Scores.h"
 
 std::int32_t ScoreAfterPenalty(std::int32_t score)
 {
-    return AddPoints(score, -static_cast<std::int64_t>(IncorrectPenaltyPoints));
+    return Scores::AddPoints(score, -static_cast<std::int64_t>(IncorrectPenaltyPoints));
 }
 
 HideQuestionKey HideQuestionKeyAction(

@@ -156,11 +156,7 @@ void frmMain::btnSkipQuestion_Click()
 {
     PlayEventSound(Paths::programFile(QStringLiteral("\\Sound Effects\\Skip.Wav")));
     if (Module1.gintGameType == 5) {
-        const QPixmap plain = Show::PlainScoreBox();
-        for (auto* box : { picP1Score, picP2Score, picP3Score, picPlayer1, picPlayer2, picPlayer3 })
-            Show::SetPicture(box, plain);
-        for (int i = 0; i < 3; ++i)
-            Projector::SetPlayerPanel(i, picPlayer1->Picture());
+        Show::SetAllBoxesPlain();
         tmrExternalCtrlFlasher->setEnabled(false);
         Show::SendN0IfExternalController();
     }

@@ -3,6 +3,7 @@
 #include "game/engine/GameFlowProjector.h"
 #include "game/engine/GameFlowRules.h"
 #include "game/engine/GameFlowWindows.h"
+#include "game/engine/Scores.h"
 #include "game/engine/TurnPassing.h"
 #include "game/engine/TurnRules.h"
 #include "game/engine/UndoRules.h"
@@ -38,7 +39,7 @@ void frmMain::btnUndo_Click()
         ? Module1.gintBoard[record.row][record.column]
         : -1;
     if (UndoAppliesToSquare(record, owner)) {
-        Show::SetPlayerScore(n, AddPoints(Show::PlayerScore(n), -static_cast<std::int64_t>(record.points)));
+        Show::SetPlayerScore(n, Scores::AddPoints(Show::PlayerScore(n), -static_cast<std::int64_t>(record.points)));
         const QString caption = scoreLabel(n)->Caption();
         if ((Module1.gblnLCDDisplays || Module1.gblnNuvoSupport)
             && (n == 1 || Module1.gintSerialComm == LCDDisplays || Module1.gblnNuvoSupport)) {

@@ -5,6 +5,7 @@
 
 #include "game/dialogs/frmPlayerNames.h"
 #include "game/engine/BoardLayout.h"
+#include "game/engine/GameFlowRules.h"
 #include "game/engine/GameOptions.h"
 #include "game/engine/ShowRoutines.h"
 #include "game/hardware/HardwareRoutines.h"
@@ -325,7 +326,7 @@ void frmMain::loadStandbyState()
     btnNextPlayer->setEnabled(false);
     btnEndGame->setEnabled(false);
 
-    if (GameOptions::IsChallengeMode(Module1.gintGameType)) {
+    if (IsChallengeMode(Module1.gintGameType)) {
         chkAnimation->setEnabled(false);
         chkHideQuestion->setEnabled(false);
         chkIncorrectPenalty->setEnabled(false);

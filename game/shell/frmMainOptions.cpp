@@ -4,6 +4,7 @@
 #include "game/shell/frmMain.h"
 
 #include "game/engine/BoardLayout.h"
+#include "game/engine/GameFlowRules.h"
 #include "game/engine/GameFlowState.h"
 #include "game/engine/GameOptions.h"
 #include "game/engine/ShowRoutines.h"
@@ -51,7 +52,7 @@ void frmMain::optGameType_Click(int Index)
     } else {
         Module1.gintGameType = static_cast<std::int16_t>(Index + 1);
         // No new game starts while the winner text shows.
-        if (GameOptions::IsChallengeMode(Module1.gintGameType) && !Show::State().gameOverShown)
+        if (IsChallengeMode(Module1.gintGameType) && !Show::State().gameOverShown)
             btnStart->setEnabled(true);
         // Reset acts only while a set is loaded; it is pressed whether or not it is enabled.
         Vb::pressButtonEvenIfDisabled(btnReset);

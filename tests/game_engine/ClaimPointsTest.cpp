@@ -2,6 +2,7 @@
 // ('.' free, '1'..'3' owners) and the square claimed.
 #include "game/engine/ClaimPoints.h"
 #include "game/engine/ClaimSettings.h"
+#include "game/engine/Scores.h"
 
 #include <QRegularExpression>
 #include <QStringList>
@@ -119,10 +120,10 @@ TEST(ClaimPoints, FullBoard)
 
 TEST(ClaimPoints, ScoresStay32Bit)
 {
-    EXPECT_EQ(AddPoints(32767, 50), 32817);
-    EXPECT_EQ(AddPoints(999999, 450), 1000449);
-    EXPECT_EQ(AddPoints(2147483600, 100), 2147483647);
-    EXPECT_EQ(AddPoints(-2147483600, -100), -2147483647 - 1);
+    EXPECT_EQ(Scores::AddPoints(32767, 50), 32817);
+    EXPECT_EQ(Scores::AddPoints(999999, 450), 1000449);
+    EXPECT_EQ(Scores::AddPoints(2147483600, 100), 2147483647);
+    EXPECT_EQ(Scores::AddPoints(-2147483600, -100), -2147483647 - 1);
 }
 
 TEST(ClaimSettings, ListIndexFromStoredText)

@@ -18,6 +18,7 @@
 #include <random>
 
 #include "game/dialogs/frmPlayerNames.h"
+#include "game/engine/BoardLayout.h"
 #include "game/engine/JudgingWindow.h"
 #include "game/engine/frmGameInProgress.h"
 
@@ -626,6 +627,37 @@ protected:
                         .arg(p + 1)
                         .arg(after.scores[p])
                         .arg(expected[p]);
+        }
+
+        // A square no flip is working on stands at its laid-out size on both boards.
+        if (const Board::GridSpec* grid = Board::GridSpecFor(n)) {
+            frmFSMain* fs = Module1.gblnProjectorActive ? LoadedProjectorForm() : nullptr;
+            for (int r = 0; r < n; ++r)
+                for (int c = 0; c < n; ++c) {
+                    if (!main.tmrFlipPlayerPiece->Enabled() && main.img(r, c)->Height() != grid->height)
+                        return QStringLiteral("layout: square %1%2 is %3 high")
+                            .arg(r)
+                            .arg(c)
+                            .arg(main.img(r, c)->Height());
+                    if (fs && !fs->tmrFSFlipPlayerPiece->Enabled() && fs->img(r, c)->Height() != grid->fsHeight)
+                        return QStringLiteral("layout: projector square %1%2 is %3 high")
+                            .arg(r)
+                            .arg(c)
+                            .arg(fs->img(r, c)->Height());
+                }
+        }
+
+        // A free square shows no piece once no animation works on the board.
+        if (!main.tmrFlipPlayerPiece->Enabled() && !main.tmrAnswer->Enabled()) {
+            const qint64 pieces[] = { main.imgXa->Picture().cacheKey(), main.imgXb->Picture().cacheKey(),
+                main.imgOa->Picture().cacheKey(), main.imgOb->Picture().cacheKey(), main.imgTa->Picture().cacheKey(),
+                main.imgTb->Picture().cacheKey() };
+            for (int r = 0; r < n; ++r)
+                for (int c = 0; c < n; ++c)
+                    if (after.board[r][c] == 0
+                        && std::find(std::begin(pieces), std::end(pieces), main.img(r, c)->Picture().cacheKey())
+                            != std::end(pieces))
+                        return QStringLiteral("board: free square %1%2 shows a piece").arg(r).arg(c);
         }
 
         // After game over nothing reopens, and the winner text shows over no running game.

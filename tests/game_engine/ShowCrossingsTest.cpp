@@ -158,6 +158,22 @@ TEST_F(ShowCrossings, ClearAllScoresDuringTheClaimAnimationsLeavesTheSquareBlank
     EXPECT_TRUE(Module1.gblnSquareSelectable) << "the flash still sets the next claim going";
 }
 
+TEST_F(ShowCrossings, UndoWaitsForTheEndOfTheClaimsFlash)
+{
+    frmMain& main = load();
+    select(main.optGameType[1]);
+    click(main.btnStart);
+    main.img00_Click();
+    runClaimAnimations(main);
+    ASSERT_TRUE(main.btnUndo->isEnabled());
+    main.img10_Click();
+    EXPECT_FALSE(main.btnUndo->isEnabled()) << "the flash would paint the taken-back piece again";
+    runClaimAnimations(main);
+    EXPECT_TRUE(main.btnUndo->isEnabled());
+    click(main.btnUndo);
+    EXPECT_TRUE(shows(main.img(1, 0), main.imgBkgnd));
+}
+
 TEST_F(ShowCrossings, NoNewGameStartsUnderTheWinnerText)
 {
     frmMain& main = startTrivia(3, true);
@@ -165,6 +181,9 @@ TEST_F(ShowCrossings, NoNewGameStartsUnderTheWinnerText)
     ASSERT_TRUE(isVisibleFlag(main.lblWinner));
     select(main.optGameType[0]);
     EXPECT_FALSE(main.btnStart->isEnabled()) << "Challenge Mode A waits for the winner display to end";
+    dialogs->answerFile(ScriptedDialogs::cancelled());
+    click(main.btnSelectGame);
+    EXPECT_FALSE(main.btnStart->isEnabled()) << "nor does a load cancelled under the winner text start one";
     main.tmrWinner->fire();
     EXPECT_TRUE(main.btnStart->isEnabled());
 }
