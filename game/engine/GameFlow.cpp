@@ -5,7 +5,6 @@
 #include "game/engine/GameFlowState.h"
 #include "game/engine/GameFlowWindows.h"
 #include "game/engine/ShowRoutines.h"
-#include "game/engine/ShowRoutinesHardware.h"
 #include "game/engine/TurnRules.h"
 #include "game/gamesets/GameSetList.h"
 #include "game/gamesets/GameSetLoader.h"
@@ -28,16 +27,6 @@
 namespace {
 constexpr std::int32_t White = 16777215;
 
-bool serialConsoles()
-{
-    return Module1.gintSerialComm == Serial232 || Module1.gintSerialComm == Serial485;
-}
-
-bool keyBuzzers()
-{
-    return Module1.gintSerialComm == Brumwick110 || Module1.gintSerialComm == PelloryQLMB;
-}
-
 // What a game-set load does to the devices of the operator's window.
 class MainLoadOutputs final : public GameSetLoadOutputs {
 public:
@@ -55,11 +44,7 @@ public:
     }
     void ResetPlayerScreen(int screen, const QString&) override { SetPlayerScreenScore(screen, QString()); }
     void tmrOptionalHeaders(bool enabled) override { m_main.tmrOptionalHeaders->setEnabled(enabled); }
-    void ClearCommBuffer() override
-    {
-        if (m_main.MSComm1.portOpen())
-            while (!m_main.MSComm1.input().isEmpty()) { }
-    }
+    void ClearCommBuffer() override { ::ClearCommBuffer(); }
 
 private:
     frmMain& m_main;

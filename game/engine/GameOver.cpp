@@ -4,7 +4,6 @@
 #include "game/engine/GameFlowWindows.h"
 #include "game/engine/GameOverText.h"
 #include "game/engine/ShowRoutines.h"
-#include "game/engine/ShowRoutinesHardware.h"
 #include "game/gamesets/GameTables.h"
 #include "game/hardware/HardwareRoutines.h"
 #include "game/presentation/Playback.h"

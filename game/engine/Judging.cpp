@@ -87,7 +87,6 @@ void ProcessIncorrectAnswer()
 {
     frmMain& main = Show::Main();
     const int type = Module1.gintGameType;
-    const bool keyBuzzers = Module1.gintSerialComm == Brumwick110 || Module1.gintSerialComm == PelloryQLMB;
     main.tmrExternalCtrlFlasher->setEnabled(false);
     if (Module1.gblnAnimation) {
         if (IsTriviaMode(type))
@@ -95,7 +94,7 @@ void ProcessIncorrectAnswer()
                 QStringLiteral("\\Sound Effects\\Incorrect4swf.mp3"));
     } else {
         PlayEventSound(Module1.soundEffect(Module1.gintSoundSet, 5));
-        if (type == 5 && keyBuzzers)
+        if (type == 5 && keyBuzzers())
             SetSendKeyPress(true);
     }
 

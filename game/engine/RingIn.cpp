@@ -4,7 +4,6 @@
 #include "game/engine/GameFlowWindows.h"
 #include "game/engine/JudgingWindow.h"
 #include "game/engine/ShowRoutines.h"
-#include "game/engine/ShowRoutinesHardware.h"
 #include "game/engine/TurnRules.h"
 #include "game/hardware/HardwareRoutines.h"
 #include "game/presentation/Playback.h"
@@ -25,8 +24,7 @@ void frmMain::SelectPlayer(int player)
     if (player < 1 || player > 3 || player > Module1.gintPlayers)
         return;
     const int type = Module1.gintGameType;
-    const bool keyBuzzers = Module1.gintSerialComm == Brumwick110 || Module1.gintSerialComm == PelloryQLMB;
-    if (type == 5 && keyBuzzers)
+    if (type == 5 && keyBuzzers())
         SetSendKeyPress(false);
     SetDuzoreDtates(false, false, false);
     Module1.gintCurrentPlayer = static_cast<std::int16_t>(player);

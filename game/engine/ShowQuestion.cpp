@@ -44,11 +44,6 @@ void setPointSize(Controls::LabelControl* label, int size)
     font.setPointSize(size);
     label->setFont(font);
 }
-
-bool keyBuzzers()
-{
-    return Module1.gintSerialComm == Brumwick110 || Module1.gintSerialComm == PelloryQLMB;
-}
 } // namespace
 
 void frmMain::ShowQuestion(int index)

@@ -73,19 +73,8 @@ void turnToDevices()
 {
     frmMain& main = Show::Main();
     if (main.MSComm1.portOpen()) {
-        if (Module1.gintSerialComm == Serial232 || Module1.gintSerialComm == Serial485) {
-            // One write for each piece of the frame, as the consoles were always fed.
-            const char units[] = { 'A', 'B', 'C' };
-            for (int p = 1; p <= 3; ++p) {
-                main.MSComm1.output(QByteArray(1, '\x02'));
-                main.MSComm1.output(QByteArray(1, units[p - 1]));
-                main.MSComm1.output(main.scoreLabel(p)->Caption().toLatin1());
-                main.MSComm1.output(QByteArray(1, '\x0B'));
-                main.MSComm1.output(colourDigitOf(main, p).toLatin1());
-                main.MSComm1.output(QByteArray(1, '\x12'));
-                main.MSComm1.output(QByteArray(1, static_cast<char>(lightOf(p))));
-                main.MSComm1.output(QByteArray(1, '\x03'));
-            }
+        if (serialConsoles()) {
+            Hardware::SendConsoleFrames();
         } else if (Module1.gintSerialComm == ExternalController && !Module1.gblnBrumwick150) {
             main.tmrExternalCtrlFlasher->setEnabled(true);
         }

@@ -67,8 +67,7 @@ void frmGameInProgress::btnReset_Click()
     for (int i = 0; i < 5; ++i)
         if (main.optGameType[i]->isChecked())
             Module1.gintGameType = static_cast<std::int16_t>(i + 1);
-    const bool consoles = Module1.gintSerialComm == Serial232 || Module1.gintSerialComm == Serial485;
-    if (consoles)
+    if (serialConsoles())
         main.tmrRotate->setEnabled(true);
     if (Module1.gintSerialComm == ExternalController && main.MSComm1.portOpen()) {
         main.tmrExternalCtrlFlasher->setEnabled(false);

@@ -1,35 +1,19 @@
 // The hardware start of the main window's load: the first half opens the port and sends
 // the first frames before the window is shown; the second half, right after, reads the
 // box's answer, sets up the LED signs and player displays and starts the relay handshake.
-#include "game/hardware/HardwareOutputs.h"
+#include "game/hardware/HardwarePort.h"
 #include "game/hardware/HardwareRoutines.h"
-#include "game/hardware/IOCCommand.h"
 #include "game/hardware/frmPlayerScreen.h"
-#include "game/shell/ShellRoutines.h"
-#include "platform/core/Paths.h"
 #include "game/presentation/frmFSMain.h"
 #include "game/shell/InterfaceType.h"
 #include "game/shell/ModuleState.h"
+#include "game/shell/ShellRoutines.h"
 #include "game/shell/frmMain.h"
+#include "platform/core/Paths.h"
 #include "platform/ui/MessageBoxes.h"
 #include "signctl/Marquee.h"
 
 namespace {
-
-bool IsBoxType(int type) { return type == ExternalController || type == DotMatrixDisplays || type == LCDDisplays; }
-
-void OpenHardwarePort(frmMain& main)
-{
-    SerialLine& line = main.MSComm1;
-    if (line.portOpen()) {
-        line.close();
-    }
-    line.setCommPort(Module1.gintComPort);
-    line.setSettings(IsBoxType(Module1.gintSerialComm) ? QStringLiteral("9600,n,8,1") : QStringLiteral("19200,n,8,1"));
-    line.setHandshaking(0);
-    line.setInputLen(1);
-    line.open(); // a port that will not open stays closed; the status line tells
-}
 
 void SetUpSign(Marquee* sign, int port, bool& connected, const QString& title, bool showTitle)
 {
@@ -49,10 +33,10 @@ void SetUpSign(Marquee* sign, int port, bool& connected, const QString& title, b
 void StartHardwareBeforeShow()
 {
     frmMain& main = MainForm();
-    HardwareOutputs::ConnectHardwareTimers(main);
+    Hardware::ConnectHardwareTimers(main);
     const int type = Module1.gintSerialComm;
     if (type != Brumwick110) {
-        OpenHardwarePort(main);
+        HardwarePort::Open(main.MSComm1);
     }
     const bool open = main.MSComm1.portOpen();
     switch (type) {

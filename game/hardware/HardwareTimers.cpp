@@ -1,73 +1,18 @@
 // The main window's hardware timers: the poll of the consoles and of the input/output
 // box, the non-buzzer refresh, the standby chase, the box's lamp flasher and the relay
-// handshake. Their kept state lives here for the life of the window.
+// handshake. What they keep between ticks is the window's HardwareState.
 #include "game/engine/Scores.h"
-#include "game/hardware/ConsoleReplies.h"
-#include "game/hardware/HardwareOutputs.h"
+#include "game/hardware/HardwarePort.h"
 #include "game/hardware/HardwareRoutines.h"
-#include "game/hardware/IOBoxReaders.h"
+#include "game/hardware/HardwareState.h"
 #include "game/hardware/IOCCommand.h"
-#include "game/hardware/RelayHandshake.h"
-#include "game/hardware/SerialPolling.h"
 #include "game/presentation/frmFSMain.h"
 #include "game/shell/InterfaceType.h"
 #include "game/shell/ModuleState.h"
 #include "game/shell/frmMain.h"
-#include <QElapsedTimer>
 #include <QPushButton>
-#include <QThread>
-#include <optional>
 
 namespace {
-
-struct HardwareState {
-    ConsolePoller poller;
-    Serial232ReplyReader replies;
-    RS485BusReader bus;
-    RotateChase chase;
-    RelayHandshake relay;
-    IOBoxReader external { IOBoxReader::Kind::ExternalController };
-    IOBoxReader dotMatrix { IOBoxReader::Kind::DotMatrixDisplays };
-    IOBoxReader lcd { IOBoxReader::Kind::LCDDisplays };
-};
-
-std::optional<HardwareState>& stateSlot()
-{
-    static std::optional<HardwareState> state;
-    return state;
-}
-
-HardwareState& State()
-{
-    if (!stateSlot()) {
-        stateSlot().emplace();
-    }
-    return *stateSlot();
-}
-
-bool IsBoxType(int type) { return type == 1 || type == 3 || type == 4; }
-
-QByteArray ReadWaiting(SerialLine& line)
-{
-    QByteArray waiting;
-    while (line.inBufferCount() > 0) {
-        const QByteArray c = line.input();
-        if (c.isEmpty()) {
-            break;
-        }
-        waiting += c;
-    }
-    return waiting;
-}
-
-void Write(frmMain& main, const ConsoleFrame::Elements& elements)
-{
-    for (const QByteArray& e : elements) {
-        if (!e.isEmpty()) {
-            main.MSComm1.output(e);
-        }
-    }
-}
 
 bool Armed(const frmMain& main, int player)
 {
@@ -77,13 +22,16 @@ bool Armed(const frmMain& main, int player)
 
 bool PenaltyFlag(int player)
 {
-    return player == 1 ? Module1.gblnPlayer1Penalty : player == 2 ? Module1.gblnPlayer2Penalty : Module1.gblnPlayer3Penalty;
+    return player == 1 ? Module1.gblnPlayer1Penalty
+        : player == 2  ? Module1.gblnPlayer2Penalty
+                       : Module1.gblnPlayer3Penalty;
 }
 
 void ApplyPenalty(frmMain& main, int player)
 {
     LabelControl* label = main.scoreLabel(player);
-    const std::int32_t score = Scores::AddPoints(Scores::ScoreFromCaption(label->Caption()), -std::int64_t(Module1.gintPenaltyPoints));
+    const std::int32_t score
+        = Scores::AddPoints(Scores::ScoreFromCaption(label->Caption()), -std::int64_t(Module1.gintPenaltyPoints));
     label->setCaption(Scores::ScoreCaption(score));
 }
 
@@ -104,15 +52,28 @@ bool FloorHeld(const frmMain& main)
     return main.btnCorrect && main.btnCorrect->isEnabled() && cur >= 1 && cur <= 3;
 }
 
+IOBoxReader* BoxReaderFor(HardwareState& s, int type)
+{
+    switch (type) {
+    case ExternalController:
+        return &s.external;
+    case DotMatrixDisplays:
+        return &s.dotMatrix;
+    case LCDDisplays:
+        return &s.lcd;
+    default:
+        return nullptr;
+    }
+}
+
 void RunBoxReader(frmMain& main, IOBoxReader& reader)
 {
     if (reader.advancePoll()) {
         main.MSComm1.output(IOC::IOCCommand("I0"));
     }
-    main.lblStatusBar->setCaption(FloorHeld(main)
-            ? QStringLiteral("Player %1 Selected!").arg(Module1.gintCurrentPlayer)
-            : QStringLiteral("Waiting for Player Buzzer..."));
-    const auto events = reader.read(ReadWaiting(main.MSComm1), Module1.gblnBrumwick150);
+    main.lblStatusBar->setCaption(FloorHeld(main) ? QStringLiteral("Player %1 Selected!").arg(Module1.gintCurrentPlayer)
+                                                  : QStringLiteral("Waiting for Player Buzzer..."));
+    const auto events = reader.read(HardwarePort::ReadWaiting(main.MSComm1), Module1.gblnBrumwick150);
     for (const IOBoxReader::Event& e : events) {
         if (e.type == IOBoxReader::Event::Type::RefreshScores) {
             CopyScoresToProjector(main);
@@ -127,12 +88,9 @@ void RunBoxReader(frmMain& main, IOBoxReader& reader)
 
 void ReadRS485Player(frmMain& main, int unit)
 {
-    while (main.MSComm1.inBufferCount() > 0) {
-        const QByteArray c = main.MSComm1.input();
-        if (c.isEmpty()) {
-            break;
-        }
-        const bool ringIn = State().bus.feed(c.at(0));
+    RS485BusReader& bus = HardwareStateOf(main).bus;
+    for (const char c : HardwarePort::ReadWaiting(main.MSComm1)) {
+        const bool ringIn = bus.feed(c);
         const int cur = Module1.gintCurrentPlayer;
         if (ringIn && main.picQuestion && !main.picQuestion->isHidden() && !(cur >= 1 && cur <= 3)) {
             main.SelectPlayer(unit);
@@ -142,13 +100,10 @@ void ReadRS485Player(frmMain& main, int unit)
 
 void ReadSerial232Replies(frmMain& main)
 {
-    while (main.MSComm1.inBufferCount() > 0) {
-        const QByteArray c = main.MSComm1.input();
-        if (c.isEmpty()) {
-            break;
-        }
+    Serial232ReplyReader& replies = HardwareStateOf(main).replies;
+    for (const char c : HardwarePort::ReadWaiting(main.MSComm1)) {
         Serial232ReplyReader::Reply reply;
-        if (!State().replies.feed(c.at(0), reply)) {
+        if (!replies.feed(c, reply)) {
             continue;
         }
         for (int p : reply.players) {
@@ -165,38 +120,60 @@ void ReadSerial232Replies(frmMain& main)
     }
 }
 
-void EnsurePortOpen(frmMain& main)
+ConsolePollInput PollInput(const frmMain& main)
 {
-    SerialLine& line = main.MSComm1;
-    if (line.portOpen() && line.commPort() == Module1.gintComPort) {
-        return;
+    ConsolePollInput in;
+    in.ledEffects = Module1.gintLedEffects;
+    in.ledSpeed = Module1.gintLedSpeed;
+    in.micsOnWithBuzzer = Module1.gblnMicsOnWithBuzzer;
+    in.floorHolder = FloorHeld(main) ? Module1.gintCurrentPlayer : 0;
+    in.serial485 = Module1.gintSerialComm == Serial485;
+    for (int p = 1; p <= 3; ++p) {
+        in.captions[std::size_t(p - 1)] = main.scoreLabel(p)->Caption();
     }
-    if (line.portOpen()) {
-        line.close();
-    }
-    line.setCommPort(Module1.gintComPort);
-    line.setSettings(IsBoxType(Module1.gintSerialComm) ? QStringLiteral("9600,n,8,1") : QStringLiteral("19200,n,8,1"));
-    line.setHandshaking(0);
-    line.setInputLen(1);
-    line.open();
+    return in;
 }
 
-// Serial485 units answer within their slot after their frame; the wait is short and
-// bounded, so it holds the thread no longer than the consoles need.
-void WaitForUnitSlot()
+void PollConsoles(frmMain& main, HardwareState& s)
 {
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() <= 25) {
-        QThread::msleep(1);
+    const ConsolePollTick tick = s.poller.tick(PollInput(main));
+    main.lblStatusBar->setCaption(tick.status);
+    if (Module1.gintSerialComm == Serial485) {
+        s.rs485FromRunningTimer = main.tmrMainTimer->isRunning();
+        s.rs485.start(tick.frames);
+        return;
     }
+    for (int u = 0; u < 3; ++u) {
+        HardwarePort::WriteFrame(main.MSComm1, tick.frames[std::size_t(u)]);
+        if (u > 0) {
+            main.MSComm1.output(QByteArray(1, ConsoleFrame::ETX));
+        }
+    }
+    ReadSerial232Replies(main);
 }
 
 } // namespace
 
-namespace HardwareOutputs {
+HardwareState::HardwareState(frmMain& main)
+    : rs485(RS485PollCycle::Bus { [&main, this] {
+                                     const bool timerStopped = rs485FromRunningTimer && !main.tmrMainTimer->Enabled();
+                                     return !timerStopped && main.MSComm1.portOpen()
+                                         && Module1.gintSerialComm == Serial485;
+                                 },
+        [&main](const ConsoleFrame::Elements& elements) { HardwarePort::WriteFrame(main.MSComm1, elements); },
+        [&main](int unit) { ReadRS485Player(main, unit); } })
+{
+}
 
-void ResetHardwareState() { stateSlot().reset(); }
+HardwareState& HardwareStateOf(frmMain& main)
+{
+    if (!main.m_hardwareState) {
+        main.m_hardwareState = std::make_shared<HardwareState>(main);
+    }
+    return *main.m_hardwareState;
+}
+
+namespace Hardware {
 
 void ConnectHardwareTimers(frmMain& main)
 {
@@ -212,69 +189,45 @@ void ConnectHardwareTimers(frmMain& main)
     QObject::connect(main.tmrBrumwick150Relay1On, &VbTimer::Timer, &main, &tmrBrumwick150Relay1On_Timer);
 }
 
+bool PollCycleRunning()
+{
+    frmMain* main = LoadedMainForm();
+    return main && main->m_hardwareState && main->m_hardwareState->rs485.busy();
+}
+
+} // namespace Hardware
+
 void tmrMainTimer_Timer()
 {
     frmMain& main = MainForm();
-    HardwareState& s = State();
+    HardwareState& s = HardwareStateOf(main);
+    // An RS-485 poll still waiting for a unit's slot holds the line: this tick is the one
+    // a poll that kept the thread for its whole length would have swallowed.
+    if (s.rs485.busy()) {
+        return;
+    }
     if (main.tmrRotate->Enabled()) {
         main.tmrRotate->setEnabled(false);
     }
-    EnsurePortOpen(main);
+    HardwarePort::EnsureOpen(main.MSComm1);
     s.poller.applyColourRule(Module1.gintLedEffects);
     if (!main.MSComm1.portOpen()) {
         main.lblStatusBar->setCaption(QStringLiteral("Game Show System Not Detected!"));
         return;
     }
-    switch (Module1.gintSerialComm) {
-    case 1:
-        RunBoxReader(main, s.external);
-        return;
-    case 3:
-        RunBoxReader(main, s.dotMatrix);
-        return;
-    case 4:
-        RunBoxReader(main, s.lcd);
-        return;
-    case 0:
-    case 2:
-        break;
-    default:
-        return;
-    }
-    const bool serial485 = Module1.gintSerialComm == 2;
-    ConsolePollInput in;
-    in.ledEffects = Module1.gintLedEffects;
-    in.ledSpeed = Module1.gintLedSpeed;
-    in.micsOnWithBuzzer = Module1.gblnMicsOnWithBuzzer;
-    in.floorHolder = FloorHeld(main) ? Module1.gintCurrentPlayer : 0;
-    in.serial485 = serial485;
-    for (int p = 1; p <= 3; ++p) {
-        in.captions[std::size_t(p - 1)] = main.scoreLabel(p)->Caption();
-    }
-    const ConsolePollTick tick = s.poller.tick(in);
-    main.lblStatusBar->setCaption(tick.status);
-    for (int u = 0; u < 3; ++u) {
-        Write(main, tick.frames[std::size_t(u)]);
-        if (serial485) {
-            WaitForUnitSlot();
-            ReadRS485Player(main, u + 1);
-        }
-        if (u > 0) {
-            main.MSComm1.output(QByteArray(1, ConsoleFrame::ETX));
-        }
-    }
-    if (Module1.gintSerialComm == 0) {
-        ReadSerial232Replies(main);
+    if (IOBoxReader* reader = BoxReaderFor(s, Module1.gintSerialComm)) {
+        RunBoxReader(main, *reader);
+    } else if (serialConsoles()) {
+        PollConsoles(main, s);
     }
 }
 
 void tmrNonBuzzer_Timer()
 {
     frmMain& main = MainForm();
-    const int type = Module1.gintSerialComm;
-    if ((type == 0 || type == 2) && main.MSComm1.portOpen()) {
-        HardwareOutputs::SendScoresToConsolesFramesOnly();
-        ReadWaiting(main.MSComm1);
+    if (serialConsoles() && main.MSComm1.portOpen()) {
+        Hardware::SendConsoleFrames();
+        HardwarePort::ReadWaiting(main.MSComm1);
     }
 }
 
@@ -283,7 +236,7 @@ void tmrRotate_Timer()
     frmMain& main = MainForm();
     std::array<int, 3> lights { Module1.gintPlayerLight1, Module1.gintPlayerLight2, Module1.gintPlayerLight3 };
     std::array<QString, 3> colours { main.mstrConsoleColor1, main.mstrConsoleColor2, main.mstrConsoleColor3 };
-    State().chase.tick(Module1.gblnMicsOnWithBuzzer, Module1.gintLedSpeed, lights, colours);
+    HardwareStateOf(main).chase.tick(Module1.gblnMicsOnWithBuzzer, Module1.gintLedSpeed, lights, colours);
     Module1.gintPlayerLight1 = std::int16_t(lights[0]);
     Module1.gintPlayerLight2 = std::int16_t(lights[1]);
     Module1.gintPlayerLight3 = std::int16_t(lights[2]);
@@ -291,8 +244,8 @@ void tmrRotate_Timer()
     main.mstrConsoleColor2 = colours[1];
     main.mstrConsoleColor3 = colours[2];
     if (main.MSComm1.portOpen()) {
-        HardwareOutputs::SendScoresToConsolesFramesOnly();
-        ReadWaiting(main.MSComm1);
+        Hardware::SendConsoleFrames();
+        HardwarePort::ReadWaiting(main.MSComm1);
     }
 }
 
@@ -308,7 +261,8 @@ void tmrBrumwick150Relay1On_Timer()
 {
     frmMain& main = MainForm();
     const bool open = main.MSComm1.portOpen();
-    const RelayHandshake::Step step = State().relay.tick(open, open ? ReadWaiting(main.MSComm1) : QByteArray());
+    const RelayHandshake::Step step
+        = HardwareStateOf(main).relay.tick(open, open ? HardwarePort::ReadWaiting(main.MSComm1) : QByteArray());
     if (step.stopPolling) {
         main.tmrMainTimer->setEnabled(false);
     }
@@ -319,17 +273,3 @@ void tmrBrumwick150Relay1On_Timer()
         main.tmrBrumwick150Relay1On->setEnabled(false);
     }
 }
-
-void ClearCommBuffer()
-{
-    frmMain& main = MainForm();
-    if (!main.MSComm1.portOpen()) {
-        return;
-    }
-    const bool wasOn = main.tmrMainTimer->Enabled();
-    main.tmrMainTimer->setEnabled(false);
-    ReadWaiting(main.MSComm1);
-    main.tmrMainTimer->setEnabled(wasOn);
-}
-
-} // namespace HardwareOutputs

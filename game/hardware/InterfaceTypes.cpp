@@ -61,4 +61,14 @@ bool IsWirelessKeyType(int type)
     return type == Brumwick110 || type == PelloryQLMB;
 }
 
+bool IsSerialConsoleType(int type)
+{
+    return type == Serial232 || type == Serial485;
+}
+
+bool IsIOBoxType(int type)
+{
+    return type == ExternalController || type == DotMatrixDisplays || type == LCDDisplays;
+}
+
 } // namespace InterfaceTypes

@@ -32,5 +32,9 @@ QString Brumwick150Line();
 
 // The wireless types, for which the wizard starts the companion programs.
 bool IsWirelessKeyType(int type); // Brumwick110, PelloryQLMB
+// The wired player consoles: Serial232, Serial485.
+bool IsSerialConsoleType(int type);
+// The input/output box on a 9600-baud line: ExternalController, DotMatrixDisplays, LCDDisplays.
+bool IsIOBoxType(int type);
 
 } // namespace InterfaceTypes

@@ -1,6 +1,6 @@
 #include "game/hardware/KeyControl.h"
 
-#include "game/shell/InterfaceType.h"
+#include "game/hardware/InterfaceTypes.h"
 
 namespace {
 // The keys the buzzer keystroke program types for its twenty remote buttons, as the
@@ -64,8 +64,7 @@ void KeyControl::ringInKeys(int key)
     const int current = m_host.currentPlayer();
     if (!m_host.questionPanelShown() || (current >= 1 && current <= 3) || m_host.standbyShown())
         return;
-    const int type = m_host.interfaceType();
-    if (type == Brumwick110 || type == PelloryQLMB) {
+    if (InterfaceTypes::IsWirelessKeyType(m_host.interfaceType())) {
         int kind = 0;
         int digit = 0;
         if (remoteKey(key, kind, digit))

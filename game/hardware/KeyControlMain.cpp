@@ -4,7 +4,7 @@
 #include "game/engine/GameFlowState.h"
 #include "game/engine/Judging.h"
 #include "game/engine/ShowRoutines.h"
-#include "game/engine/ShowRoutinesHardware.h"
+#include "game/hardware/HardwareRoutines.h"
 #include "game/hardware/KeyControl.h"
 #include "game/presentation/PlaybackSoundEffect.h"
 #include "game/shell/ModuleState.h"

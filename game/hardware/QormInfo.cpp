@@ -1,5 +1,5 @@
 #include "game/hardware/QormInfo.h"
-#include <QStringEncoder>
+#include "platform/core/Text1252.h"
 #include <QStringList>
 
 namespace QormInfo {
@@ -10,7 +10,13 @@ QString Fill(const QString& text, int width)
     return text.size() >= width ? text.left(width) : text + QString(width - text.size(), QLatin1Char('~'));
 }
 
-QString NoSeparator(QString text) { return text.replace(QLatin1Char('^'), QLatin1Char(' ')); }
+// Typed text as the display will read it: "^" frames the fields, and a character the code
+// page lacks (an emoji's two halves together) is one "?", so the fields are filled by
+// the characters that go out.
+QString AsSent(const QString& text)
+{
+    return Text1252::decode(Text1252::encode(text)).replace(QLatin1Char('^'), QLatin1Char(' '));
+}
 
 QString Flag(bool on) { return on ? QStringLiteral("T") : QStringLiteral("F"); }
 
@@ -48,11 +54,11 @@ QString Build(const QormFields& f)
 {
     const QStringList fields {
         QStringLiteral("0") + QString::number(f.player),
-        Fill(NoSeparator(f.name.trimmed()), 10),
+        Fill(AsSent(f.name.trimmed()), 10),
         ScoreField(f.scoreCaption),
         Fill(Decimal(f.color1), 10),
         Fill(Decimal(f.color2), 10),
-        Fill(NoSeparator(f.fontName), 50),
+        Fill(AsSent(f.fontName), 50),
         ZeroFilled(QString::number(f.fontSize), 3),
         Flag(f.fontBold),
         Flag(f.fontItalic),
@@ -65,13 +71,6 @@ QString Build(const QormFields& f)
     return fields.join(QLatin1Char('^'));
 }
 
-QByteArray Encode(const QString& message)
-{
-    QStringEncoder encoder("windows-1252");
-    if (!encoder.isValid()) {
-        return message.toLatin1();
-    }
-    return encoder.encode(message);
-}
+QByteArray Encode(const QString& message) { return Text1252::encode(message); }
 
 } // namespace QormInfo

@@ -37,6 +37,7 @@ QString ScoreField(const QString& caption);
 // The whole message; its length is MessageLength unless a field outgrew its width.
 QString Build(const QormFields& fields);
 
-// Single-byte Windows-1252, as the displays read it.
+// Single-byte Windows-1252, as the displays read it: a character the code page lacks
+// (an emoji's surrogate pair too) becomes one "?", so the length check is made on these bytes.
 QByteArray Encode(const QString& message);
 } // namespace QormInfo

@@ -1,6 +1,5 @@
 #include "game/hardware/frmPlayerScreen.h"
 #include "game/hardware/HardwareRoutines.h"
-#include "game/engine/ShowRoutinesHardware.h"
 #include "game/hardware/PlayerScreenLayout.h"
 #include "game/shell/ModuleState.h"
 #include "platform/core/Twips.h"

@@ -1,7 +1,7 @@
 #include "game/presentation/frmIncorrectSWF.h"
 
+#include "game/hardware/HardwareRoutines.h"
 #include "game/presentation/frmIncorrectMovie.h"
-#include "game/shell/InterfaceType.h"
 #include "game/shell/ModuleState.h"
 #include "game/shell/ShellRoutines.h"
 #include "platform/core/Twips.h"
@@ -30,7 +30,7 @@ void frmIncorrectSWF::tmrIncorrectSWF_Timer()
     tmrIncorrectSWF->setEnabled(false);
     if (Module1.gblnProjectorActive)
         FormRegistry::instance().unload(QStringLiteral("frmFSIncorrectSWF"));
-    if (Module1.gintGameType == 5 && (Module1.gintSerialComm == Brumwick110 || Module1.gintSerialComm == PelloryQLMB))
+    if (Module1.gintGameType == 5 && keyBuzzers())
         SetSendKeyPress(true);
     FormRegistry::instance().unload(QStringLiteral("frmIncorrectSWF"));
 }

@@ -40,7 +40,7 @@ void quietHardware(frmMain& main)
 {
     const int type = Module1.gintSerialComm;
     const bool portOpen = main.MSComm1.portOpen();
-    if (type == Serial232 || type == Serial485) {
+    if (serialConsoles()) {
         if (portOpen)
             SendConsoleResetFrames();
     } else if (type == ExternalController) {

@@ -241,6 +241,8 @@ public:
     MediaPlayer* CorrectIncorrectPlayer = nullptr;
     // The one transceiver object, from the start of the load to the unload.
     std::unique_ptr<Transceiver> kvTransceiver;
+    // What the hardware timers and readers keep between ticks (made on first use).
+    std::shared_ptr<struct HardwareState> m_hardwareState;
 
     // ---- Fields of the window
     std::int16_t mintBoardRows = 0;

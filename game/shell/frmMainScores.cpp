@@ -3,6 +3,7 @@
 #include "game/shell/frmMain.h"
 
 #include "game/engine/Scores.h"
+#include "game/engine/TurnRules.h"
 #include "game/hardware/HardwareRoutines.h"
 #include "game/presentation/frmFSMain.h"
 #include "game/shell/ModuleState.h"
@@ -15,11 +16,6 @@
 namespace {
 constexpr std::int32_t Red = 255;
 constexpr std::int32_t Yellow = 65535;
-
-QString playerCode(int player)
-{
-    return QString::number(138 + player); // "139", "140", "141"
-}
 } // namespace
 
 void frmMain::scoreButton_Click(int player, int Index, bool raise)
@@ -50,7 +46,7 @@ void frmMain::scoreButton_Click(int player, int Index, bool raise)
         && (Module1.gblnLCDDisplays || Module1.gblnNuvoSupport)) {
         SetPlayerScreenScore(player, shown);
         if (MSComm1.portOpen() || Module1.gblnNuvoSupport) {
-            Module1.gstrQormCode = playerCode(player);
+            Module1.gstrQormCode = PlayerQormCode(player);
             SendQormInfo(player);
         }
     }

@@ -95,6 +95,27 @@ TEST(QormInfo, EncodesOneBytePerCharacter)
     EXPECT_EQ(bytes.mid(3, 3).toHex(), QByteArray("5a6feb"));
 }
 
+TEST(QormInfo, CharactersOutsideTheCodePageBecomeOneQuestionMarkEach)
+{
+    struct Case {
+        const char* name;
+        const char* field;
+    } cases[] = {
+        { "\xF0\x9F\x98\x80", "?~~~~~~~~~" }, // one emoji: two UTF-16 halves, one character
+        { "Ann\xE2\x98\x85", "Ann?~~~~~~" }, // a star the code page lacks
+        { "\xF0\x9F\x98\x80" "abcdefghijk", "?abcdefghi" }, // cut after the emoji's one character
+    };
+    for (const Case& c : cases) {
+        QormFields f = Sam();
+        f.name = QString::fromUtf8(c.name);
+        f.fontName = QString::fromUtf8("Font\xF0\x9F\x98\x80");
+        const QByteArray bytes = QormInfo::Encode(QormInfo::Build(f));
+        EXPECT_EQ(bytes.size(), QormInfo::MessageLength) << c.name;
+        EXPECT_EQ(bytes.mid(3, 10), QByteArray(c.field)) << c.name;
+        EXPECT_TRUE(bytes.contains("^Font?~~")) << c.name;
+    }
+}
+
 TEST(StationScoreLines, LinesAndMarkers)
 {
     using namespace StationScoreLines;

@@ -1,10 +1,8 @@
 // The two halves of the hardware start, each run on its own against a pseudo-terminal
 // that plays the consoles or the input/output box.
-#include "game/hardware/HardwareOutputs.h"
 #include "game/hardware/HardwareRoutines.h"
 #include "game/hardware/QormInfo.h"
 #include "game/hardware/frmPlayerScreen.h"
-#include "game/engine/ShowRoutinesHardware.h"
 #include <QGuiApplication>
 #include <QScreen>
 #include "game/shell/ModuleState.h"
@@ -25,7 +23,6 @@ protected:
         FreshFoldersTest::SetUp();
         ResetModuleState();
         FormRegistry::instance().reset();
-        HardwareOutputs::ResetHardwareState();
         boxes = std::make_unique<ScriptedMessageBoxes>();
         Module1.gintComPort = 4;
         Module1.gintPlayers = 3;

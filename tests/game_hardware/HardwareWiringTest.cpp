@@ -1,8 +1,6 @@
 // The hardware routines on the main window's serial port, with a pseudo-terminal playing
 // the consoles or the input/output box byte for byte. Timers are driven by calling their
 // handlers.
-#include "game/engine/ShowRoutinesHardware.h"
-#include "game/hardware/HardwareOutputs.h"
 #include "game/hardware/HardwareRoutines.h"
 #include "game/shell/MainWindowServices.h"
 #include "game/shell/ModuleState.h"
@@ -38,15 +36,14 @@ protected:
         FreshFoldersTest::SetUp();
         ResetModuleState();
         FormRegistry::instance().reset();
-        HardwareOutputs::ResetHardwareState();
         boxes = std::make_unique<ScriptedMessageBoxes>();
-        HardwareOutputs::setLauncher(&launcher);
+        Hardware::setLauncher(&launcher);
         Module1.gintComPort = 3;
         TestEnv::mapPort(3, peer.slavePath());
     }
     void TearDown() override
     {
-        HardwareOutputs::setLauncher(nullptr);
+        Hardware::setLauncher(nullptr);
         FormRegistry::instance().reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         boxes.reset();
@@ -60,7 +57,7 @@ protected:
         main.MSComm1.setSettings(settings);
         main.MSComm1.setInputLen(1);
         EXPECT_EQ(main.MSComm1.open(), SerialLine::Status::Ok);
-        HardwareOutputs::ConnectHardwareTimers(main);
+        Hardware::ConnectHardwareTimers(main);
         return main;
     }
 
@@ -190,11 +187,11 @@ TEST_F(HardwareWiringTest, ClearCommBufferKeepsThePollingState)
     frmMain& main = openMain();
     feed("xyz");
     main.tmrMainTimer->setEnabled(false);
-    HardwareOutputs::ClearCommBuffer();
+    ClearCommBuffer();
     EXPECT_FALSE(main.tmrMainTimer->Enabled());
     EXPECT_EQ(main.MSComm1.inBufferCount(), 0);
     main.tmrMainTimer->setEnabled(true);
-    HardwareOutputs::ClearCommBuffer();
+    ClearCommBuffer();
     EXPECT_TRUE(main.tmrMainTimer->Enabled());
 }
 
@@ -308,7 +305,7 @@ TEST_F(HardwareWiringTest, Serial232PollAndLockedOutReply)
 TEST_F(HardwareWiringTest, ClosedPortIsRetriedAndReported)
 {
     frmMain& main = MainForm();
-    HardwareOutputs::ConnectHardwareTimers(main);
+    Hardware::ConnectHardwareTimers(main);
     Module1.gintSerialComm = 0;
     Module1.gintComPort = 6;
     TestEnv::mapPort(6, TestEnv::root() + "/absent");

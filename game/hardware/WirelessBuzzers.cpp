@@ -1,0 +1,51 @@
+// The two wireless roads into SelectPlayer: the transceiver's presses and the remote keys
+// typed by the keystroke program, both through the routing table.
+#include "game/hardware/HardwareRoutines.h"
+#include "game/hardware/StationScoreLines.h"
+#include "game/hardware/WirelessRouting.h"
+#include "game/presentation/Playback.h"
+#include "game/shell/InterfaceType.h"
+#include "game/shell/ModuleState.h"
+#include "game/shell/ShellRoutines.h"
+#include "game/shell/frmMain.h"
+#include "transceiver/Transceiver.h"
+#include "transceiver/TransceiverData.h"
+
+void kvTransceiver_OnButtonPressed(const std::shared_ptr<TransceiverData>& TRData)
+{
+    frmMain& main = MainForm();
+    const bool questionShown = (main.picQuestion && !main.picQuestion->isHidden())
+        || (main.picQuestionPicture && !main.picQuestionPicture->isHidden());
+    const int cur = Module1.gintCurrentPlayer;
+    if (!TRData || !main.isVisible() || !main.isEnabled() || !questionShown || (cur >= 1 && cur <= 3)
+        || (main.picStandby && !main.picStandby->isHidden())) {
+        return;
+    }
+    const int p = WirelessRouting::RoutedPlayer(Module1.gintRouting, TRData->Remote());
+    if (p == 0) {
+        return;
+    }
+    main.SelectPlayer(p);
+    PlayEventSound(Module1.soundEffect(Module1.gintSoundSet, p));
+    if (main.kvTransceiver) {
+        main.kvTransceiver->LEDOnShort(TRData->Remote());
+    }
+}
+
+void SelectPlayerByRemoteKey(int kind, int digit)
+{
+    const int b = WirelessRouting::BuzzerForRemoteKey(kind, digit);
+    if (b == 0) {
+        return;
+    }
+    const int p = WirelessRouting::RoutedPlayer(Module1.gintRouting, b);
+    if (p == 0) {
+        return;
+    }
+    MainForm().btnSelectPlayer_Click(p - 1);
+    if (Module1.gintSerialComm == PelloryQLMB) {
+        SetRegistryValue(HKEY_CURRENT_USER, QString::fromLatin1(StationScoreLines::KeyPath),
+            StationScoreLines::ValueName(p), StationScoreLines::Marker(p));
+        Module1.gintCurrentPlayer = std::int16_t(p);
+    }
+}
