@@ -1,4 +1,5 @@
 // The media check after a load and the repair dialog that walks the missing files.
+#include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
 #include <gtest/gtest.h>
@@ -136,6 +137,7 @@ TEST_F(MissingMediaTest, APathLongerThanTheFieldIsRefusedAndTheQuestionOfferedAg
     EXPECT_EQ(dialog->txtLocation->text(), m_sets + QStringLiteral("/Pictures/missing3.jpg"));
     EXPECT_TRUE(dialog->btnRepair->isEnabled());
     EXPECT_FALSE(dialog->btnFinished->isEnabled());
+    dialog->grab().save(QDir(QStringLiteral(QUADRIVO_BUILD_DIR)).filePath(QStringLiteral("missing-media.png")));
 
     m_dialogs.answerFile(ScriptedDialogs::chosen({ m_sets + QStringLiteral("/New Pictures/found3.jpg") }));
     ASSERT_TRUE(Vb::pressButton(dialog->btnRepair));
