@@ -15,6 +15,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/MessageBoxes.h"
+#include "platform/ui/OneLineValidator.h"
 #include "platform/ui/UntrappedErrorBox.h"
 
 #include <QApplication>
@@ -102,6 +103,7 @@ frmOptionalHeaders::frmOptionalHeaders()
         auto* box = new QLineEdit(this);
         box->setObjectName(QStringLiteral("txtOptionalHeader_%1").arg(i));
         box->setAlignment(Qt::AlignCenter);
+        OneLineValidator::install(box); // each box is one line of the header file
         box->setGeometry(Twips::toPixels(120), Twips::toPixels(top) + y, Twips::toPixels(7290), Twips::toPixels(615));
         txtOptionalHeader[i] = box;
         btnOpt1Font[i] = button(

@@ -1,8 +1,16 @@
 // Whole set files: the question loop over the fixture files, line ends, the
 // single-byte text, and writes that never leave half a file.
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <condition_variable>
+#include <csignal>
 #include <gtest/gtest.h>
+#include <mutex>
+#include <sys/stat.h>
+#include <thread>
 
 #include "game/gamesets/GameSetFile.h"
 #include "game/gamesets/QuestionLoop.h"
@@ -146,4 +154,91 @@ TEST_F(GameSetFileTest, WritingIntoAMissingFolderIsPathNotFound)
     const FileError error
         = WriteGameSetFile(TestEnv::root() + QStringLiteral("/no/such/folder/set.txt"), { QStringLiteral("Q") });
     EXPECT_EQ(error.number, 76);
+}
+
+// A break pasted into a field once shifted every later line: the next question's
+// answer became a question, and the set read back as garbage.
+TEST_F(GameSetFileTest, ALineBreakInAnyFieldNeverShiftsTheLinesAfterIt)
+{
+    QuestionTable table;
+    table[0].setQuestion(QStringLiteral("Who wrote\r\nthis?"));
+    table[0].setAnswer(QStringLiteral("Nobody\n"));
+    table[0].QuestionType = QStringLiteral("T");
+    table[0].FontName = QStringLiteral("Arial\rBlack");
+    table[1].setQuestion(QStringLiteral("Second"));
+    table[1].setAnswer(QStringLiteral("Two"));
+    table[1].QuestionType = QStringLiteral("T");
+    const QString target = TestEnv::root() + QStringLiteral("/breaks.txt");
+    ASSERT_FALSE(WriteGameSetFile(target, QuestionLines(table, 2)));
+    EXPECT_EQ(GameSetFixtures::readBytes(target).count('\n'), 6);
+
+    QuestionTable back;
+    int count = 0;
+    ASSERT_FALSE(ReadGameSetFile(target, back, count));
+    ASSERT_EQ(count, 2);
+    EXPECT_EQ(back[0].questionText(), QStringLiteral("Who wrote this?"));
+    EXPECT_EQ(back[0].answerText(), QStringLiteral("Nobody"));
+    EXPECT_EQ(back[0].FontName, QStringLiteral("Arial Black"));
+    EXPECT_EQ(back[1].questionText(), QStringLiteral("Second"));
+    EXPECT_EQ(back[1].answerText(), QStringLiteral("Two"));
+}
+
+// The format ends after question 101: what follows is never read, however big.
+TEST_F(GameSetFileTest, AHugeTailAfterTheLastQuestionIsNeverRead)
+{
+    const QString target = TestEnv::root() + QStringLiteral("/huge.txt");
+    ASSERT_TRUE(GameSetFixtures::writeBytes(target, GameSetFixtures::bytes(QStringLiteral("set_101.txt"))));
+    QFile file(target);
+    ASSERT_TRUE(file.resize(qint64(4) << 30)); // a sparse tail of 4 GiB without a line end
+    QuestionTable table;
+    int count = 0;
+    QElapsedTimer elapsed;
+    elapsed.start();
+    ASSERT_FALSE(ReadGameSetFile(target, table, count));
+    EXPECT_EQ(count, 101);
+    EXPECT_EQ(table[100].answerText(), QStringLiteral("Answer 101"));
+    EXPECT_LT(elapsed.elapsed(), 2000);
+}
+
+TEST_F(GameSetFileTest, ASetFromAPipeThatNeverEndsStillLoads)
+{
+    const QString yes = QStandardPaths::findExecutable(QStringLiteral("yes"));
+    if (yes.isEmpty())
+        GTEST_SKIP() << "no yes program";
+    const QString fifo = TestEnv::root() + QStringLiteral("/endless.txt");
+    ASSERT_EQ(::mkfifo(fifo.toLocal8Bit().constData(), 0600), 0);
+    // The shell opens the pipe after it started, so the start does not wait for a reader.
+    QProcess writer;
+    writer.start(QStringLiteral("/bin/sh"),
+        { QStringLiteral("-c"), QStringLiteral("exec \"$0\" 'Endless question' > \"$1\""), yes, fifo });
+    ASSERT_TRUE(writer.waitForStarted());
+
+    // Should the reader not stop by itself, the writer is ended so the test fails instead of hanging.
+    std::mutex mutex;
+    std::condition_variable done;
+    bool finished = false;
+    const pid_t pid = pid_t(writer.processId());
+    std::thread watchdog([&] {
+        std::unique_lock lock(mutex);
+        if (!done.wait_for(lock, std::chrono::seconds(20), [&] { return finished; }))
+            ::kill(pid, SIGKILL);
+    });
+    QuestionTable table;
+    int count = 0;
+    QElapsedTimer elapsed;
+    elapsed.start();
+    const FileError error = ReadGameSetFile(fifo, table, count);
+    const qint64 took = elapsed.elapsed();
+    {
+        std::lock_guard lock(mutex);
+        finished = true;
+    }
+    done.notify_one();
+    watchdog.join();
+    writer.waitForFinished();
+
+    EXPECT_FALSE(error);
+    EXPECT_EQ(count, 101);
+    EXPECT_EQ(table[100].questionText(), QStringLiteral("Endless question"));
+    EXPECT_LT(took, 20000);
 }

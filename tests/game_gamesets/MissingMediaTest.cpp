@@ -1,4 +1,5 @@
 // The media check after a load and the repair dialog that walks the missing files.
+#include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
 #include <gtest/gtest.h>
@@ -117,6 +118,31 @@ TEST_F(MissingMediaTest, ACancelledChooserMovesOnAndCancelRewritesNothing)
     EXPECT_EQ(Module1.gintMissingMediaIndex, 1);
     EXPECT_TRUE(m_main.isEnabled());
     EXPECT_FALSE(dialog->isVisible());
+}
+
+// A path the question field cannot hold is refused as the editor refuses it, and the
+// dialog stays on the question so the operator can choose again.
+TEST_F(MissingMediaTest, APathLongerThanTheFieldIsRefusedAndTheQuestionOfferedAgain)
+{
+    frmDialog2* dialog = loadAndCheck();
+    ASSERT_NE(dialog, nullptr);
+    const QString deep = m_sets + QLatin1Char('/') + QString(250, QLatin1Char('d'));
+    const QString tooLong = deep + QStringLiteral("/found3.jpg");
+    ASSERT_TRUE(GameSetFixtures::touch(tooLong));
+    m_dialogs.answerFile(ScriptedDialogs::chosen({ tooLong }));
+    m_boxes.expect(QStringLiteral("File path exceeds 256 characters in length"));
+    ASSERT_TRUE(Vb::pressButton(dialog->btnRepair));
+    EXPECT_EQ(question(3), m_sets + QStringLiteral("/Pictures/missing3.jpg"));
+    EXPECT_EQ(Module1.gintMissingMediaIndex, 3);
+    EXPECT_EQ(dialog->txtLocation->text(), m_sets + QStringLiteral("/Pictures/missing3.jpg"));
+    EXPECT_TRUE(dialog->btnRepair->isEnabled());
+    EXPECT_FALSE(dialog->btnFinished->isEnabled());
+    dialog->grab().save(QDir(QStringLiteral(QUADRIVO_BUILD_DIR)).filePath(QStringLiteral("missing-media.png")));
+
+    m_dialogs.answerFile(ScriptedDialogs::chosen({ m_sets + QStringLiteral("/New Pictures/found3.jpg") }));
+    ASSERT_TRUE(Vb::pressButton(dialog->btnRepair));
+    EXPECT_EQ(question(3), m_sets + QStringLiteral("/New Pictures/found3.jpg"));
+    EXPECT_EQ(Module1.gintMissingMediaIndex, 8);
 }
 
 TEST_F(MissingMediaTest, ClosingFromTheTitleBarActsAsCancel)

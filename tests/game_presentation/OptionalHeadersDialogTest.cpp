@@ -12,7 +12,9 @@
 #include "tests/common/ScriptedUi.h"
 #include "tests/common/TestEnv.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QFile>
 #include <QLineEdit>
 #include <gtest/gtest.h>
@@ -191,6 +193,22 @@ TEST_F(OptionalHeadersDialogTest, ExitWritesTheBoxesWithoutTakingThemAndAQuoteCa
     ASSERT_TRUE(file.lines[0] && file.lines[3]);
     EXPECT_EQ(file.lines[0]->Text, QStringLiteral("Say 'cheese'"));
     EXPECT_EQ(file.lines[0]->FontName, QStringLiteral("Comic Sans MS"));
+}
+
+TEST_F(OptionalHeadersDialogTest, TypedTextIsSavedAsTypedOnItsOwnLine)
+{
+    OptionalHeadersDialog::Open();
+    box(0)->setText(QStringLiteral("Win 50%1 more"));
+    QApplication::clipboard()->setText(QStringLiteral("Two\r\nlines"));
+    box(1)->paste();
+    EXPECT_EQ(box(1)->text(), QStringLiteral("Two lines"));
+    dialog().mnuFileExit_Click();
+    const HeaderFile::Parsed file = headersTxt();
+    ASSERT_TRUE(file.lines[0] && file.lines[1] && file.lines[3]);
+    EXPECT_EQ(file.lines[0]->Text, QStringLiteral("Win 50%1 more"));
+    EXPECT_EQ(file.lines[0]->ForeColor, QStringLiteral("65535"));
+    EXPECT_EQ(file.lines[0]->BackColor, QStringLiteral("5242880"));
+    EXPECT_EQ(file.lines[1]->Text, QStringLiteral("Two lines"));
 }
 
 TEST_F(OptionalHeadersDialogTest, ReadFromHeaderFileFillsTheBoxesOfTheHiddenDialog)

@@ -40,6 +40,24 @@ TEST(HeaderFileTest, WritesTheTimeAndFourLinesAsTheFormatHasThem)
     EXPECT_EQ(HeaderFile::timeField(QDateTime(QDate(2024, 3, 9), QTime(0, 0))), QStringLiteral("#2024-03-09#"));
 }
 
+// What the operator typed comes back as typed: a "%1" is text, never a place for a
+// later value, and a line break cannot push the lines after it down.
+TEST(HeaderFileTest, TypedPercentPatternsAndLineBreaksComeBackAsTyped)
+{
+    std::array<HeaderFile::BoxLine, 4> lines { cleared(), cleared(), cleared(), cleared() };
+    lines[0] = { QStringLiteral("Win 50%1 more"), QStringLiteral("Font %2%7"), 20, true, false, 255, 16711680 };
+    lines[1] = { QStringLiteral("Two\r\nlines"), QStringLiteral("Arial"), 12, false, false, 0, 65535 };
+    const HeaderFile::Parsed p = HeaderFile::parse(HeaderFile::compose(QDateTime(QDate(2024, 3, 9), QTime()), lines));
+    ASSERT_TRUE(p.lines[0] && p.lines[1] && p.lines[2] && p.lines[3]);
+    EXPECT_EQ(p.lines[0]->Text, QStringLiteral("Win 50%1 more"));
+    EXPECT_EQ(p.lines[0]->FontName, QStringLiteral("Font %2%7"));
+    EXPECT_EQ(p.lines[0]->ForeColor, QStringLiteral("255"));
+    EXPECT_EQ(p.lines[0]->BackColor, QStringLiteral("16711680"));
+    EXPECT_EQ(p.lines[1]->Text, QStringLiteral("Two lines"));
+    EXPECT_EQ(p.lines[1]->BackColor, QStringLiteral("65535"));
+    EXPECT_EQ(p.lines[2]->FontName, QStringLiteral("Comic Sans MS"));
+}
+
 TEST(HeaderFileTest, ReadsQuotedTextsAsTheyStandAndRoundsTheSize)
 {
     const HeaderFile::Parsed p = HeaderFile::parse(fixture("Headers-sample.txt"));

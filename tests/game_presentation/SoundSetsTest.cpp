@@ -56,6 +56,19 @@ TEST(SoundSetFileTest, LineNumberIsSetTimes34PlusEntry)
     EXPECT_EQ(bytes.count("\r\n"), 102);
 }
 
+TEST(SoundSetFileTest, APathWithALineBreakStaysOnItsOwnLine)
+{
+    SoundEffectTable table {};
+    table[1][1] = QStringLiteral("/media/odd\nname.wav");
+    table[1][2] = QStringLiteral("/media/second.wav");
+    const QByteArray bytes = SoundSetFile::compose(table);
+    EXPECT_EQ(bytes.count('\n'), 102);
+    SoundEffectTable back {};
+    ASSERT_EQ(SoundSetFile::apply(bytes, back), SoundSetFile::LineCount);
+    EXPECT_EQ(back[1][1], QStringLiteral("/media/odd name.wav"));
+    EXPECT_EQ(back[1][2], QStringLiteral("/media/second.wav"));
+}
+
 TEST(SoundSetFileTest, ReadingAFileWrittenGivesTheSameTableAndBytes)
 {
     SoundEffectTable table {};

@@ -2,6 +2,7 @@
 // the projector test, and the hand-over to the main window or the interface wizard.
 #include "tests/game_windows/MainWindowFixture.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QProcess>
@@ -233,6 +234,34 @@ TEST_F(StartupChainTest, TheWirelessMakersProgramIsEndedOnlyByItsExactName)
     Startup::ShowSplash();
     FormRegistry::instance().form<frmSplash>(frmSplash::FormName)->tmrSplash->fire();
     EXPECT_TRUE(ravixnets.endsWithin(3000));
+    EXPECT_TRUE(lower.running(300));
+}
+
+// Ravixnets may ignore the request: the start-up goes on at once, and the kill comes
+// from the event loop once the grace period is over.
+TEST_F(StartupChainTest, ARavixnetsThatIgnoresTheRequestIsKilledAfterTheGracePeriod)
+{
+    transceiverAttached = true;
+    NamedProcess ravixnets("Ravixnets", "/bin/sh", { "-c", "trap '' TERM; : > ready; while :; do :; done" });
+    QDeadlineTimer ready(5000);
+    while (!QFile::exists(ravixnets.folder() + "/ready") && !ready.hasExpired())
+        QThread::msleep(10);
+    ASSERT_TRUE(QFile::exists(ravixnets.folder() + "/ready"));
+
+    QElapsedTimer elapsed;
+    elapsed.start();
+    Startup::ShowSplash();
+    FormRegistry::instance().form<frmSplash>(frmSplash::FormName)->tmrSplash->fire();
+    ASSERT_NE(LoadedMainForm(), nullptr);
+    EXPECT_TRUE(LoadedMainForm()->isVisible());
+    // The start-up went on without waiting: the kill comes from the event loop.
+    EXPECT_TRUE(ravixnets.running(300));
+
+    QDeadlineTimer gone(frmSplash::RavixnetsGraceMs + 3000);
+    while (ravixnets.running(20) && !gone.hasExpired())
+        QCoreApplication::processEvents();
+    EXPECT_FALSE(ravixnets.running(0));
+    EXPECT_GE(elapsed.elapsed(), frmSplash::RavixnetsGraceMs);
 }
 
 TEST_F(StartupChainTest, ALowerCaseNameAloneIsNotTheWirelessMakersProgram)

@@ -4,6 +4,7 @@
 #include <QProcessEnvironment>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <malloc.h>
 
 #include "keyprogram/BuzzerKeyRelay.h"
 #include "keyprogram/XKeyInjector.h"
@@ -82,6 +83,23 @@ protected:
     ChildProgram sink { QStringLiteral("keyprogram_keysink") };
     std::unique_ptr<XKeyInjector> injector;
 };
+
+// The layout is read for every character of a show; nothing of it may stay behind.
+TEST_F(XKeyInjectionTest, lookingUpCharactersKeepsNoMemory)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizer's own allocator hides the heap figures (it reports leaks itself)";
+#endif
+    for (int i = 0; i < 20; ++i) // the X library's own caches fill first
+        injector->keyForCharacter(U'a');
+    const std::size_t before = mallinfo2().uordblks;
+    constexpr int Lookups = 2000;
+    for (int i = 0; i < Lookups; ++i)
+        ASSERT_TRUE(injector->keyForCharacter(U'a' + i % 26));
+    const std::size_t after = mallinfo2().uordblks;
+    // A keyboard description left per look-up is far more than 16 bytes.
+    EXPECT_LT(after, before + Lookups * 16) << (after - before) << " bytes kept";
+}
 
 TEST_F(XKeyInjectionTest, charactersArriveInTheFocusedWindow)
 {

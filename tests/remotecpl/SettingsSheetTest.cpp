@@ -148,6 +148,37 @@ TEST_F(SettingsSheetTest, ChannelSixteenAndOkWritesThenCloses)
     EXPECT_FALSE(m_driver->advised());
 }
 
+// A refused write is never shown as saved: the user hears of it, the sheet stays open
+// with Apply on offer, and the next try writes again.
+TEST_F(SettingsSheetTest, ARefusedWriteIsReportedAndThePageStaysChanged)
+{
+    const std::function<void(SettingsSheet&)> applyOrOk[] = {
+        [](SettingsSheet& sheet) { Vb::pressButton(sheet.btnApply); },
+        [](SettingsSheet& sheet) { Vb::pressButton(sheet.btnOK); },
+    };
+    for (const auto& write : applyOrOk) {
+        m_driver = std::make_shared<ScriptedReceiverDriver>();
+        open(0x0004);
+        const int noticesBefore = notices();
+        page().optAnyRemote->click();
+        m_driver->refuseWrites();
+        m_boxes.expect(QStringLiteral("The receiver did not take the remote channel setting"));
+        write(*m_sheet);
+        EXPECT_EQ(m_boxes.log().last().title, QStringLiteral("Wireless Remote Settings"));
+        EXPECT_TRUE(m_sheet->isVisible());
+        EXPECT_TRUE(m_sheet->btnApply->isEnabled());
+        EXPECT_TRUE(page().state().isChanged());
+        EXPECT_EQ(notices(), noticesBefore);
+
+        m_driver->refuseWrites(false);
+        write(*m_sheet);
+        EXPECT_FALSE(m_sheet->btnApply->isEnabled());
+        EXPECT_EQ(writes().size(), 2);
+        EXPECT_EQ(m_driver->GetDriverProperty(ReceiverProperty::ChannelMaskRead).values.value(1), 0xFFFFu);
+        m_sheet.reset();
+    }
+}
+
 TEST_F(SettingsSheetTest, BackToTheSavedChannelIsUnchanged)
 {
     open(0x0100); // channel 9
