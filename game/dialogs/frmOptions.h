@@ -130,6 +130,8 @@ private:
     void LoadOptions();
     void MarkOptionsChanged();
     void fillInterfaceLock();
+    std::array<QRadioButton*, 8> interfaceOptions() const;
+    QRadioButton* interfaceOption(int type) const; // nullptr: no option stands for the type
     void showSample(int player);
 
     std::array<ScreenText, 3> m_styles {};

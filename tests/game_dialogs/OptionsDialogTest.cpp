@@ -198,6 +198,51 @@ TEST_F(OptionsDialogTest, TheWirelessTransceiverLocksEveryInterfaceOptionAndAppl
     EXPECT_EQ(Module1.gintSerialComm, RFTransceiver);
 }
 
+TEST_F(OptionsDialogTest, ACancelledBrumwick150TickAndItsLocksAreGoneAtTheNextShowing)
+{
+    frmOptions& dlg = open();
+    dlg.chkBrumwick150->click();
+    ASSERT_FALSE(dlg.optNoSystem->isEnabled());
+    dlg.btnCancel->click();
+
+    open();
+    EXPECT_FALSE(dlg.chkBrumwick150->isChecked());
+    EXPECT_TRUE(dlg.optSerial232->isChecked());
+    for (QRadioButton* o : { dlg.optSerial232, dlg.optExternalControllerA, dlg.optSerial485, dlg.optExternalControllerD,
+             dlg.optLCDDisplays, dlg.optBrumwick110, dlg.optNoSystem, dlg.optQLMB })
+        EXPECT_TRUE(o->isEnabled()) << o->objectName().toStdString();
+    EXPECT_FALSE(dlg.btnApply->isEnabled());
+    dlg.btnOK->click();
+    EXPECT_FALSE(Module1.gblnBrumwick150);
+    EXPECT_EQ(Module1.gintSerialComm, Serial232);
+}
+
+TEST_F(OptionsDialogTest, TheWirelessLockGoesWithTheWirelessTransceiver)
+{
+    Module1.gintSerialComm = RFTransceiver;
+    frmOptions& dlg = open();
+    dlg.btnCancel->click();
+    Module1.gintSerialComm = Brumwick110; // the wizard chose another interface
+    open();
+    EXPECT_TRUE(dlg.chkBrumwick150->isEnabled());
+    EXPECT_TRUE(dlg.optBrumwick110->isChecked());
+    for (QRadioButton* o : { dlg.optSerial232, dlg.optExternalControllerA, dlg.optNoSystem, dlg.optQLMB })
+        EXPECT_TRUE(o->isEnabled()) << o->objectName().toStdString();
+}
+
+TEST_F(OptionsDialogTest, AStoredValueOutsideItsOptionsShowsNoEarlierUnappliedChoice)
+{
+    frmOptions& dlg = open();
+    Vb::setOptionValue(dlg.optDMDComPort[0][5], true);
+    dlg.btnCancel->click();
+    Module1.gintDMD1ComPort = 20;
+    open();
+    for (QRadioButton* o : dlg.optDMDComPort[0])
+        EXPECT_FALSE(o->isChecked()) << o->objectName().toStdString();
+    dlg.btnOK->click();
+    EXPECT_EQ(Module1.gintDMD1ComPort, 20) << "an array without a selection leaves its global";
+}
+
 TEST_F(OptionsDialogTest, RoutingDefaultsAndTheScreenAdjustLabel)
 {
     frmOptions& dlg = open();
