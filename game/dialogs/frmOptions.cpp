@@ -430,24 +430,30 @@ void frmOptions::tmrExtendDesktop_Timer()
 
 void frmOptions::ForegroundClick(int player)
 {
-    MarkOptionsChanged();
-    ColorRequest request;
-    request.color = lblColors[player - 1]->ForeColor();
-    request.owner = this;
-    const std::int32_t color = ScreenTextStyles::ChosenColor(request.color, Dialogs::current().showColor(request));
-    lblColors[player - 1]->setForeColor(color);
-    m_styles[player - 1].ForeColor = color;
+    ColorClick(player, true);
 }
 
 void frmOptions::BackgroundClick(int player)
 {
+    ColorClick(player, false);
+}
+
+void frmOptions::ColorClick(int player, bool foreground)
+{
     MarkOptionsChanged();
+    Controls::LabelControl* sample = lblColors[player - 1];
     ColorRequest request;
-    request.color = lblColors[player - 1]->BackColor();
+    request.color = foreground ? sample->ForeColor() : sample->BackColor();
     request.owner = this;
     const std::int32_t color = ScreenTextStyles::ChosenColor(request.color, Dialogs::current().showColor(request));
-    lblColors[player - 1]->setBackColor(color);
-    m_styles[player - 1].BackColor = color;
+    ScreenText& style = m_styles[player - 1];
+    if (foreground) {
+        sample->setForeColor(color);
+        style.ForeColor = color;
+    } else {
+        sample->setBackColor(color);
+        style.BackColor = color;
+    }
 }
 
 void frmOptions::FontClick(int player)

@@ -130,6 +130,7 @@ private:
     void LoadOptions();
     void MarkOptionsChanged();
     void fillInterfaceLock();
+    void ColorClick(int player, bool foreground);
     std::array<QRadioButton*, 8> interfaceOptions() const;
     QRadioButton* interfaceOption(int type) const; // nullptr: no option stands for the type
     void showSample(int player);
