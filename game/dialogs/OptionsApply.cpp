@@ -121,18 +121,10 @@ std::int16_t wholeNumber(double value)
     return static_cast<std::int16_t>(std::clamp(std::nearbyint(value), -32768.0, 32767.0));
 }
 
-} // namespace
-
-QString CannotOpenComText(int port)
-{
-    return QStringLiteral("Cannot Open Com") + QString::number(port).trimmed() + QStringLiteral(":");
-}
-
-void ApplyOptions(const OptionsChoices& c, OptionsDevices& devices)
+// Routing, the screens' top, the LEDs and the microphones.
+void applyBoardOptions(const OptionsChoices& c, OptionsDevices& devices)
 {
     ModuleState& m = Module1;
-    bool portChanged = false;
-
     for (int i = 0; i < 20; ++i)
         if (c.routingIndex[i] >= 0)
             m.gintRouting[i + 1] = static_cast<std::int16_t>(c.routingIndex[i] + 1);
@@ -144,12 +136,16 @@ void ApplyOptions(const OptionsChoices& c, OptionsDevices& devices)
         m.gintLedEffects = static_cast<std::int16_t>(c.ledEffect);
     m.gintLedSpeed = static_cast<std::int16_t>(c.ledSpeed);
     m.gblnMicsOnWithBuzzer = c.mics;
+}
 
-    applyMusic(c, devices);
-
+// The interface type and the ports; true when the interface port changed.
+bool applyInterfaceAndPorts(const OptionsChoices& c)
+{
+    ModuleState& m = Module1;
     if (c.interfaceType >= 0)
         m.gintSerialComm = static_cast<std::int16_t>(c.interfaceType);
 
+    bool portChanged = false;
     if (c.comPortElement >= 0 && c.comPortElement != m.gintComPort - 1) {
         m.gintComPort = static_cast<std::int16_t>(c.comPortElement + 1);
         portChanged = true;
@@ -159,24 +155,30 @@ void ApplyOptions(const OptionsChoices& c, OptionsDevices& devices)
     for (int i = 0; i < 3; ++i)
         if (c.dmdPortElement[i] >= 0)
             *signPorts[i] = static_cast<std::int16_t>(c.dmdPortElement[i]);
+    return portChanged;
+}
 
-    if (portChanged)
-        reopenSerialHardware(devices);
-
-    if (m.gblnLCDDisplays) {
-        for (int i = 0; i < 3; ++i) {
-            ScreenText& target = m.gudtScreenText[i];
-            const ScreenText& working = c.styles[i];
-            target.FontName = working.FontName;
-            target.FontSize = wholeNumber(working.FontSize);
-            target.FontItalic = working.FontItalic;
-            target.FontBold = working.FontBold;
-            target.BackColor = working.BackColor;
-            target.ForeColor = working.ForeColor;
-        }
-        devices.SetPlayerScreenColors();
+void applyScreenStyles(const OptionsChoices& c, OptionsDevices& devices)
+{
+    ModuleState& m = Module1;
+    if (!m.gblnLCDDisplays)
+        return;
+    for (int i = 0; i < 3; ++i) {
+        ScreenText& target = m.gudtScreenText[i];
+        const ScreenText& working = c.styles[i];
+        target.FontName = working.FontName;
+        target.FontSize = wholeNumber(working.FontSize);
+        target.FontItalic = working.FontItalic;
+        target.FontBold = working.FontBold;
+        target.BackColor = working.BackColor;
+        target.ForeColor = working.ForeColor;
     }
+    devices.SetPlayerScreenColors();
+}
 
+void applyResolution(const OptionsChoices& c, OptionsDevices& devices)
+{
+    ModuleState& m = Module1;
     static constexpr int Widths[3] = { 640, 800, 1024 };
     static constexpr int Heights[3] = { 480, 600, 768 };
     if (c.lcdResolutionElement >= 0 && c.lcdResolutionElement <= 2) {
@@ -188,15 +190,37 @@ void ApplyOptions(const OptionsChoices& c, OptionsDevices& devices)
     m.gintLCDHeightTwips = static_cast<std::int16_t>(m.gintLCDHeight * 15);
     if (m.gintLCDResolutions != c.loadedLCDResolution)
         devices.ArrangePlayerScreens();
+}
 
+// The Brumwick-150 mode, the Showcue picture time and the full-screen board.
+void applyLastOptions(const OptionsChoices& c)
+{
+    ModuleState& m = Module1;
     if (c.brumwick150) {
         m.gblnBrumwick150 = true;
         m.gintSerialComm = ExternalController;
     } else {
         m.gblnBrumwick150 = false;
     }
-
     if (c.pictureTimerIndex >= 0)
         m.gintQPXPictureTimer = static_cast<std::int16_t>(c.pictureTimerIndex + 5);
     m.gblnFullScreenGameBoard = c.fullScreenGameBoard;
+}
+
+} // namespace
+
+QString CannotOpenComText(int port)
+{
+    return QStringLiteral("Cannot Open Com") + QString::number(port).trimmed() + QStringLiteral(":");
+}
+
+void ApplyOptions(const OptionsChoices& c, OptionsDevices& devices)
+{
+    applyBoardOptions(c, devices);
+    applyMusic(c, devices);
+    if (applyInterfaceAndPorts(c))
+        reopenSerialHardware(devices);
+    applyScreenStyles(c, devices);
+    applyResolution(c, devices);
+    applyLastOptions(c);
 }

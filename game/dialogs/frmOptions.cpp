@@ -57,9 +57,14 @@ template <std::size_t N> int selectedIndex(const std::array<QRadioButton*, N>& o
 
 template <std::size_t N> void selectIndex(const std::array<QRadioButton*, N>& options, int index)
 {
-    // A value outside the array selects nothing; the dialog still opens.
-    if (index >= 0 && index < int(N))
+    // A value outside the array selects nothing, not even an earlier showing's unapplied
+    // choice (Apply would take that as the value); the dialog still opens.
+    if (index >= 0 && index < int(N)) {
         setOptionValue(options[index], true);
+        return;
+    }
+    for (QRadioButton* option : options)
+        setOptionValue(option, false);
 }
 
 void enableAll(std::initializer_list<QWidget*> widgets, bool enabled)
@@ -158,61 +163,66 @@ void frmOptions::MarkOptionsChanged()
         btnApply->setEnabled(true);
 }
 
+std::array<QRadioButton*, 8> frmOptions::interfaceOptions() const
+{
+    return { optSerial232, optExternalControllerA, optSerial485, optExternalControllerD, optLCDDisplays, optBrumwick110,
+        optNoSystem, optQLMB };
+}
+
+QRadioButton* frmOptions::interfaceOption(int type) const
+{
+    switch (type) {
+    case Serial232:
+        return optSerial232;
+    case ExternalController:
+        return optExternalControllerA;
+    case Serial485:
+        return optSerial485;
+    case DotMatrixDisplays:
+        return optExternalControllerD;
+    case LCDDisplays:
+        return optLCDDisplays;
+    case Brumwick110:
+        return optBrumwick110;
+    case PelloryQLMB:
+        return optQLMB;
+    case NoSystem:
+        return optNoSystem;
+    default:
+        return nullptr;
+    }
+}
+
 void frmOptions::fillInterfaceLock()
 {
-    ModuleState& m = Module1;
+    // Every showing starts from the unlocked box: a lock, a tick or a disabled option left
+    // by an earlier showing (a Brumwick-150 tick that was cancelled, the wireless
+    // transceiver's lock) must not outlive the mode that set it.
+    const ModuleState& m = Module1;
+    chkBrumwick150->setEnabled(true);
+    for (QRadioButton* option : interfaceOptions())
+        option->setEnabled(true);
     if (m.gblnBrumwick150) {
         setCheckValue(chkBrumwick150, vbChecked);
         setOptionValue(optExternalControllerA, true);
         enableAll({ optSerial232, optSerial485, optLCDDisplays, optExternalControllerD }, false);
-    } else if (m.gintSerialComm == RFTransceiver) {
-        // The wireless transceiver was found at start-up; its type is not chosen here.
-        setCheckValue(chkBrumwick150, vbUnchecked);
-        chkBrumwick150->setEnabled(false);
-        enableAll({ optNoSystem, optSerial232, optSerial485, optBrumwick110, optExternalControllerA,
-                      optExternalControllerD, optLCDDisplays, optQLMB },
-            false);
     } else {
-        enableAll({ optSerial232, optSerial485, optExternalControllerD, optLCDDisplays }, true);
+        setCheckValue(chkBrumwick150, vbUnchecked);
+        if (m.gintSerialComm == RFTransceiver) {
+            // The wireless transceiver was found at start-up; its type is not chosen here.
+            chkBrumwick150->setEnabled(false);
+            for (QRadioButton* option : interfaceOptions())
+                option->setEnabled(false);
+        }
     }
 
-    QRadioButton* selected = nullptr;
-    switch (m.gintSerialComm) {
-    case Serial232:
-        selected = optSerial232;
-        break;
-    case ExternalController:
-        selected = optExternalControllerA;
-        break;
-    case Serial485:
-        selected = optSerial485;
-        break;
-    case DotMatrixDisplays:
-        selected = optExternalControllerD;
-        break;
-    case LCDDisplays:
-        optLCDDisplays->setEnabled(true);
-        selected = optLCDDisplays;
-        break;
-    case Brumwick110:
-        selected = optBrumwick110;
-        break;
-    case PelloryQLMB:
-        selected = optQLMB;
-        break;
-    case NoSystem:
-        selected = optNoSystem;
-        break;
-    default:
-        break;
-    }
-    if (selected) {
+    if (QRadioButton* selected = interfaceOption(m.gintSerialComm)) {
+        selected->setEnabled(true); // LCD Displays under the Brumwick-150 lock
         setOptionValue(selected, true);
     } else {
         // No option stands for this type: a stale one would be applied as the type.
-        for (QRadioButton* o : { optSerial232, optExternalControllerA, optSerial485, optExternalControllerD,
-                 optLCDDisplays, optBrumwick110, optNoSystem, optQLMB })
-            setOptionValue(o, false);
+        for (QRadioButton* option : interfaceOptions())
+            setOptionValue(option, false);
     }
 }
 
@@ -420,24 +430,30 @@ void frmOptions::tmrExtendDesktop_Timer()
 
 void frmOptions::ForegroundClick(int player)
 {
-    MarkOptionsChanged();
-    ColorRequest request;
-    request.color = lblColors[player - 1]->ForeColor();
-    request.owner = this;
-    const std::int32_t color = ScreenTextStyles::ChosenColor(request.color, Dialogs::current().showColor(request));
-    lblColors[player - 1]->setForeColor(color);
-    m_styles[player - 1].ForeColor = color;
+    ColorClick(player, true);
 }
 
 void frmOptions::BackgroundClick(int player)
 {
+    ColorClick(player, false);
+}
+
+void frmOptions::ColorClick(int player, bool foreground)
+{
     MarkOptionsChanged();
+    Controls::LabelControl* sample = lblColors[player - 1];
     ColorRequest request;
-    request.color = lblColors[player - 1]->BackColor();
+    request.color = foreground ? sample->ForeColor() : sample->BackColor();
     request.owner = this;
     const std::int32_t color = ScreenTextStyles::ChosenColor(request.color, Dialogs::current().showColor(request));
-    lblColors[player - 1]->setBackColor(color);
-    m_styles[player - 1].BackColor = color;
+    ScreenText& style = m_styles[player - 1];
+    if (foreground) {
+        sample->setForeColor(color);
+        style.ForeColor = color;
+    } else {
+        sample->setBackColor(color);
+        style.BackColor = color;
+    }
 }
 
 void frmOptions::FontClick(int player)

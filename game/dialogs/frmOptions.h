@@ -20,6 +20,7 @@ class QTabWidget;
 class VbTimer;
 class VolumeSliderControl;
 namespace Controls {
+class ImageControl;
 class LabelControl;
 }
 namespace Processes {
@@ -39,6 +40,7 @@ public:
     QPushButton* btnOK = nullptr;
     QPushButton* btnCancel = nullptr;
     QPushButton* btnApply = nullptr;
+    std::array<Controls::ImageControl*, 6> imgTabBackground {}; // each tab's background picture
     // "Ports".
     std::array<QRadioButton*, 16> optComPort {};
     QCheckBox* chkRememberLastPort = nullptr;
@@ -128,6 +130,9 @@ private:
     void LoadOptions();
     void MarkOptionsChanged();
     void fillInterfaceLock();
+    void ColorClick(int player, bool foreground);
+    std::array<QRadioButton*, 8> interfaceOptions() const;
+    QRadioButton* interfaceOption(int type) const; // nullptr: no option stands for the type
     void showSample(int player);
 
     std::array<ScreenText, 3> m_styles {};

@@ -2,10 +2,12 @@
 #include "game/dialogs/VolumeSliderControl.h"
 #include "game/dialogs/frmOptions.h"
 #include "game/shell/FormControls.h"
+#include "platform/core/Paths.h"
 #include "platform/ui/VbTimer.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -64,6 +66,28 @@ QGroupBox* frame(QWidget* parent, const QString& name, const QString& caption, d
     return box;
 }
 
+// Keeps a tab's background picture the size of its page, whatever the tab bar leaves.
+class FillPage final : public QObject {
+public:
+    FillPage(QWidget* page, QWidget* picture)
+        : QObject(page)
+        , m_picture(picture)
+    {
+        page->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Resize)
+            m_picture->setGeometry(static_cast<QWidget*>(watched)->rect());
+        return false;
+    }
+
+private:
+    QWidget* m_picture;
+};
+
 // A plain holder, so the option buttons inside it form one group.
 QWidget* group(QWidget* parent, const QString& name, double l, double t, double w, double h)
 {
@@ -87,10 +111,17 @@ void frmOptions::build()
     placeTwips(SSTab1, 120, 120, 6825, 5940);
     const QStringList titles { QStringLiteral("Ports"), QStringLiteral("Interface"), QStringLiteral("Controls"),
         QStringLiteral("Nimbrel Num."), QStringLiteral("LCD"), QStringLiteral("Brumwick Routing") };
+    const char* const pictures[6] = { "Options Ports.bmp", "Options Interface.bmp", "Options Controls.bmp",
+        "Options Numeric.bmp", "Options LCD.bmp", "Options Routing.bmp" };
     std::array<QWidget*, 6> tabs {};
     for (int i = 0; i < 6; ++i) {
         tabs[i] = new QWidget;
         tabs[i]->setObjectName(QStringLiteral("SSTab1_%1").arg(i));
+        // Each tab's own picture, behind its controls; a missing one leaves the plain page.
+        imgTabBackground[i] = new Controls::ImageControl(tabs[i], QStringLiteral("imgTabBackground_%1").arg(i));
+        imgTabBackground[i]->LoadPicture(
+            Paths::programFile(QStringLiteral("\\Images\\") + QString::fromLatin1(pictures[i])));
+        new FillPage(tabs[i], imgTabBackground[i]);
         SSTab1->addTab(tabs[i], titles[i]);
     }
     buildPortsTab(tabs[0]);

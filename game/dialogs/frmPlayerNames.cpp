@@ -1,7 +1,10 @@
 #include "game/dialogs/frmPlayerNames.h"
 
 #include "game/dialogs/PlayerNameOutputs.h"
+#include "game/engine/GameOptions.h"
+#include "game/presentation/frmAnswerPopup.h"
 #include "game/presentation/frmFSMain.h"
+#include "game/presentation/frmFSPlayerNames.h"
 #include "game/shell/FormControls.h"
 #include "game/shell/MainWindowForms.h"
 #include "game/shell/ModuleState.h"
@@ -24,32 +27,11 @@ namespace {
 PlayerNameOutputs* g_outputs = nullptr;
 
 // The projector twin, only while the projector board is in use and the twin is loaded.
-// Its controls carry the same names as this dialog's.
-QWidget* twin()
+frmFSPlayerNames* twin()
 {
     if (!Module1.gblnProjectorActive)
         return nullptr;
-    return FormRegistry::instance().loaded(frmPlayerNames::TwinName);
-}
-
-QLineEdit* twinBox(int index)
-{
-    QWidget* w = twin();
-    return w ? w->findChild<QLineEdit*>(QStringLiteral("txtPlayerName_%1").arg(index)) : nullptr;
-}
-
-void setTwinLabel(const QString& name, const QString& caption)
-{
-    if (QWidget* w = twin())
-        if (auto* label = w->findChild<QLabel*>(name))
-            label->setText(caption);
-}
-
-void setTwinVisible(const QString& name, bool visible)
-{
-    if (QWidget* w = twin())
-        if (auto* control = w->findChild<QWidget*>(name))
-            control->setVisible(visible);
+    return dynamic_cast<frmFSPlayerNames*>(FormRegistry::instance().loaded(frmFSPlayerNames::FormName));
 }
 
 LabelControl* label(
@@ -111,6 +93,10 @@ frmPlayerNames::frmPlayerNames(QWidget* parent)
     cboPenaltyPoints->setObjectName(QStringLiteral("cboPenaltyPoints"));
     placeTwips(cboPenaltyPoints, 3300, 2730, 1200, 360);
     connect(cboPenaltyPoints, &QComboBox::activated, this, &frmPlayerNames::cboPenaltyPoints_Click);
+    // A dialog made afresh after its close box shows the amount in force, so its OK keeps
+    // that amount rather than setting 0 from an empty list.
+    cboPenaltyPoints->addItems(GameOptions::PenaltyItems());
+    cboPenaltyPoints->setCurrentIndex(GameOptions::PenaltySelection(Module1.gintPenaltyPoints).index);
     Label1 = label(this, QStringLiteral("Label1"), QStringLiteral("Buzzer press penalty applies to Trivia Mode C only"),
         240, 3210, 6600, 300);
 
@@ -153,8 +139,10 @@ void frmPlayerNames::Form_Load()
         const bool visible = i < 2 || three;
         txtPlayerName[i]->setVisible(visible);
         lblPlayerPrompt[i]->setVisible(visible);
-        setTwinVisible(QStringLiteral("txtPlayerName_%1").arg(i), visible);
-        setTwinVisible(QStringLiteral("lblPlayer%1Prompt").arg(i + 1), visible);
+        if (frmFSPlayerNames* w = twin()) {
+            w->txtPlayerName[i]->setVisible(visible);
+            w->lblPlayerPrompt[i]->setVisible(visible);
+        }
     }
     frmMain* main = LoadedMainForm();
     if (!main)
@@ -173,15 +161,16 @@ void frmPlayerNames::txtPlayerName_GotFocus(int Index)
     const QString prompt = QStringLiteral("Enter Name For Player %1").arg(Index + 1);
     lblPlayerNamePrompt->setCaption(prompt);
     setWindowTitle(prompt);
-    setTwinLabel(QStringLiteral("lblPlayerNamePrompt"), prompt);
-    if (QWidget* w = twin())
+    if (frmFSPlayerNames* w = twin()) {
+        w->lblPlayerNamePrompt->setCaption(prompt);
         w->setWindowTitle(Index == 0 ? QStringLiteral("Enter Name for Player 1") : prompt);
+    }
 }
 
 void frmPlayerNames::txtPlayerName_Change(int Index)
 {
-    if (QLineEdit* box = twinBox(Index))
-        box->setText(txtPlayerName[Index]->text());
+    if (frmFSPlayerNames* w = twin())
+        w->txtPlayerName[Index]->setText(txtPlayerName[Index]->text());
 }
 
 void frmPlayerNames::cboPenaltyPoints_Click()
@@ -220,8 +209,8 @@ void frmPlayerNames::clearNameBoxes()
 {
     for (QLineEdit* box : txtPlayerName)
         box->clear();
-    for (int i = 0; i < 3; ++i)
-        if (QLineEdit* box = twinBox(i))
+    if (frmFSPlayerNames* w = twin())
+        for (QLineEdit* box : w->txtPlayerName)
             box->clear();
 }
 
@@ -277,14 +266,13 @@ void frmPlayerNames::btnOK_Click()
 void frmPlayerNames::btnCancel_Click()
 {
     clearNameBoxes();
-    if (QWidget* w = twin()) {
-        w->hide();
-        if (QWidget* projector = FormRegistry::instance().loaded(QStringLiteral("frmFSMain")))
-            projector->setEnabled(true);
+    // The projector board comes back whether or not its twin was ever loaded.
+    if (Module1.gblnProjectorActive) {
+        Popups::HideForm(frmFSPlayerNames::FormName);
+        Popups::SetFormEnabled(frmFSMain::FormName, true);
     }
     hide();
-    if (QWidget* main = FormRegistry::instance().loaded(QStringLiteral("frmMain")))
-        main->setEnabled(true);
+    Popups::SetFormEnabled(QStringLiteral("frmMain"), true);
 }
 
 void frmPlayerNames::closeEvent(QCloseEvent* event)

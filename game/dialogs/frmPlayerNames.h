@@ -21,7 +21,6 @@ class frmPlayerNames : public QDialog {
     Q_OBJECT
 public:
     static inline const QString FormName = QStringLiteral("frmPlayerNames");
-    static inline const QString TwinName = QStringLiteral("frmFSPlayerNames");
 
     explicit frmPlayerNames(QWidget* parent = nullptr);
 

@@ -14,41 +14,18 @@
 #include "game/presentation/MediaPlayer.h"
 #include "game/presentation/Playback.h"
 #include "game/shell/InterfaceType.h"
+#include "game/shell/MainWindowLoadOutputs.h"
 #include "game/shell/ModuleState.h"
 #include "game/shell/ShellRoutines.h"
 #include "game/shell/frmMain.h"
 #include "platform/ui/ClickFromCode.h"
 #include "platform/ui/Dialogs.h"
-#include "signctl/Marquee.h"
 
 #include <QComboBox>
 #include <QPushButton>
 
 namespace {
 constexpr std::int32_t White = 16777215;
-
-// What a game-set load does to the devices of the operator's window.
-class MainLoadOutputs final : public GameSetLoadOutputs {
-public:
-    explicit MainLoadOutputs(frmMain& main)
-        : m_main(main)
-    {
-    }
-    QString lblPlayer1(int index) const override { return m_main.lblPlayer1[index]->Caption(); }
-    QString lblPScore(int player) const override { return m_main.scoreLabel(player)->Caption(); }
-    void QuickDisplay(int sign, const QString& p_tText, const QString& p_tColor, const QString& p_tFont,
-        const QString& p_tMode, const QString& p_tSpecial, const QString& p_tPosition) override
-    {
-        if (Marquee* marquee = m_main.marquees()[sign - 1])
-            marquee->QuickDisplay(p_tText, p_tColor, p_tFont, p_tMode, p_tSpecial, p_tPosition);
-    }
-    void ResetPlayerScreen(int screen, const QString&) override { SetPlayerScreenScore(screen, QString()); }
-    void tmrOptionalHeaders(bool enabled) override { m_main.tmrOptionalHeaders->setEnabled(enabled); }
-    void ClearCommBuffer() override { ::ClearCommBuffer(); }
-
-private:
-    frmMain& m_main;
-};
 
 // The players' messages of a start: player 1 highlighted, the others in their colours.
 void startMessages()
@@ -137,7 +114,7 @@ void frmMain::cboList_Click()
     QString path = GameSetListFile(cboList, cboList->currentIndex());
     if (path.isEmpty())
         path = TriviaSetsFolder() + QLatin1Char('/') + cboList->currentText() + QStringLiteral(".txt");
-    MainLoadOutputs outputs(*this);
+    MainWindowLoadOutputs outputs(*this);
     if (LoadGameSet(path, outputs))
         afterGameSetLoad(true);
 }
@@ -160,7 +137,7 @@ void frmMain::btnSelectGame_Click()
     const QString file
         = chosen.outcome == DialogOutcome::Accepted && !chosen.paths.isEmpty() ? chosen.paths.first() : QString();
     if (!file.trimmed().isEmpty()) {
-        MainLoadOutputs outputs(*this);
+        MainWindowLoadOutputs outputs(*this);
         if (LoadGameSet(file.trimmed(), outputs))
             afterGameSetLoad(false);
     }

@@ -8,7 +8,7 @@
 #include <QUrl>
 #include <cmath>
 
-QtMediaPlayer::QtMediaPlayer(QObject* parent)
+QtPlayerBase::QtPlayerBase(QObject* parent)
     : QObject(parent)
     , m_player(new QMediaPlayer(this))
     , m_output(new QAudioOutput(this))
@@ -18,7 +18,7 @@ QtMediaPlayer::QtMediaPlayer(QObject* parent)
     connect(m_player, &QMediaPlayer::mediaStatusChanged, this, [this](QMediaPlayer::MediaStatus status) {
         if (status == QMediaPlayer::EndOfMedia) {
             m_ended = true;
-            emit ended();
+            reachedEnd();
         } else if (status == QMediaPlayer::InvalidMedia) {
             m_player->stop();
         }
@@ -31,9 +31,14 @@ QtMediaPlayer::QtMediaPlayer(QObject* parent)
     });
 }
 
-QtMediaPlayer::~QtMediaPlayer() = default;
+QtPlayerBase::~QtPlayerBase() = default;
 
-void QtMediaPlayer::setFileName(const QString& path)
+QtMediaPlayer::QtMediaPlayer(QObject* parent)
+    : QtPlayerBase(parent)
+{
+}
+
+void QtPlayerBase::setFileName(const QString& path)
 {
     m_fileName = path;
     m_ended = false;
@@ -51,23 +56,23 @@ void QtMediaPlayer::setFileName(const QString& path)
     m_player->play();
 }
 
-double QtMediaPlayer::currentPosition() const
+double QtPlayerBase::currentPosition() const
 {
     return m_player->position() / 1000.0;
 }
 
-void QtMediaPlayer::setCurrentPosition(double seconds)
+void QtPlayerBase::setCurrentPosition(double seconds)
 {
     m_ended = false;
     m_player->setPosition(static_cast<qint64>(std::llround(seconds * 1000.0)));
 }
 
-double QtMediaPlayer::duration() const
+double QtPlayerBase::duration() const
 {
     return m_player->duration() / 1000.0;
 }
 
-float QtMediaPlayer::linearGain(int hundredthsOfDecibel)
+float QtPlayerBase::linearGain(int hundredthsOfDecibel)
 {
     if (hundredthsOfDecibel >= 0)
         return 1.0f;
@@ -76,29 +81,29 @@ float QtMediaPlayer::linearGain(int hundredthsOfDecibel)
     return static_cast<float>(std::pow(10.0, hundredthsOfDecibel / 2000.0));
 }
 
-void QtMediaPlayer::setVolume(int hundredthsOfDecibel)
+void QtPlayerBase::setVolume(int hundredthsOfDecibel)
 {
     m_volume = hundredthsOfDecibel;
     m_output->setVolume(linearGain(hundredthsOfDecibel));
 }
 
-void QtMediaPlayer::play()
+void QtPlayerBase::play()
 {
     m_ended = false;
     m_player->play();
 }
 
-void QtMediaPlayer::pause()
+void QtPlayerBase::pause()
 {
     m_player->pause();
 }
 
-void QtMediaPlayer::stop()
+void QtPlayerBase::stop()
 {
     m_player->stop();
 }
 
-MediaPlayer::State QtMediaPlayer::state() const
+MediaPlayer::State QtPlayerBase::state() const
 {
     if (m_ended)
         return State::Ended;

@@ -1,7 +1,9 @@
 #pragma once
-// The production MediaPlayer: QMediaPlayer with its own QAudioOutput. Without a sound
+// The production MediaPlayers: QMediaPlayer with its own QAudioOutput. Without a sound
 // device GStreamer's automatic sink falls back to a silent clocked sink, so a show still
-// runs (and its sounds still reach their end) on a machine with no audio hardware.
+// runs (and its sounds still reach their end) on a machine with no audio hardware. The
+// sound players and the video player share this state handling; a file that cannot be
+// played leaves a player stopped, quietly.
 #include "game/presentation/MediaPlayer.h"
 
 #include <QObject>
@@ -9,11 +11,10 @@
 class QAudioOutput;
 class QMediaPlayer;
 
-class QtMediaPlayer final : public QObject, public MediaPlayer {
+class QtPlayerBase : public QObject, public MediaPlayer {
     Q_OBJECT
 public:
-    explicit QtMediaPlayer(QObject* parent = nullptr);
-    ~QtMediaPlayer() override;
+    ~QtPlayerBase() override;
 
     void setFileName(const QString& path) override;
     QString fileName() const override { return m_fileName; }
@@ -30,9 +31,11 @@ public:
     // Linear gain of a volume in hundredths of a decibel (0 gives 1.0, -2000 gives 0.1).
     static float linearGain(int hundredthsOfDecibel);
 
-signals:
+protected:
+    explicit QtPlayerBase(QObject* parent);
+    QMediaPlayer* mediaPlayer() const { return m_player; }
     // The file has played to its end.
-    void ended();
+    virtual void reachedEnd() { }
 
 private:
     QMediaPlayer* m_player;
@@ -40,4 +43,17 @@ private:
     QString m_fileName;
     int m_volume = 0;
     bool m_ended = false;
+};
+
+class QtMediaPlayer final : public QtPlayerBase {
+    Q_OBJECT
+public:
+    explicit QtMediaPlayer(QObject* parent = nullptr);
+
+signals:
+    // The file has played to its end.
+    void ended();
+
+protected:
+    void reachedEnd() override { emit ended(); }
 };

@@ -6,6 +6,7 @@
 #include "game/presentation/frmFSCorrectSWF.h"
 #include "game/presentation/frmFSHideQuestion.h"
 #include "game/presentation/frmFSIncorrectSWF.h"
+#include "game/presentation/frmFSPlayerNames.h"
 #include "game/presentation/frmIncorrectSWF.h"
 #include "game/presentation/frmQPX.h"
 #include "game/shell/ModuleState.h"
@@ -15,8 +16,8 @@
 
 #include <cmath>
 
-AnswerPopup::AnswerPopup(const QString& name, double widthTwips, double heightTwips)
-    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint)
+AnswerPopup::AnswerPopup(const QString& name, double widthTwips, double heightTwips, Qt::WindowFlags flags)
+    : QWidget(nullptr, flags)
     , m_width(widthTwips)
     , m_height(heightTwips)
 {
@@ -45,6 +46,7 @@ void RegisterPopupForms()
     forms.registerForm(QStringLiteral("frmBonus"), [] { return new frmBonus; });
     forms.registerForm(QStringLiteral("frmFSBonus"), [] { return new frmFSBonus; });
     forms.registerForm(QStringLiteral("frmFSHideQuestion"), [] { return new frmFSHideQuestion; });
+    forms.registerForm(frmFSPlayerNames::FormName, [] { return new frmFSPlayerNames; });
 }
 
 void SetFormEnabled(const QString& name, bool enabled)

@@ -1,7 +1,8 @@
 #pragma once
-// What the small windows over the boards share: a frameless window of a fixed client
-// size in twips, placed in screen twips, and the steps by which they give the boards
-// back. A pop-up disables the boards while it is up and enables them again itself.
+// What the small windows over the boards share: a window of a fixed client size in
+// twips (frameless unless it says otherwise), placed in screen twips, and the steps by
+// which they give the boards back. A pop-up disables the boards while it is up and
+// enables them again itself.
 #include <QString>
 #include <QWidget>
 
@@ -16,7 +17,8 @@ public:
     double heightTwips() const { return m_height; }
 
 protected:
-    AnswerPopup(const QString& name, double widthTwips, double heightTwips);
+    AnswerPopup(const QString& name, double widthTwips, double heightTwips,
+        Qt::WindowFlags flags = Qt::Tool | Qt::FramelessWindowHint);
 
 private:
     double m_left = 0;

@@ -2,6 +2,7 @@
 
 #include "game/engine/BoardLayout.h"
 #include "game/engine/ShowRoutines.h"
+#include "game/presentation/BoardImages.h"
 #include "game/presentation/PictureFit.h"
 #include "game/shell/ModuleState.h"
 #include "game/shell/ShellRoutines.h"
@@ -75,7 +76,22 @@ void frmFSMain::build()
 {
     imgBackground = image(this, QStringLiteral("imgBackground"), 0, 0, 15255, 11175);
     imgBackground->setPicture(programPicture(QStringLiteral("Images/Background.bmp")));
+    buildSquares();
+    buildPlayerBoxes();
+    buildQuestionPanels();
+    buildHeaderAndLabels();
+    tmrFSFlipPlayerPiece = new VbTimer(this, 10, false);
 
+    // Stacking as designed: pictures and labels lie on the window itself, the panels
+    // (and the name and score boxes) above them; the standby picture covers everything.
+    for (QWidget* w :
+        std::initializer_list<QWidget*> { picPlayer[0], picPlayer[1], picPlayer[2], picPlayer1Score, picPlayer2Score,
+            picPlayer3Score, txtOptionalHeading, picQuestion, picSound, picQuestionPicture, picStandby })
+        w->raise();
+}
+
+void frmFSMain::buildSquares()
+{
     static const char* letters = "ABCDEF";
     const QPixmap blank = programPicture(QStringLiteral("Images/Blank-100.bmp"));
     imgHoskEntry = image(this, QStringLiteral("imgHoskEntry"), 2160, 1440, 1760, 1340);
@@ -91,7 +107,10 @@ void frmFSMain::build()
             connect(imgSquares[k][c], &ImageControl::Click, this, [k, c] { MainForm().imgSquare_Click(k, c); });
         }
     }
+}
 
+void frmFSMain::buildPlayerBoxes()
+{
     const QPixmap box = programPicture(QStringLiteral("Images/scorebox.bmp"));
     std::array<PictureBoxControl**, 3> scoreBoxes { &picPlayer1Score, &picPlayer2Score, &picPlayer3Score };
     for (int i = 0; i < 3; ++i) {
@@ -118,7 +137,10 @@ void frmFSMain::build()
         Label11[i]->setFont(designFont(QStringLiteral("MS Sans Serif"), 12, true));
         Label11[i]->Move(0, 0, 1170, 375);
     }
+}
 
+void frmFSMain::buildQuestionPanels()
+{
     picStandby = panel(this, QStringLiteral("picStandby"), 0, 0, 15300, 11205);
     imgStandby = image(picStandby, QStringLiteral("imgStandby"), 0, 0, 15300, 11205);
 
@@ -155,7 +177,10 @@ void frmFSMain::build()
     picQuestionPicture = panel(this, QStringLiteral("picQuestionPicture"), 0, 0, 15300, 9855);
     picImageResize = image(picQuestionPicture, QStringLiteral("picImageResize"), 0, 0, 1335, 1515);
     picQuestionPicture->hide();
+}
 
+void frmFSMain::buildHeaderAndLabels()
+{
     txtOptionalHeading = new QLineEdit(this);
     txtOptionalHeading->setObjectName(QStringLiteral("txtOptionalHeading"));
     txtOptionalHeading->setReadOnly(true);
@@ -181,15 +206,6 @@ void frmFSMain::build()
     lblWinner->setFont(designFont(QStringLiteral("Arial"), 42, true));
     lblWinner->Move(2100, 1440, 11000, 8355);
     lblWinner->hide();
-
-    tmrFSFlipPlayerPiece = new VbTimer(this, 10, false);
-
-    // Stacking as designed: pictures and labels lie on the window itself, the panels
-    // (and the name and score boxes) above them; the standby picture covers everything.
-    for (QWidget* w :
-        std::initializer_list<QWidget*> { picPlayer[0], picPlayer[1], picPlayer[2], picPlayer1Score, picPlayer2Score,
-            picPlayer3Score, txtOptionalHeading, picQuestion, picSound, picQuestionPicture, picStandby })
-        w->raise();
 }
 
 void frmFSMain::Form_Load()
@@ -274,26 +290,7 @@ bool frmFSMain::MakeFSGameBoard(int pintWidth, int pintHeight, int pintNumOfBtns
         return false;
     ResetFSSquarePictures();
     HideFSBoardImages();
-    const auto& corner = layout->corner;
-    imgHoskEntry->Move(corner.left, corner.top, corner.width, corner.height);
-    for (int k = 0; k < 6; ++k) {
-        if (!layout->shown[k])
-            continue;
-        const auto& head = layout->columnHeads[k];
-        imgHeads[k]->Move(head.left, head.top, head.width, head.height);
-        imgHeads[k]->show();
-        const auto& row = layout->rowHeads[k];
-        imgRowHeads[k]->Move(row.left, row.top, row.width, row.height);
-        imgRowHeads[k]->show();
-    }
-    for (int r = 0; r < 6; ++r)
-        for (int c = 0; c < 6; ++c) {
-            if (!layout->squareShown(r, c))
-                continue;
-            const auto& sq = layout->squares[r][c];
-            imgSquares[r][c]->Move(sq.left, sq.top, sq.width, sq.height);
-            imgSquares[r][c]->show();
-        }
+    Board::PlaceBoardImages(*layout, imgHoskEntry, imgHeads, imgRowHeads, imgSquares);
     return true;
 }
 

@@ -100,6 +100,10 @@ protected:
 
 private:
     void build();
+    void buildSquares(); // the corner, the row and column heads and the 36 squares
+    void buildPlayerBoxes(); // names and scores
+    void buildQuestionPanels(); // standby, question, sound and picture panels
+    void buildHeaderAndLabels(); // header line, key command and winner text
     void Form_Load();
     void Form_Unload();
     void ResetFSSquarePictures();

@@ -72,6 +72,17 @@ frmOptionalHeaders::frmOptionalHeaders()
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, QColor(0, 0, 80));
     setPalette(palette);
+    const int y = buildMenu();
+    setFixedSize(Twips::toPixels(9990), Twips::toPixels(4005) + y);
+    buildBoxes(y);
+    buildButtons(y);
+    connectHandlers();
+    ClearHeaderBoxes();
+    Form_Load();
+}
+
+int frmOptionalHeaders::buildMenu()
+{
     auto* bar = new QMenuBar(this);
     QMenu* mnuFile = bar->addMenu(QStringLiteral("&File"));
     mnuFileOpen = mnuFile->addAction(QStringLiteral("&Open"));
@@ -83,8 +94,11 @@ frmOptionalHeaders::frmOptionalHeaders()
     bar->setPalette(QApplication::palette(bar));
     const int y = bar->sizeHint().height();
     bar->setGeometry(0, 0, Twips::toPixels(9990), y);
-    setFixedSize(Twips::toPixels(9990), Twips::toPixels(4005) + y);
+    return y;
+}
 
+void frmOptionalHeaders::buildBoxes(int y)
+{
     Image1 = new Controls::ImageControl(this, QStringLiteral("Image1"));
     Image1->Move(0, 0, 9990, 4005);
     Image1->move(0, y);
@@ -112,16 +126,25 @@ frmOptionalHeaders::frmOptionalHeaders()
             this, QStringLiteral("btnOpt1Fg_%1").arg(i), QStringLiteral("Font Color"), 8190, top + 120, 870, 375, y);
         btnOpt1Bg[i] = button(
             this, QStringLiteral("btnOpt1Bg_%1").arg(i), QStringLiteral("Background"), 9090, top + 120, 870, 375, y);
-        connect(btnOpt1Font[i], &QPushButton::clicked, this, [this, i] { btnOpt1Font_Click(i); });
-        connect(btnOpt1Fg[i], &QPushButton::clicked, this, [this, i] { btnOpt1Fg_Click(i); });
-        connect(btnOpt1Bg[i], &QPushButton::clicked, this, [this, i] { btnOpt1Bg_Click(i); });
     }
+}
+
+void frmOptionalHeaders::buildButtons(int y)
+{
     btnOpen = button(this, QStringLiteral("btnOpen"), QStringLiteral("Open"), 120, 3300, 1215, 495, y);
     btnSave = button(this, QStringLiteral("btnSave"), QStringLiteral("Save"), 1455, 3300, 1215, 495, y);
     btnCancel = button(this, QStringLiteral("btnCancel"), QStringLiteral("Cancel"), 5640, 3300, 1215, 495, y);
     btnClearAll = button(this, QStringLiteral("btnClearAll"), QStringLiteral("Clear All"), 6975, 3300, 1215, 495, y);
     btnOK = button(this, QStringLiteral("btnOK"), QStringLiteral("OK"), 8310, 3300, 1215, 495, y);
+}
 
+void frmOptionalHeaders::connectHandlers()
+{
+    for (int i = 0; i < 4; ++i) {
+        connect(btnOpt1Font[i], &QPushButton::clicked, this, [this, i] { btnOpt1Font_Click(i); });
+        connect(btnOpt1Fg[i], &QPushButton::clicked, this, [this, i] { btnOpt1Fg_Click(i); });
+        connect(btnOpt1Bg[i], &QPushButton::clicked, this, [this, i] { btnOpt1Bg_Click(i); });
+    }
     connect(btnOpen, &QPushButton::clicked, this, &frmOptionalHeaders::mnuFileOpen_Click);
     connect(btnSave, &QPushButton::clicked, this, &frmOptionalHeaders::mnuFileSave_Click);
     connect(btnCancel, &QPushButton::clicked, this, &frmOptionalHeaders::btnCancel_Click);
@@ -131,9 +154,6 @@ frmOptionalHeaders::frmOptionalHeaders()
     connect(mnuFileSave, &QAction::triggered, this, &frmOptionalHeaders::mnuFileSave_Click);
     connect(mnuFileSaveAs, &QAction::triggered, this, &frmOptionalHeaders::mnuFileSaveAs_Click);
     connect(mnuFileExit, &QAction::triggered, this, &frmOptionalHeaders::mnuFileExit_Click);
-
-    ClearHeaderBoxes();
-    Form_Load();
 }
 
 void frmOptionalHeaders::Form_Load()
@@ -287,26 +307,33 @@ void frmOptionalHeaders::btnOpt1Font_Click(int Index)
 
 void frmOptionalHeaders::btnOpt1Fg_Click(int Index)
 {
-    QLineEdit* box = txtOptionalHeader[Index];
-    ColorRequest request;
-    request.color = HeaderBoxForeColor(box);
-    request.owner = this;
-    const ColorResult chosen = Dialogs::current().showColor(request);
-    const std::int32_t colour = chosen.outcome == DialogOutcome::Accepted ? chosen.color : request.color;
-    SetHeaderBoxColors(box, colour, HeaderBoxBackColor(box));
-    Module1.gudtOptionalHeaders[Index].ForeColor = QString::number(colour);
+    pickColor(Index, true);
 }
 
 void frmOptionalHeaders::btnOpt1Bg_Click(int Index)
 {
+    pickColor(Index, false);
+}
+
+void frmOptionalHeaders::pickColor(int Index, bool foreground)
+{
     QLineEdit* box = txtOptionalHeader[Index];
+    const std::int32_t fore = HeaderBoxForeColor(box);
+    const std::int32_t back = HeaderBoxBackColor(box);
     ColorRequest request;
-    request.color = HeaderBoxBackColor(box);
+    request.color = foreground ? fore : back;
     request.owner = this;
     const ColorResult chosen = Dialogs::current().showColor(request);
+    // A cancelled dialog hands back the colour it started from.
     const std::int32_t colour = chosen.outcome == DialogOutcome::Accepted ? chosen.color : request.color;
-    SetHeaderBoxColors(box, HeaderBoxForeColor(box), colour);
-    Module1.gudtOptionalHeaders[Index].BackColor = QString::number(colour);
+    OptionalHeader& h = Module1.gudtOptionalHeaders[Index];
+    if (foreground) {
+        SetHeaderBoxColors(box, colour, back);
+        h.ForeColor = QString::number(colour);
+    } else {
+        SetHeaderBoxColors(box, fore, colour);
+        h.BackColor = QString::number(colour);
+    }
 }
 
 void frmOptionalHeaders::mnuFileOpen_Click()

@@ -63,6 +63,11 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    int buildMenu(); // its height in pixels: the client area's twips start below it
+    void buildBoxes(int y);
+    void buildButtons(int y);
+    void connectHandlers();
+    void pickColor(int Index, bool foreground);
     void Form_Load();
     bool writeHeaderFile(const QString& path, const QString& procedure);
     void hideAndGiveBack(bool focusMain);

@@ -286,6 +286,12 @@ void frmSoundEffects::closeEvent(QCloseEvent* event)
     QDialog::closeEvent(event);
 }
 
+void frmSoundEffects::reject()
+{
+    Form_Unload();
+    QDialog::reject();
+}
+
 void frmSoundEffects::Form_Unload()
 {
     if (m_unloaded)

@@ -4,6 +4,7 @@
 #include "game/engine/BoardLayout.h"
 #include "game/engine/BoardTable.h"
 #include "game/engine/ShowRoutines.h"
+#include "game/presentation/BoardImages.h"
 #include "game/presentation/frmFSMain.h"
 #include "game/shell/ModuleState.h"
 
@@ -18,28 +19,7 @@ void frmMain::MakeGameBoard(int squareWidth, int squareHeight, int n)
     ClearBoardArray();
     ClearBoardPictures();
     HideGameBoard();
-    const auto& corner = layout->corner;
-    imgHoskEntry->Move(corner.left, corner.top, corner.width, corner.height);
-    const auto cols = columnHeads();
-    const auto rows = rowHeads();
-    for (int k = 0; k < 6; ++k) {
-        if (!layout->shown[k])
-            continue;
-        const auto& head = layout->columnHeads[k];
-        cols[k]->Move(head.left, head.top, head.width, head.height);
-        cols[k]->show();
-        const auto& row = layout->rowHeads[k];
-        rows[k]->Move(row.left, row.top, row.width, row.height);
-        rows[k]->show();
-    }
-    for (int r = 0; r < 6; ++r)
-        for (int c = 0; c < 6; ++c) {
-            if (!layout->squareShown(r, c))
-                continue;
-            const auto& sq = layout->squares[r][c];
-            imgSquares[r][c]->Move(sq.left, sq.top, sq.width, sq.height);
-            imgSquares[r][c]->show();
-        }
+    Board::PlaceBoardImages(*layout, imgHoskEntry, columnHeads(), rowHeads(), imgSquares);
 }
 
 void frmMain::ClearBoardArray()

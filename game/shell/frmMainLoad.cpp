@@ -103,7 +103,10 @@ void frmMain::loadPictures()
                                                   : DataFolderPath(QStringLiteral("Quadrivo\\") + name);
         };
         imgStandby->LoadPicture(path(QStringLiteral("quadrivo.bmp")));
-        SetBonusPicture(Controls::loadPictureFile(path(QStringLiteral("Bonus.bmp"))));
+        // A picture that cannot be read leaves the control's picture, as the other two do.
+        const QPixmap bonus = Controls::loadPictureFile(path(QStringLiteral("Bonus.bmp")));
+        if (!bonus.isNull())
+            SetBonusPicture(bonus);
         imgHeader->LoadPicture(path(QStringLiteral("header.bmp")));
         break;
     }

@@ -22,6 +22,8 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QImage>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -196,6 +198,51 @@ TEST_F(OptionsDialogTest, TheWirelessTransceiverLocksEveryInterfaceOptionAndAppl
     EXPECT_EQ(Module1.gintSerialComm, RFTransceiver);
 }
 
+TEST_F(OptionsDialogTest, ACancelledBrumwick150TickAndItsLocksAreGoneAtTheNextShowing)
+{
+    frmOptions& dlg = open();
+    dlg.chkBrumwick150->click();
+    ASSERT_FALSE(dlg.optNoSystem->isEnabled());
+    dlg.btnCancel->click();
+
+    open();
+    EXPECT_FALSE(dlg.chkBrumwick150->isChecked());
+    EXPECT_TRUE(dlg.optSerial232->isChecked());
+    for (QRadioButton* o : { dlg.optSerial232, dlg.optExternalControllerA, dlg.optSerial485, dlg.optExternalControllerD,
+             dlg.optLCDDisplays, dlg.optBrumwick110, dlg.optNoSystem, dlg.optQLMB })
+        EXPECT_TRUE(o->isEnabled()) << o->objectName().toStdString();
+    EXPECT_FALSE(dlg.btnApply->isEnabled());
+    dlg.btnOK->click();
+    EXPECT_FALSE(Module1.gblnBrumwick150);
+    EXPECT_EQ(Module1.gintSerialComm, Serial232);
+}
+
+TEST_F(OptionsDialogTest, TheWirelessLockGoesWithTheWirelessTransceiver)
+{
+    Module1.gintSerialComm = RFTransceiver;
+    frmOptions& dlg = open();
+    dlg.btnCancel->click();
+    Module1.gintSerialComm = Brumwick110; // the wizard chose another interface
+    open();
+    EXPECT_TRUE(dlg.chkBrumwick150->isEnabled());
+    EXPECT_TRUE(dlg.optBrumwick110->isChecked());
+    for (QRadioButton* o : { dlg.optSerial232, dlg.optExternalControllerA, dlg.optNoSystem, dlg.optQLMB })
+        EXPECT_TRUE(o->isEnabled()) << o->objectName().toStdString();
+}
+
+TEST_F(OptionsDialogTest, AStoredValueOutsideItsOptionsShowsNoEarlierUnappliedChoice)
+{
+    frmOptions& dlg = open();
+    Vb::setOptionValue(dlg.optDMDComPort[0][5], true);
+    dlg.btnCancel->click();
+    Module1.gintDMD1ComPort = 20;
+    open();
+    for (QRadioButton* o : dlg.optDMDComPort[0])
+        EXPECT_FALSE(o->isChecked()) << o->objectName().toStdString();
+    dlg.btnOK->click();
+    EXPECT_EQ(Module1.gintDMD1ComPort, 20) << "an array without a selection leaves its global";
+}
+
 TEST_F(OptionsDialogTest, RoutingDefaultsAndTheScreenAdjustLabel)
 {
     frmOptions& dlg = open();
@@ -321,16 +368,40 @@ TEST(DisplaySettingsProgram, TheFirstInstalledKnownProgramByAbsolutePath)
     EXPECT_EQ(gnome->arguments, QStringList { QStringLiteral("display") });
 }
 
+TEST_F(OptionsDialogTest, EveryTabHasItsOwnBackgroundPicture)
+{
+    const QString names[6] = { "Ports", "Interface", "Controls", "Numeric", "LCD", "Routing" };
+    for (int i = 0; i < 6; ++i) {
+        QImage picture(20, 10, QImage::Format_RGB32);
+        picture.fill(QColor(10 * i, 100, 200));
+        const QString path = programDir() + QStringLiteral("/Images/Options ") + names[i] + QStringLiteral(".bmp");
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        ASSERT_TRUE(picture.save(path, "BMP"));
+    }
+    frmOptions& dlg = open();
+    for (int i = 0; i < 6; ++i) {
+        SCOPED_TRACE(i);
+        Controls::ImageControl* image = dlg.imgTabBackground[i];
+        EXPECT_EQ(image->parentWidget(), dlg.SSTab1->widget(i));
+        EXPECT_EQ(image->Picture().toImage().pixelColor(1, 1), QColor(10 * i, 100, 200));
+        dlg.SSTab1->setCurrentIndex(i);
+        dlg.grab();
+        EXPECT_EQ(image->geometry(), dlg.SSTab1->widget(i)->rect()) << "the picture fills its page";
+        EXPECT_EQ(dlg.SSTab1->widget(i)->childAt(2, 2), image) << "behind every control";
+    }
+}
+
 TEST_F(OptionsDialogTest, GrabEveryTab)
 {
+    const QString staged = TestEnv::stagedProgramDir();
+    if (!staged.isEmpty())
+        qputenv("QUADRIVO_PROGRAM_DIR", staged.toLocal8Bit());
     Module1.gstrBgMusicFileName.clear();
     frmOptions& dlg = open();
-    const QString dir = qEnvironmentVariable("QUADRIVO_GRAB_DIR");
     for (int i = 0; i < dlg.SSTab1->count(); ++i) {
         dlg.SSTab1->setCurrentIndex(i);
         const QPixmap shot = dlg.grab();
         EXPECT_FALSE(shot.isNull());
-        if (!dir.isEmpty())
-            shot.save(QDir(dir).filePath(QStringLiteral("frmOptions_%1.png").arg(i)));
+        shot.save(QStringLiteral(QUADRIVO_GRAB_DIR "/frmOptions_%1.png").arg(i));
     }
 }

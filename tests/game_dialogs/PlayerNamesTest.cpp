@@ -7,11 +7,13 @@
 #include "game/engine/GameOptions.h"
 #include "game/engine/PlayerNamesEntry.h"
 #include "game/presentation/frmFSMain.h"
+#include "game/presentation/frmFSPlayerNames.h"
 #include "game/shell/FormControls.h"
 #include "game/shell/InterfaceType.h"
 #include "game/shell/Main.h"
 #include "game/shell/ModuleState.h"
 #include "game/shell/frmMain.h"
+#include "platform/core/Twips.h"
 #include "platform/ui/ClickFromCode.h"
 #include "platform/ui/FormRegistry.h"
 #include "tests/common/ScriptedUi.h"
@@ -20,8 +22,12 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <functional>
 
 namespace {
 class RecordedOutputs final : public PlayerNameOutputs {
@@ -46,19 +52,6 @@ public:
     }
 };
 
-// A stand-in for the projector's twin: the same boxes and labels by name.
-QWidget* makeTwin()
-{
-    auto* twin = new QWidget;
-    twin->setObjectName(frmPlayerNames::TwinName);
-    for (int i = 0; i < 3; ++i) {
-        auto* box = new QLineEdit(twin);
-        box->setObjectName(QStringLiteral("txtPlayerName_%1").arg(i));
-        new Controls::LabelControl(twin, QStringLiteral("lblPlayer%1Prompt").arg(i + 1));
-    }
-    new Controls::LabelControl(twin, QStringLiteral("lblPlayerNamePrompt"));
-    return twin;
-}
 } // namespace
 
 class PlayerNamesTest : public FreshFoldersTest {
@@ -187,47 +180,133 @@ TEST_F(PlayerNamesTest, LcdScreensGetAllThreeNamesAndMessagesOnlyWithAPortOrWire
         (QStringList { QStringLiteral("qorm 1 139"), QStringLiteral("qorm 2 140"), QStringLiteral("qorm 3 141") }));
 }
 
-TEST_F(PlayerNamesTest, TheTwinFollowsKeystrokesPromptsAndClosingOnlyWithTheProjector)
+namespace {
+// A keystroke as the keyboard delivers it to a widget (a key it ignores goes on to its window).
+void press(QWidget* target, int key, const QString& text = QString())
 {
-    QWidget* twinWindow = makeTwin();
-    FormRegistry::instance().registerForm(frmPlayerNames::TwinName, [twinWindow] { return twinWindow; });
-    auto* twinBox = twinWindow->findChild<QLineEdit*>(QStringLiteral("txtPlayerName_1"));
+    QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QCoreApplication::sendEvent(target, &event);
+}
+} // namespace
 
-    PlayerNamesEntry::Open(1); // projector not in use: the twin is never touched
-    dialog->txtPlayerName[1]->setText(QStringLiteral("kim"));
-    EXPECT_TRUE(twinBox->text().isEmpty());
-    EXPECT_FALSE(twinWindow->isVisible());
-    dialog->btnCancel->click();
-
-    Module1.gblnProjectorActive = true;
+TEST_F(PlayerNamesTest, WithoutTheProjectorTheTwinIsNeverLoaded)
+{
     PlayerNamesEntry::Open(1);
-    EXPECT_TRUE(twinWindow->isVisible());
-    dialog->txtPlayerName[1]->setText(QStringLiteral("kim"));
-    EXPECT_EQ(twinBox->text(), QStringLiteral("kim"));
-    dialog->txtPlayerName_GotFocus(0);
-    EXPECT_EQ(dialog->lblPlayerNamePrompt->Caption(), QStringLiteral("Enter Name For Player 1"));
-    EXPECT_EQ(twinWindow->windowTitle(), QStringLiteral("Enter Name for Player 1"));
-    dialog->btnClearAll->click();
-    EXPECT_TRUE(twinBox->text().isEmpty());
-    dialog->btnCancel->click();
-    EXPECT_FALSE(twinWindow->isVisible());
+    press(dialog->txtPlayerName[1], Qt::Key_K, QStringLiteral("k"));
+    dialog->btnOK->click();
+    EXPECT_FALSE(FormRegistry::instance().isLoaded(frmFSPlayerNames::FormName));
 }
 
-TEST_F(PlayerNamesTest, Grab)
+TEST_F(PlayerNamesTest, TheTwinShowsEveryKeystrokePromptAndCaptionOfTheDialog)
 {
+    Module1.gblnProjectorActive = true;
+    Module1.gintPlayers = 2;
+    frmFSMain& projector = ProjectorForm();
+    PlayerNamesEntry::Open(1);
+    auto* twin = FormRegistry::instance().form<frmFSPlayerNames>(frmFSPlayerNames::FormName);
+    ASSERT_TRUE(twin);
+    EXPECT_TRUE(twin->isVisible());
+    EXPECT_FALSE(projector.isEnabled());
+    EXPECT_FALSE(twin->txtPlayerName[2]->isVisibleTo(twin)) << "two players: no third box on the projector";
+    EXPECT_FALSE(twin->lblPlayerPrompt[2]->isVisibleTo(twin));
+
+    dialog->txtPlayerName[1]->clear(); // "PLAYER 2" from the label
+    EXPECT_TRUE(twin->txtPlayerName[1]->text().isEmpty());
+    for (const char c : { 'k', 'i', 'm' })
+        press(dialog->txtPlayerName[1], Qt::Key_A + (c - 'a'), QString(QLatin1Char(c)));
+    EXPECT_EQ(twin->txtPlayerName[1]->text(), QStringLiteral("kim"));
+    press(dialog->txtPlayerName[1], Qt::Key_Backspace);
+    EXPECT_EQ(twin->txtPlayerName[1]->text(), QStringLiteral("ki"));
+
+    dialog->txtPlayerName_GotFocus(0);
+    EXPECT_EQ(twin->lblPlayerNamePrompt->Caption(), QStringLiteral("Enter Name For Player 1"));
+    EXPECT_EQ(twin->windowTitle(), QStringLiteral("Enter Name for Player 1"));
+    dialog->txtPlayerName_GotFocus(1);
+    EXPECT_EQ(twin->windowTitle(), QStringLiteral("Enter Name For Player 2"));
+
+    dialog->btnClearAll->click();
+    EXPECT_TRUE(twin->txtPlayerName[1]->text().isEmpty());
+    dialog->txtPlayerName[0]->setText(QStringLiteral("ann"));
+    dialog->btnOK->click();
+    EXPECT_FALSE(twin->isVisible());
+    EXPECT_TRUE(twin->txtPlayerName[0]->text().isEmpty());
+    EXPECT_TRUE(projector.isEnabled());
+    EXPECT_EQ(projector.lblPlayer[0]->Caption(), QStringLiteral("ANN"));
+}
+
+TEST_F(PlayerNamesTest, EveryWayOutHidesTheTwinAndGivesBothBoardsBack)
+{
+    Module1.gblnProjectorActive = true;
+    frmFSMain& projector = ProjectorForm();
+    const struct {
+        const char* way;
+        std::function<void(frmPlayerNames&)> leave;
+    } ways[] = {
+        { "OK", [](frmPlayerNames& d) { d.btnOK->click(); } },
+        { "Cancel", [](frmPlayerNames& d) { d.btnCancel->click(); } },
+        { "Esc in a name box", [](frmPlayerNames& d) { press(d.txtPlayerName[0], Qt::Key_Escape); } },
+        { "close box", [](frmPlayerNames& d) { d.close(); } },
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.way);
+        PlayerNamesEntry::Open(0);
+        frmPlayerNames& open = PlayerNamesForm();
+        open.txtPlayerName[0]->setText(QStringLiteral("zed"));
+        QWidget* twin = FormRegistry::instance().loaded(frmFSPlayerNames::FormName);
+        ASSERT_TRUE(twin);
+        ASSERT_FALSE(projector.isEnabled());
+        way.leave(open);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_FALSE(twin->isVisible());
+        EXPECT_TRUE(static_cast<frmFSPlayerNames*>(twin)->txtPlayerName[0]->text().isEmpty());
+        EXPECT_TRUE(projector.isEnabled());
+        EXPECT_TRUE(main->isEnabled());
+    }
+}
+
+TEST_F(PlayerNamesTest, TheTwinSitsCentredOnTheProjectorBoardAndOnThePrimaryScreensHeight)
+{
+    Module1.gblnProjectorActive = true;
+    Module1.glngSecondaryLeft = 15360;
+    Module1.glngSecondaryTop = 4000; // the height ignores the origin's top
+    const frmFSMain& projector = ProjectorForm();
+    PlayerNamesEntry::Open(0);
+    auto* twin = FormRegistry::instance().form<frmFSPlayerNames>(frmFSPlayerNames::FormName);
+    ASSERT_TRUE(twin);
+    const double boardWidth = Twips::fromPixels(projector.width());
+    const double screenHeight = Twips::fromPixels(QGuiApplication::primaryScreen()->geometry().height());
+    EXPECT_DOUBLE_EQ(twin->leftTwips(), 15360 + boardWidth / 2 - 12840 / 2.0);
+    EXPECT_DOUBLE_EQ(twin->topTwips(), screenHeight / 2 - 8190 / 2.0);
+    EXPECT_EQ(twin->pos(), QPoint(Twips::toPixels(int(twin->leftTwips())), Twips::toPixels(int(twin->topTwips()))));
+    EXPECT_EQ(twin->size(), QSize(856, 546));
+    dialog->btnCancel->click();
+}
+
+TEST_F(PlayerNamesTest, GrabTheDialogAndItsTwin)
+{
+    const QString staged = TestEnv::stagedProgramDir();
+    if (!staged.isEmpty())
+        qputenv("QUADRIVO_PROGRAM_DIR", staged.toLocal8Bit());
+    Module1.gblnProjectorActive = true;
+    ProjectorForm();
     PlayerNamesEntry::Open(0);
     dialog->txtPlayerName[0]->setText(QStringLiteral("Ann"));
-    const QString dir = qEnvironmentVariable("QUADRIVO_GRAB_DIR");
+    dialog->txtPlayerName[1]->setText(QStringLiteral("Bo"));
     const QPixmap shot = dialog->grab();
     EXPECT_FALSE(shot.isNull());
-    if (!dir.isEmpty())
-        shot.save(QDir(dir).filePath(QStringLiteral("frmPlayerNames.png")));
+    shot.save(QStringLiteral(QUADRIVO_GRAB_DIR "/frmPlayerNames.png"));
+    QWidget* twin = FormRegistry::instance().loaded(frmFSPlayerNames::FormName);
+    ASSERT_TRUE(twin);
+    const QPixmap twinShot = twin->grab();
+    EXPECT_FALSE(twinShot.isNull());
+    twinShot.save(QStringLiteral(QUADRIVO_GRAB_DIR "/frmFSPlayerNames.png"));
     dialog->btnCancel->click();
 }
 
-TEST_F(PlayerNamesTest, TheCloseBoxCancelsAndTheFreshDialogHasAnEmptyPenaltyList)
+TEST_F(PlayerNamesTest, AfterTheCloseBoxAFreshDialogKeepsThePenaltyAmount)
 {
-    Module1.gintPenaltyPoints = 5;
+    Vb::setListIndex(dialog->cboPenaltyPoints, 11);
+    ASSERT_EQ(Module1.gintPenaltyPoints, 20);
     PlayerNamesEntry::Open(0);
     dialog->txtPlayerName[0]->setText(QStringLiteral("zed"));
     dialog->close();
@@ -235,10 +314,11 @@ TEST_F(PlayerNamesTest, TheCloseBoxCancelsAndTheFreshDialogHasAnEmptyPenaltyList
     EXPECT_TRUE(main->isEnabled());
     EXPECT_EQ(label(0), QStringLiteral("PLAYER 1"));
     EXPECT_FALSE(FormRegistry::instance().isLoaded(frmPlayerNames::FormName));
-    // Only the main window's load fills the list, so OK now sets no amount.
+
     PlayerNamesEntry::Open(0);
     frmPlayerNames& fresh = PlayerNamesForm();
-    EXPECT_EQ(fresh.cboPenaltyPoints->count(), 0);
+    EXPECT_EQ(fresh.cboPenaltyPoints->count(), 12);
+    EXPECT_EQ(fresh.cboPenaltyPoints->currentText(), QStringLiteral("20"));
     fresh.btnOK->click();
-    EXPECT_EQ(Module1.gintPenaltyPoints, 0);
+    EXPECT_EQ(Module1.gintPenaltyPoints, 20);
 }

@@ -42,6 +42,8 @@ protected:
     void TearDown() override
     {
         FormRegistry::instance().reset();
+        // The unloaded windows go now, while the players' log they write to still exists.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         Showcue::setPlayerFactory({});
         Playback::setShowcueHandler(nullptr);
     }

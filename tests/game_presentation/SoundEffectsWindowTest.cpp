@@ -12,8 +12,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QTableWidget>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -138,6 +140,47 @@ TEST_F(SoundEffectsWindowTest, DeleteEmptiesTheEntryOnlyWhenTheWindowCloses)
     EXPECT_EQ(SoundSetFile::apply(readAll(SoundSetFile::soundsDatPath()), onDisk), 102);
     EXPECT_EQ(onDisk[1][1], QString());
     EXPECT_EQ(onDisk[3][34], QStringLiteral("C:\\Show\\zed.mp3"));
+}
+
+TEST_F(SoundEffectsWindowTest, EveryWayOutAppliesTheDeletesSavesAndStopsThePreview)
+{
+    auto key = [](QWidget* target, int code) {
+        QKeyEvent press(QEvent::KeyPress, code, Qt::NoModifier);
+        QCoreApplication::sendEvent(target, &press);
+    };
+    const struct {
+        const char* way;
+        std::function<void(frmSoundEffects&)> leave;
+    } ways[] = {
+        { "Save and Exit", [](frmSoundEffects& w) { w.btnSaveExit->click(); } },
+        { "menu item", [](frmSoundEffects& w) { w.mnuSave->trigger(); } },
+        { "close box", [](frmSoundEffects& w) { w.close(); } },
+        { "Esc in the grid", [&key](frmSoundEffects& w) { key(w.Grid1, Qt::Key_Escape); } },
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.way);
+        Module1.gstrSoundEffects[1][1] = QStringLiteral("C:\\Show\\ring.wav");
+        QFile::remove(SoundSetFile::soundsDatPath());
+        m_log.clear();
+        frmSoundEffects window;
+        window.show();
+        window.Grid1->setCurrentCell(1, 1);
+        key(window.Grid1, Qt::Key_Delete);
+        window.bPreview->setChecked(true);
+        window.Grid1->setCurrentCell(33, 3);
+        window.Grid1_Click();
+        ASSERT_TRUE(m_log.contains(QStringLiteral("EventPlayer file C:\\Show\\zed.mp3")));
+        m_log.clear();
+
+        way.leave(window);
+        EXPECT_FALSE(window.isVisible());
+        EXPECT_EQ(Module1.gstrSoundEffects[1][1], QString());
+        EXPECT_TRUE(m_log.contains(QStringLiteral("EventPlayer stop")));
+        SoundEffectTable onDisk {};
+        EXPECT_EQ(SoundSetFile::apply(readAll(SoundSetFile::soundsDatPath()), onDisk), 102);
+        EXPECT_EQ(onDisk[1][1], QString());
+        EXPECT_EQ(onDisk[3][34], QStringLiteral("C:\\Show\\zed.mp3"));
+    }
 }
 
 TEST_F(SoundEffectsWindowTest, CancelledImportShowsTheNamesAgainSoADeleteIsUndone)

@@ -4,11 +4,13 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QImage>
 #include <QPushButton>
 #include <QRadioButton>
 
 #include "game/dialogs/frmPlayerNames.h"
+#include "game/presentation/frmBonus.h"
 #include "game/shell/SettingsStore.h"
 #include "game/shell/ShellRoutines.h"
 #include "platform/core/KeyStore.h"
@@ -264,6 +266,23 @@ TEST_F(MainWindowLoad, PictureSourceChoosesStandbyHeaderAndBonusPictures)
     frmMain& again = loadMainWindow();
     EXPECT_EQ(again.imgStandby->Picture().toImage().pixelColor(1, 1), QColor(Qt::blue));
     EXPECT_TRUE(again.imgHeader->Picture().isNull()) << "a missing picture leaves the control as it was";
+}
+
+TEST_F(MainWindowLoad, AnUnreadableBonusPictureLeavesTheBonusWindowsPicture)
+{
+    QFile bonusFile(programDir() + "/Bonus.bmp");
+    ASSERT_TRUE(bonusFile.open(QIODevice::WriteOnly));
+    bonusFile.write("not a picture");
+    bonusFile.close();
+    ASSERT_TRUE(writePicture(programDir() + "/header.bmp", Qt::green));
+    Module1.gintPictureSource = 3;
+    frmMain& main = MainForm();
+    auto* bonus = FormRegistry::instance().form<frmBonus>(QStringLiteral("frmBonus"));
+    ASSERT_TRUE(bonus);
+    bonus->imgBonus->setPicture(solidPicture(Qt::red));
+    main.Show();
+    EXPECT_EQ(bonus->imgBonus->Picture().toImage().pixelColor(1, 1), QColor(Qt::red));
+    EXPECT_EQ(main.imgHeader->Picture().toImage().pixelColor(1, 1), QColor(Qt::green)) << "the load goes on";
 }
 
 TEST_F(MainWindowLoad, AMissingPieceFileKeepsTheDesignPictureAndTheLoadGoesOn)

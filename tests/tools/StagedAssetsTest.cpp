@@ -72,6 +72,12 @@ const PictureCase Pictures[] = {
     { "Images/Button Pause.png", 24, 24 },
     { "Images/Button Rewind.png", 24, 24 },
     { "Images/Button Stop.png", 24, 24 },
+    { "Images/Options Ports.bmp", 455, 372 },
+    { "Images/Options Interface.bmp", 455, 372 },
+    { "Images/Options Controls.bmp", 455, 372 },
+    { "Images/Options Numeric.bmp", 455, 372 },
+    { "Images/Options LCD.bmp", 455, 372 },
+    { "Images/Options Routing.bmp", 455, 372 },
 };
 
 // The default media set, the claim and skip sounds, and the answer-animation sounds.

@@ -5,6 +5,7 @@
 #include "tools/assetgen/Animations.h"
 #include "tools/assetgen/AssetOutput.h"
 #include "tools/assetgen/BoardPictures.h"
+#include "tools/assetgen/DialogPictures.h"
 #include "tools/assetgen/MediaSet.h"
 #include "tools/assetgen/ShowCards.h"
 #include "tools/assetgen/SoundEffects.h"
@@ -28,6 +29,7 @@ int main(int argc, char** argv)
     AssetOutput out(args.at(1));
     BoardPictures::write(out);
     ShowCards::write(out);
+    DialogPictures::write(out);
     SoundEffects::write(out);
     Animations::write(out);
     MediaSet::write(out);
