@@ -199,7 +199,7 @@ KeyTree::Key* KeyTree::ensureKey(const QString& path)
         }
         spelled = spelled.isEmpty() ? parts.at(i) : spelled + QLatin1Char('\\') + parts.at(i);
         m_index.insert(foldedPath(prefix), m_keys.size());
-        m_keys.append(Key { spelled, {} });
+        m_keys.append(Key { spelled, {}, {} });
     }
     return findKeyMutable(parts);
 }
