@@ -3,7 +3,8 @@
 // own: the question editor's Open, Save and Save As, the optional headers' Save As and
 // the sound-table export. It goes through the Dialogs service, so tests script it.
 //
-// Every argument is optional; name them with designated initializers:
+// Every argument is optional (each member has an initializer, so one left out is no warning);
+// name them with designated initializers:
 //   SaveFileDialog::ShowFileDialog({.pstrFilter = "Game Sets(*.txt)|*.txt", .pblnOpen = false});
 #include <QString>
 #include <QStringList>
@@ -14,12 +15,12 @@
 
 struct ShowFileDialogArgs {
     std::int32_t plngFlags = 0; // OpenFileFlags
-    QString pstrInitialFolder; // empty: the current folder
-    QString pstrFilter; // "Description|pattern|Description|pattern..."
+    QString pstrInitialFolder {}; // empty: the current folder
+    QString pstrFilter {}; // "Description|pattern|Description|pattern..."
     std::int16_t pintFilterIndex = 1; // 1-based
-    QString pstrDefaultExt;
-    QString pstrProposedName;
-    QString pstrDialogTitle; // empty: the dialog's own title
+    QString pstrDefaultExt {};
+    QString pstrProposedName {};
+    QString pstrDialogTitle {}; // empty: the dialog's own title
     QWidget* plngOwnerWindow = nullptr;
     bool pblnOpen = true; // false: the save dialog
 };

@@ -1,6 +1,7 @@
 // The flip and flash of a claimed square as step sequences.
 #include "game/engine/AnimationFlash.h"
 #include "game/engine/AnimationFlip.h"
+#include "tests/common/CaseNames.h"
 
 #include <gtest/gtest.h>
 #include <vector>
@@ -46,6 +47,11 @@ struct Layout {
     int shrinkTicks;
 };
 
+void PrintTo(const Layout& l, std::ostream* os)
+{
+    *os << (l.projector ? "projector " : "operator ") << l.grid << "x" << l.grid;
+}
+
 class FlipLayouts : public ::testing::TestWithParam<Layout> { };
 
 TEST_P(FlipLayouts, ReturnsExactlyToTheLaidOutSquare)
@@ -68,7 +74,8 @@ TEST_P(FlipLayouts, ReturnsExactlyToTheLaidOutSquare)
 INSTANTIATE_TEST_SUITE_P(Boards, FlipLayouts,
     ::testing::Values(Layout { 3, false, 1155, 5585, 4 }, Layout { 4, false, 915, 5345, 4 },
         Layout { 5, false, 750, 5180, 4 }, Layout { 3, true, 2010, 1440 + 2070, 5 },
-        Layout { 4, true, 1608, 1440 + 1668, 5 }, Layout { 5, true, 1340, 1440 + 1400, 5 }));
+        Layout { 4, true, 1608, 1440 + 1668, 5 }, Layout { 5, true, 1340, 1440 + 1400, 5 }),
+    PrintedCaseName());
 
 TEST(Flip, ThreeByThreeHeightSequence)
 {

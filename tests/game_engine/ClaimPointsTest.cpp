@@ -3,8 +3,8 @@
 #include "game/engine/ClaimPoints.h"
 #include "game/engine/ClaimSettings.h"
 #include "game/engine/Scores.h"
+#include "tests/common/CaseNames.h"
 
-#include <QRegularExpression>
 #include <QStringList>
 #include <gtest/gtest.h>
 
@@ -34,6 +34,11 @@ struct Fixture {
     int points;
     bool lined;
 };
+
+void PrintTo(const Fixture& f, std::ostream* os)
+{
+    *os << f.name;
+}
 
 class ClaimFixtures : public ::testing::TestWithParam<Fixture> { };
 
@@ -95,12 +100,7 @@ const Fixture fixtures[] = {
         false },
 };
 
-INSTANTIATE_TEST_SUITE_P(
-    Boards, ClaimFixtures, ::testing::ValuesIn(fixtures), [](const ::testing::TestParamInfo<Fixture>& info) {
-        QString name = QString::fromLatin1(info.param.name);
-        name.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]")), QStringLiteral("_"));
-        return name.toStdString();
-    });
+INSTANTIATE_TEST_SUITE_P(Boards, ClaimFixtures, ::testing::ValuesIn(fixtures), PrintedCaseName());
 
 TEST(ClaimPoints, LinesLookOnlyInsideTheBoardSize)
 {

@@ -132,8 +132,9 @@ TEST_F(HeadersTxtTest, FreshFileIsAppliedAndCountsTheLeadingLines)
         EXPECT_TRUE(ApplyHeadersFile(now));
         EXPECT_EQ(Module1.gintOptionalHeaderCount, c.count) << c.minutesBefore;
         EXPECT_EQ(Module1.gblnOptionalHeaders, c.inUse) << c.minutesBefore;
-        if (c.inUse)
+        if (c.inUse) {
             EXPECT_EQ(Module1.gudtOptionalHeaders[3].Text, QStringLiteral("Caf\u00e9, sponsors"));
+        }
     }
 }
 

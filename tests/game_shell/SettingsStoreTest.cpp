@@ -244,8 +244,9 @@ TEST_F(SettingsStoreTest, TheExitWritesEveryKeyInItsTextFormAndTheLoadReadsThemB
     EXPECT_FALSE(SettingsStore::storedText(QStringLiteral("Bonus")));
     EXPECT_FALSE(SettingsStore::storedText(QStringLiteral("ShowBaseHeader")));
     for (const SettingsStore::Key& k : SettingsStore::keys()) {
-        if (k.savedAtExit)
+        if (k.savedAtExit) {
             EXPECT_TRUE(SettingsStore::storedText(k.name)) << k.name.toStdString() << " was not written";
+        }
     }
 
     const ModuleState saved = m;

@@ -4,6 +4,7 @@
 #include "game/engine/BoardLayout.h"
 #include "game/engine/BoardTable.h"
 #include "game/shell/ModuleState.h"
+#include "tests/common/CaseNames.h"
 
 using Board::TwipsRect;
 
@@ -14,6 +15,11 @@ struct OperatorCase {
     std::vector<int> lefts; // columns 1..n
     std::vector<int> tops; // rows 1..n
 };
+
+void PrintTo(const OperatorCase& c, std::ostream* os)
+{
+    *os << c.n << "x" << c.n;
+}
 
 class OperatorLayout : public ::testing::TestWithParam<OperatorCase> { };
 
@@ -47,7 +53,8 @@ TEST_P(OperatorLayout, SquaresHeadsAndCornerSitOnTheLattice)
 INSTANTIATE_TEST_SUITE_P(Sizes, OperatorLayout,
     ::testing::Values(OperatorCase { 3, 1410, 1155, { 2390, 3980, 5570 }, { 5585, 6770, 7955 } },
         OperatorCase { 4, 1095, 915, { 2075, 3350, 4625, 5900 }, { 5345, 6290, 7235, 8180 } },
-        OperatorCase { 5, 885, 750, { 1865, 2930, 3995, 5060, 6125 }, { 5180, 5960, 6740, 7520, 8300 } }));
+        OperatorCase { 5, 885, 750, { 1865, 2930, 3995, 5060, 6125 }, { 5180, 5960, 6740, 7520, 8300 } }),
+    PrintedCaseName());
 
 struct ProjectorCase {
     int n, w, h;
@@ -55,6 +62,11 @@ struct ProjectorCase {
     std::vector<int> tops;
     int right, bottom;
 };
+
+void PrintTo(const ProjectorCase& c, std::ostream* os)
+{
+    *os << c.n << "x" << c.n;
+}
 
 class ProjectorLayout : public ::testing::TestWithParam<ProjectorCase> { };
 
@@ -83,7 +95,8 @@ INSTANTIATE_TEST_SUITE_P(Sizes, ProjectorLayout,
     ::testing::Values(ProjectorCase { 3, 2640, 2010, { 4860, 7560, 10260 }, { 3510, 5580, 7650 }, 12900, 9660 },
         ProjectorCase { 4, 2112, 1608, { 4332, 6504, 8676, 10848 }, { 3108, 4776, 6444, 8112 }, 12960, 9720 },
         ProjectorCase {
-            5, 1760, 1340, { 3980, 5800, 7620, 9440, 11260 }, { 2840, 4240, 5640, 7040, 8440 }, 13020, 9780 }));
+            5, 1760, 1340, { 3980, 5800, 7620, 9440, 11260 }, { 2840, 4240, 5640, 7040, 8440 }, 13020, 9780 }),
+    PrintedCaseName());
 
 TEST(ProjectorLayout, FiveByFivePlacesImg44AndHidesRowAndColumnFive)
 {

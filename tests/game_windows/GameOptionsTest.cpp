@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "game/engine/GameOptions.h"
+#include "tests/common/CaseNames.h"
 
 using namespace GameOptions;
 
@@ -53,6 +54,11 @@ struct SelectionCase {
     int value;
 };
 
+void PrintTo(const SelectionCase& c, std::ostream* os)
+{
+    *os << c.what << " stored " << c.stored;
+}
+
 class StoredSelection : public ::testing::TestWithParam<SelectionCase> { };
 
 TEST_P(StoredSelection, PicksEntryAndCheckedValue)
@@ -81,7 +87,8 @@ INSTANTIATE_TEST_SUITE_P(Settings, StoredSelection,
         SelectionCase { "PenaltyPoints", PenaltySelection, 20, 11, 20 },
         SelectionCase { "PenaltyPoints", PenaltySelection, 10, 10, 10 },
         SelectionCase { "PenaltyPoints", PenaltySelection, 15, 0, 0 },
-        SelectionCase { "PenaltyPoints", PenaltySelection, -1, 0, 0 }));
+        SelectionCase { "PenaltyPoints", PenaltySelection, -1, 0, 0 }),
+    PrintedCaseName());
 
 TEST(ValueLists, StoredIndexOutsideTheListTakesTheDefault)
 {

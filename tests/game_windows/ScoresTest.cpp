@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "game/engine/Scores.h"
+#include "tests/common/CaseNames.h"
 
 using namespace Scores;
 
@@ -13,6 +14,11 @@ struct ButtonCase {
     bool raise;
     std::optional<std::int32_t> result;
 };
+
+void PrintTo(const ButtonCase& c, std::ostream* os)
+{
+    *os << c.score << (c.raise ? " raised by " : " lowered by ") << ScoreStep(c.index);
+}
 
 class ScoreButtons : public ::testing::TestWithParam<ButtonCase> { };
 
@@ -32,7 +38,8 @@ INSTANTIATE_TEST_SUITE_P(Limits, ScoreButtons,
         ButtonCase { 0, 5, false, -1 }, ButtonCase { 0, 0, true, 100'000 },
         ButtonCase { 900'000, 0, true, std::nullopt },
         ButtonCase { 1'500'000, 5, false, 1'499'999 }, // a claim may have gone past the top
-        ButtonCase { 2'147'483'647, 0, false, 2'147'383'647 }, ButtonCase { -2'147'483'647, 0, true, -2'147'383'647 }));
+        ButtonCase { 2'147'483'647, 0, false, 2'147'383'647 }, ButtonCase { -2'147'483'647, 0, true, -2'147'383'647 }),
+    PrintedCaseName());
 
 TEST(ScoreSteps, FromOneHundredThousandDownToOne)
 {

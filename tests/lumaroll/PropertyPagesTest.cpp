@@ -129,8 +129,9 @@ protected:
         const QImage image = frame.grab().toImage();
         EXPECT_FALSE(image.isNull());
         const QString dir = qEnvironmentVariable("LUMAROLL_GRAB_DIR");
-        if (!dir.isEmpty())
+        if (!dir.isEmpty()) {
             EXPECT_TRUE(image.save(dir + QLatin1Char('/') + name + QStringLiteral(".png")));
+        }
     }
 
     Marquee m_control;

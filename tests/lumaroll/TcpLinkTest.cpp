@@ -215,8 +215,9 @@ TEST_F(TcpSign, ControlDestroyedInTheMiddleOfADisplayOperation)
                 ASSERT_TRUE(m->InitializeAdv(32, true));
             }
             ASSERT_TRUE(m->ChangeMode(QStringLiteral("TEMPLATE")));
-            if (QLatin1String(name) == QLatin1String("AlarmAcknowledgeAll"))
+            if (QLatin1String(name) == QLatin1String("AlarmAcknowledgeAll")) {
                 ASSERT_TRUE(m->AlarmAdd());
+            }
             int passes = 0;
             QTimer everyPass;
             QObject::connect(&everyPass, &QTimer::timeout, [&] {
@@ -226,10 +227,12 @@ TEST_F(TcpSign, ControlDestroyedInTheMiddleOfADisplayOperation)
             everyPass.start(0);
             const bool result = operation(*m);
             everyPass.stop();
-            if (nth == 1)
+            if (nth == 1) {
                 EXPECT_TRUE(m.isNull()) << name;
-            if (!m)
+            }
+            if (!m) {
                 EXPECT_FALSE(result) << name << " " << nth;
+            }
             delete m.data();
         }
     }
