@@ -21,6 +21,7 @@
 #include "game/engine/BoardLayout.h"
 #include "game/engine/JudgingWindow.h"
 #include "game/engine/frmGameInProgress.h"
+#include "game/presentation/frmFSPlayerNames.h"
 
 using Controls::isVisibleFlag;
 
@@ -728,6 +729,13 @@ protected:
         }
         if (covering.isEmpty() && !fs.isEnabled())
             return QStringLiteral("projector: disabled with no window open");
+        // The audience sees the names being typed exactly while the operator types them.
+        const auto shown = [](const QString& name) {
+            const QWidget* w = loadedForm(name);
+            return w && w->isVisible();
+        };
+        if (shown(frmFSPlayerNames::FormName) != shown(frmPlayerNames::FormName))
+            return QStringLiteral("projector: the names twin shows while the names dialog does not, or the reverse");
         if (covering.isEmpty() && !main.isEnabled())
             return QStringLiteral("main: disabled with no window open");
         return {};
