@@ -21,6 +21,7 @@
 #include "game/engine/BoardLayout.h"
 #include "game/engine/JudgingWindow.h"
 #include "game/engine/frmGameInProgress.h"
+#include "game/presentation/frmFSPlayerNames.h"
 
 using Controls::isVisibleFlag;
 
@@ -264,7 +265,6 @@ protected:
     {
         TearDown();
         SetUp();
-        m_namesClosedBy = -1;
         Module1.gblnProjectorActive = run.projector;
         frmMain& main = load();
         for (int i = 0; i < 3; ++i)
@@ -502,7 +502,6 @@ protected:
             break;
         case K::CloseNames: {
             auto* names = static_cast<frmPlayerNames*>(loadedForm(frmPlayerNames::FormName));
-            m_namesClosedBy = action.a;
             if (action.a == 0)
                 names->btnOK->click();
             else if (action.a == 1)
@@ -728,13 +727,15 @@ protected:
             if (w->isVisible() && w != &main && w != &fs && !name.startsWith(QStringLiteral("frmFS")))
                 covering << name;
         }
-        if (covering.isEmpty() && !fs.isEnabled()) {
-            // The names dialog's projector twin is still to come: until it gives the
-            // projector board back, Cancel and the dialog's frame leave it disabled.
-            if (m_namesClosedBy > 0)
-                return {};
+        if (covering.isEmpty() && !fs.isEnabled())
             return QStringLiteral("projector: disabled with no window open");
-        }
+        // The audience sees the names being typed exactly while the operator types them.
+        const auto shown = [](const QString& name) {
+            const QWidget* w = loadedForm(name);
+            return w && w->isVisible();
+        };
+        if (shown(frmFSPlayerNames::FormName) != shown(frmPlayerNames::FormName))
+            return QStringLiteral("projector: the names twin shows while the names dialog does not, or the reverse");
         if (covering.isEmpty() && !main.isEnabled())
             return QStringLiteral("main: disabled with no window open");
         return {};
@@ -766,7 +767,6 @@ protected:
     std::int64_t m_now = 0;
     std::map<int, std::pair<VbTimer*, std::int64_t>> m_due;
     LastClaim m_last;
-    int m_namesClosedBy = -1;
 };
 
 TEST_F(RandomShow, OperatorActionsKeepTheShowSound)
