@@ -516,12 +516,15 @@ TEST_F(EndToEnd, LedSignOnTcpShowsTheRingInAndTheClaim)
     LoopbackSign sign;
     ASSERT_TRUE(sign.listening());
     Module1.gintDMD1ComPort = 5; // ignored by a sign on the network, but it marks the sign as fitted
+    // Signs 2 and 3 have no port and fall back to port 1: keep them off the machine's own line.
+    PtyPeer portOne;
+    TestEnv::mapPort(1, portOne.slavePath());
     std::optional<PauseSkipper> skip;
     frmMain& main = answeredDotMatrixLoad([&](frmMain& m) {
         m.Marquee1->setMarqueeConnectMode(1);
         m.Marquee1->setNetworkAddress(QStringLiteral("127.0.0.1"));
         m.Marquee1->setNetworkPort(sign.port());
-        skip.emplace(std::initializer_list<Marquee*> { m.Marquee1 });
+        skip.emplace(std::initializer_list<Marquee*> { m.Marquee1, m.Marquee2, m.Marquee3 });
     });
     ASSERT_TRUE(Module1.gblnMarquee1Connected);
     qsizetype seen = 0;
