@@ -115,6 +115,8 @@ protected:
         feed("?");
         if (beforeSigns)
             beforeSigns(main);
+        // No test waits the two seconds a real sign needs after its memory is set.
+        signPauses.emplace(std::initializer_list<Marquee*> { main.Marquee1, main.Marquee2, main.Marquee3 });
         StartHardwareAfterShow();
         EXPECT_TRUE(Module1.gblnDotMatrixPresent);
         drain();
@@ -122,6 +124,7 @@ protected:
     }
 
     PtyPeer peer;
+    std::optional<PauseSkipper> signPauses;
 };
 
 TEST_F(EndToEnd, TransceiverPressRingsInTheRoutedPlayerAndLightsThePressedBuzzer)
@@ -519,12 +522,10 @@ TEST_F(EndToEnd, LedSignOnTcpShowsTheRingInAndTheClaim)
     // Signs 2 and 3 have no port and fall back to port 1: keep them off the machine's own line.
     PtyPeer portOne;
     TestEnv::mapPort(1, portOne.slavePath());
-    std::optional<PauseSkipper> skip;
     frmMain& main = answeredDotMatrixLoad([&](frmMain& m) {
         m.Marquee1->setMarqueeConnectMode(1);
         m.Marquee1->setNetworkAddress(QStringLiteral("127.0.0.1"));
         m.Marquee1->setNetworkPort(sign.port());
-        skip.emplace(std::initializer_list<Marquee*> { m.Marquee1, m.Marquee2, m.Marquee3 });
     });
     ASSERT_TRUE(Module1.gblnMarquee1Connected);
     qsizetype seen = 0;
