@@ -51,6 +51,8 @@ protected:
         ShowTest::SetUp();
         Module1.gintComPort = 3;
         TestEnv::mapPort(3, peer.slavePath());
+        // A sign without a port falls back to port 1: never the machine's own line.
+        TestEnv::mapPort(1, portOne.slavePath());
     }
 
     frmMain& loadOn(InterfaceType type)
@@ -124,6 +126,7 @@ protected:
     }
 
     PtyPeer peer;
+    PtyPeer portOne;
     std::optional<PauseSkipper> signPauses;
 };
 
@@ -519,9 +522,6 @@ TEST_F(EndToEnd, LedSignOnTcpShowsTheRingInAndTheClaim)
     LoopbackSign sign;
     ASSERT_TRUE(sign.listening());
     Module1.gintDMD1ComPort = 5; // ignored by a sign on the network, but it marks the sign as fitted
-    // Signs 2 and 3 have no port and fall back to port 1: keep them off the machine's own line.
-    PtyPeer portOne;
-    TestEnv::mapPort(1, portOne.slavePath());
     frmMain& main = answeredDotMatrixLoad([&](frmMain& m) {
         m.Marquee1->setMarqueeConnectMode(1);
         m.Marquee1->setNetworkAddress(QStringLiteral("127.0.0.1"));
