@@ -1,5 +1,7 @@
 #include "game/dialogs/OptionsApply.h"
 
+#include "game/hardware/ConsoleFrame.h"
+#include "game/hardware/HardwarePort.h"
 #include "game/shell/InterfaceType.h"
 #include "game/shell/ModuleState.h"
 #include "game/shell/ShellRoutines.h"
@@ -45,39 +47,23 @@ void applyMusic(const OptionsChoices& c, OptionsDevices& devices)
     }
 }
 
-// Opens MSComm1 on gintComPort; false (with the status line) when it stays closed.
-bool openInterfacePort(OptionsDevices& devices, const QString& settings)
+// Opens MSComm1 on gintComPort at the interface type's speed; false (with the status line) when it stays closed.
+bool openInterfacePort(OptionsDevices& devices)
 {
-    SerialLine& port = devices.MSComm1();
-    const int number = Module1.gintComPort;
-    bool open = port.setCommPort(number) == SerialLine::Status::Ok;
-    if (open) {
-        port.setHandshaking(0);
-        port.setSettings(settings);
-        port.setInputLen(1);
-        open = port.open() == SerialLine::Status::Ok && port.portOpen();
-    }
-    if (!open)
-        devices.setStatusBar(CannotOpenComText(number));
-    return open;
+    if (HardwarePort::Open(devices.MSComm1()))
+        return true;
+    devices.setStatusBar(CannotOpenComText(Module1.gintComPort));
+    return false;
 }
 
 void greetConsoles(OptionsDevices& devices)
 {
-    SerialLine& port = devices.MSComm1();
-    const char units[3] = { 'A', 'B', 'C' };
-    const char colours[3] = { '1', '3', '3' };
+    const QString colours[3] = { QStringLiteral("1"), QStringLiteral("3"), QStringLiteral("3") };
     const std::int16_t lights[3] = { Module1.gintPlayerLight1, Module1.gintPlayerLight2, Module1.gintPlayerLight3 };
-    for (int i = 0; i < 3; ++i) {
-        // One write per element, as the consoles have always been sent this frame.
-        port.output(QByteArray(1, '\x02'));
-        port.output(QByteArray(1, units[i]));
-        port.output(devices.scoreCaption(i + 1).toLatin1());
-        port.output(QByteArray(1, '\x0B'));
-        port.output(QByteArray(1, colours[i]));
-        port.output(QByteArray(1, '\x12'));
-        port.output(QByteArray(1, static_cast<char>(lights[i] & 0xFF)));
-        port.output(QByteArray(1, '\x03'));
+    for (int p = 1; p <= 3; ++p) {
+        HardwarePort::WriteFrame(devices.MSComm1(),
+            ConsoleFrame::Plain(
+                ConsoleFrame::UnitLetter(p), devices.scoreCaption(p), colours[p - 1], lights[p - 1] & 0xFF));
     }
     devices.setStatusBar(QStringLiteral("Player 1 Selected!"));
     devices.showPlayer1Selected();
@@ -101,11 +87,11 @@ void reopenSerialHardware(OptionsDevices& devices)
     switch (m.gintSerialComm) {
     case Serial232:
     case Serial485:
-        if (openInterfacePort(devices, QStringLiteral("19200,n,8,1")))
+        if (openInterfacePort(devices))
             greetConsoles(devices);
         break;
     case ExternalController:
-        if (openInterfacePort(devices, QStringLiteral("9600,n,8,1"))) {
+        if (openInterfacePort(devices)) {
             if (!m.gblnBrumwick150)
                 port.output(QByteArrayLiteral("N0\r\n"));
             devices.enableMainTimer();

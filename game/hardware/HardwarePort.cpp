@@ -16,17 +16,19 @@ bool serialConsoles()
 
 namespace HardwarePort {
 
-void Open(SerialLine& line)
+bool Open(SerialLine& line)
 {
     if (line.portOpen()) {
         line.close();
     }
-    line.setCommPort(Module1.gintComPort);
+    if (line.setCommPort(Module1.gintComPort) != SerialLine::Status::Ok) {
+        return false;
+    }
     line.setSettings(InterfaceTypes::IsIOBoxType(Module1.gintSerialComm) ? QStringLiteral("9600,n,8,1")
                                                                          : QStringLiteral("19200,n,8,1"));
     line.setHandshaking(0);
     line.setInputLen(1);
-    line.open();
+    return line.open() == SerialLine::Status::Ok && line.portOpen();
 }
 
 void EnsureOpen(SerialLine& line)

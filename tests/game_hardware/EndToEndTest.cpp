@@ -8,9 +8,12 @@
 #include "game/hardware/frmPlayerScreen.h"
 #include "game/shell/ShellRoutines.h"
 #include "tests/common/PtyPeer.h"
+#include "tests/lumaroll/LoopbackSign.h"
 
 #include <QDeadlineTimer>
 #include <QThread>
+#include <functional>
+#include <optional>
 
 using Controls::isVisibleFlag;
 
@@ -48,6 +51,8 @@ protected:
         ShowTest::SetUp();
         Module1.gintComPort = 3;
         TestEnv::mapPort(3, peer.slavePath());
+        // A sign without a port falls back to port 1: never the machine's own line.
+        TestEnv::mapPort(1, portOne.slavePath());
     }
 
     frmMain& loadOn(InterfaceType type)
@@ -103,12 +108,17 @@ protected:
 
     // The load of DotMatrixDisplays with the box answering its display query; the answer
     // comes between the two halves of the hardware start, which the test runs itself.
-    frmMain& answeredDotMatrixLoad()
+    // beforeSigns runs on the loaded window just before its signs are set up.
+    frmMain& answeredDotMatrixLoad(const std::function<void(frmMain&)>& beforeSigns = {})
     {
         Module1.gintSerialComm = DotMatrixDisplays;
         frmMain& main = load();
         EXPECT_EQ(drain(), QByteArray("J\r\n"));
         feed("?");
+        if (beforeSigns)
+            beforeSigns(main);
+        // No test waits the two seconds a real sign needs after its memory is set.
+        signPauses.emplace(std::initializer_list<Marquee*> { main.Marquee1, main.Marquee2, main.Marquee3 });
         StartHardwareAfterShow();
         EXPECT_TRUE(Module1.gblnDotMatrixPresent);
         drain();
@@ -116,6 +126,8 @@ protected:
     }
 
     PtyPeer peer;
+    PtyPeer portOne;
+    std::optional<PauseSkipper> signPauses;
 };
 
 TEST_F(EndToEnd, TransceiverPressRingsInTheRoutedPlayerAndLightsThePressedBuzzer)
@@ -503,6 +515,39 @@ TEST_F(EndToEnd, LedSignsShowTheRingInAndTheClaim)
     main.img11_Click();
     runClaimAnimations(main);
     EXPECT_TRUE(signBytes(1).contains("PLAYER 2  50"));
+}
+
+TEST_F(EndToEnd, LedSignOnTcpShowsTheRingInAndTheClaim)
+{
+    LoopbackSign sign;
+    ASSERT_TRUE(sign.listening());
+    Module1.gintDMD1ComPort = 5; // ignored by a sign on the network, but it marks the sign as fitted
+    frmMain& main = answeredDotMatrixLoad([&](frmMain& m) {
+        m.Marquee1->setMarqueeConnectMode(1);
+        m.Marquee1->setNetworkAddress(QStringLiteral("127.0.0.1"));
+        m.Marquee1->setNetworkPort(sign.port());
+    });
+    ASSERT_TRUE(Module1.gblnMarquee1Connected);
+    qsizetype seen = 0;
+    const auto signShows = [&](const char* text) {
+        const bool shown = pumpUntil([&] { return sign.allReceived().indexOf(text, seen) >= 0; }, 2000);
+        seen = sign.allReceived().size();
+        return shown;
+    };
+    EXPECT_TRUE(signShows("Quad"));
+    startQuestion(main);
+
+    drain();
+    feed("1");
+    main.tmrMainTimer->fire();
+    ASSERT_EQ(Module1.gintCurrentPlayer, 1);
+    EXPECT_TRUE(signShows("PLAYER 1  0")) << sign.allReceived().mid(seen).toHex().constData();
+
+    click(main.btnQuestionCorrect);
+    main.img11_Click();
+    runClaimAnimations(main);
+    EXPECT_TRUE(signShows("PLAYER 1  50")) << sign.allReceived().mid(seen).toHex().constData();
+    EXPECT_EQ(sign.connectionCount(), 1) << "the link stays open from the load on";
 }
 
 TEST_F(EndToEnd, StationLinesFollowTheClaimAndGameOver)
