@@ -53,11 +53,7 @@ void frmMain::SelectPlayer(int player)
         }
     }
 
-    const QPixmap plain = Show::PlainScoreBox();
-    for (auto* box : { picP1Score, picP2Score, picP3Score, picPlayer1, picPlayer2, picPlayer3 })
-        Show::SetPicture(box, plain);
-    for (int i = 0; i < 3; ++i)
-        Projector::SetPlayerPanel(i, plain);
+    Show::SetAllBoxesPlain();
     const QPixmap red = Show::RedScoreBox();
     Show::SetPicture(scoreBox(player), red);
     Show::SetPicture(player == 1 ? picPlayer1 : player == 2 ? picPlayer2 : picPlayer3, red);

@@ -2,6 +2,7 @@
 // claimed square and a line bonus, and File > Clear All Scores.
 #include "game/shell/frmMain.h"
 
+#include "game/engine/GameFlowWindows.h"
 #include "game/engine/Scores.h"
 #include "game/engine/TurnRules.h"
 #include "game/hardware/HardwareRoutines.h"
@@ -9,7 +10,6 @@
 #include "game/shell/ModuleState.h"
 #include "game/shell/SettingsStore.h"
 #include "platform/core/Paths.h"
-#include "signctl/Marquee.h"
 
 #include <QComboBox>
 
@@ -36,9 +36,7 @@ void frmMain::scoreButton_Click(int player, int Index, bool raise)
     // The score, changed or not, goes out to the devices of the interface type.
     const QString shown = store->Caption();
     if (Module1.gintSerialComm == DotMatrixDisplays) {
-        if (Marquee* sign = marquees()[player - 1])
-            sign->QuickDisplay(lblPlayer1[player - 1]->Caption() + QStringLiteral("  ") + shown, QStringLiteral("Red"),
-                QStringLiteral("S7"), QStringLiteral("Hold"), QString(), QStringLiteral("Fill"));
+        Show::ShowScoreOnSign(player);
     } else if (Module1.gblnLCDDisplays) {
         SetPlayerScreenScore(player, shown);
     }
