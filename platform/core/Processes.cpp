@@ -315,8 +315,9 @@ int endByExactNameLater(const QString& name, int graceMs)
     pending->match = [name](const ProcessEntry& e) { return matchesExactly(e, name); };
     pending->targets = signalMatching(pending->match, SIGTERM);
     const int asked = int(pending->targets.size());
+    // Precise: a coarse timer may fire up to 5% early, cutting the promised grace short.
     if (asked > 0)
-        QTimer::singleShot(std::max(0, graceMs), [pending] { pending->killTheRest(); });
+        QTimer::singleShot(std::max(0, graceMs), Qt::PreciseTimer, [pending] { pending->killTheRest(); });
     return asked;
 }
 
