@@ -15,11 +15,14 @@ void pointAtFreshFolders()
 {
     current() = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/quadrivo-test-XXXXXX"));
     const QString base = current()->path();
-    for (const char* sub : {"program", "data", "store"})
+    for (const char* sub : {"program", "data", "store", "config"})
         QDir(base).mkpath(QString::fromLatin1(sub));
     qputenv("QUADRIVO_PROGRAM_DIR", (base + QStringLiteral("/program")).toLocal8Bit());
     qputenv("QUADRIVO_DATA_ROOT", (base + QStringLiteral("/data")).toLocal8Bit());
     qputenv("QUADRIVO_STORE_DIR", (base + QStringLiteral("/store")).toLocal8Bit());
+    // Qt keeps its own settings (the file dialog's history) here; a test run
+    // must not leave them in the real home.
+    qputenv("XDG_CONFIG_HOME", (base + QStringLiteral("/config")).toLocal8Bit());
     for (int port = 1; port <= 16; ++port)
         qunsetenv(QStringLiteral("QUADRIVO_COM%1").arg(port).toLatin1().constData());
 }

@@ -16,6 +16,15 @@ void touch(const QString& path)
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
 }
 
+// Types into the dialog's name box as the operator would. selectFile() leaves the
+// box alone once it has the focus, so the outcome would hang on when focus came.
+void typeFileName(QFileDialog* dialog, const QString& text)
+{
+    auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    ASSERT_NE(name, nullptr);
+    name->setText(text);
+}
+
 } // namespace
 
 TEST(SaveFileDialog, FiltersSplitIntoDescriptionAndPattern)
@@ -103,7 +112,7 @@ TEST(SaveFileDialog, TheRealDialogChoosesOneFile)
         confirmsOverwrite = !dialog->testOption(QFileDialog::DontConfirmOverwrite);
         EXPECT_EQ(QDir(dialog->directory()).canonicalPath(), QDir(dir.path()).canonicalPath());
         EXPECT_TRUE(dialog->testOption(QFileDialog::DontUseNativeDialog));
-        dialog->selectFile(QStringLiteral("a.dat"));
+        typeFileName(dialog, QStringLiteral("a.dat"));
         static_cast<QDialog*>(dialog)->accept(); // the file dialog's own checks run
     });
     const ShowFileDialogResult result = SaveFileDialog::ShowFileDialog({
@@ -126,9 +135,7 @@ TEST(SaveFileDialog, TheRealDialogChoosesSeveralFilesAsFullPaths)
         touch(dir.filePath(QString::fromLatin1(name)));
     whenWindowAppears<QFileDialog>([](QFileDialog* dialog) {
         EXPECT_EQ(dialog->fileMode(), QFileDialog::ExistingFiles);
-        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-        ASSERT_NE(name, nullptr);
-        name->setText(QStringLiteral("\"one.dat\" \"two.dat\" \"three.dat\""));
+        typeFileName(dialog, QStringLiteral("\"one.dat\" \"two.dat\" \"three.dat\""));
         static_cast<QDialog*>(dialog)->accept(); // the file dialog's own checks run
     });
     const ShowFileDialogResult result = SaveFileDialog::ShowFileDialog({
@@ -151,7 +158,7 @@ TEST(SaveFileDialog, TheRealDialogChoosesSeveralFilesAsFullPaths)
 
     // One file out of a multiple choice is plain text.
     whenWindowAppears<QFileDialog>([](QFileDialog* dialog) {
-        dialog->selectFile(QStringLiteral("two.dat"));
+        typeFileName(dialog, QStringLiteral("two.dat"));
         static_cast<QDialog*>(dialog)->accept(); // the file dialog's own checks run
     });
     const ShowFileDialogResult single = SaveFileDialog::ShowFileDialog({
