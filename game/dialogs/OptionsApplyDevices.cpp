@@ -8,11 +8,12 @@
 #include "game/presentation/frmFSMain.h"
 #include "game/shell/FormControls.h"
 #include "game/shell/ModuleState.h"
+#include "game/shell/ShowColors.h"
 #include "game/shell/frmMain.h"
 #include "platform/ui/VbTimer.h"
 
 namespace {
-constexpr std::int32_t Red = 255;
+using namespace ShowColors;
 
 class MainWindowDevices final : public OptionsDevices {
 public:

@@ -1,4 +1,5 @@
 // The options dialog's controls and where they sit (twips of each tab's client area).
+#include "game/dialogs/DialogControls.h"
 #include "game/dialogs/VolumeSliderControl.h"
 #include "game/dialogs/frmOptions.h"
 #include "game/shell/FormControls.h"
@@ -19,18 +20,10 @@ using Controls::designFont;
 using Controls::LabelControl;
 using Controls::placeTwips;
 
-namespace {
-LabelControl* label(QWidget* parent, const QString& name, const QString& caption, double l, double t, double w,
-    double h, bool bold = false)
-{
-    auto* lbl = new LabelControl(parent, name, caption);
-    lbl->setTransparent(true);
-    if (bold)
-        lbl->setFont(designFont(QStringLiteral("Arial"), 10, true));
-    lbl->Move(l, t, w, h);
-    return lbl;
-}
+using DialogControls::button;
+using DialogControls::label;
 
+namespace {
 QRadioButton* radio(QWidget* parent, const QString& name, const QString& caption, double l, double t, double w)
 {
     auto* option = new QRadioButton(caption, parent);
@@ -45,17 +38,6 @@ QCheckBox* check(QWidget* parent, const QString& name, const QString& caption, d
     box->setObjectName(name);
     placeTwips(box, l, t, w, 285);
     return box;
-}
-
-QPushButton* button(
-    QWidget* parent, const QString& name, const QString& caption, double l, double t, double w, double h = 375)
-{
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    b->setDefault(false);
-    placeTwips(b, l, t, w, h);
-    return b;
 }
 
 QGroupBox* frame(QWidget* parent, const QString& name, const QString& caption, double l, double t, double w, double h)

@@ -1,5 +1,6 @@
 #include "game/dialogs/frmPlayerNames.h"
 
+#include "game/dialogs/DialogControls.h"
 #include "game/dialogs/PlayerNameOutputs.h"
 #include "game/engine/GameOptions.h"
 #include "game/presentation/frmAnswerPopup.h"
@@ -22,6 +23,8 @@
 using Controls::designFont;
 using Controls::LabelControl;
 using Controls::placeTwips;
+using DialogControls::button;
+using DialogControls::label;
 
 namespace {
 PlayerNameOutputs* g_outputs = nullptr;
@@ -32,24 +35,6 @@ frmFSPlayerNames* twin()
     if (!Module1.gblnProjectorActive)
         return nullptr;
     return dynamic_cast<frmFSPlayerNames*>(FormRegistry::instance().loaded(frmFSPlayerNames::FormName));
-}
-
-LabelControl* label(
-    QWidget* parent, const QString& name, const QString& caption, double l, double t, double w, double h)
-{
-    auto* lbl = new LabelControl(parent, name, caption);
-    lbl->setTransparent(true);
-    lbl->Move(l, t, w, h);
-    return lbl;
-}
-
-QPushButton* button(QWidget* parent, const QString& name, const QString& caption, double l, double t, double w)
-{
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    placeTwips(b, l, t, w, 420);
-    return b;
 }
 } // namespace
 
@@ -100,12 +85,12 @@ frmPlayerNames::frmPlayerNames(QWidget* parent)
     Label1 = label(this, QStringLiteral("Label1"), QStringLiteral("Buzzer press penalty applies to Trivia Mode C only"),
         240, 3210, 6600, 300);
 
-    Command2 = button(this, QStringLiteral("Command2"), QStringLiteral("Set Penalties"), 240, 3720, 1620);
-    Command1 = button(this, QStringLiteral("Command1"), QStringLiteral("Clear Penalties"), 1980, 3720, 1620);
-    btnClearAll = button(this, QStringLiteral("btnClearAll"), QStringLiteral("Clear Names"), 3720, 3720, 1620);
-    btnOK = button(this, QStringLiteral("btnOK"), QStringLiteral("OK"), 3720, 4560, 1380);
+    Command2 = button(this, QStringLiteral("Command2"), QStringLiteral("Set Penalties"), 240, 3720, 1620, 420);
+    Command1 = button(this, QStringLiteral("Command1"), QStringLiteral("Clear Penalties"), 1980, 3720, 1620, 420);
+    btnClearAll = button(this, QStringLiteral("btnClearAll"), QStringLiteral("Clear Names"), 3720, 3720, 1620, 420);
+    btnOK = button(this, QStringLiteral("btnOK"), QStringLiteral("OK"), 3720, 4560, 1380, 420);
     btnOK->setDefault(true);
-    btnCancel = button(this, QStringLiteral("btnCancel"), QStringLiteral("Cancel"), 5220, 4560, 1380);
+    btnCancel = button(this, QStringLiteral("btnCancel"), QStringLiteral("Cancel"), 5220, 4560, 1380, 420);
     connect(Command2, &QPushButton::clicked, this, &frmPlayerNames::Command2_Click);
     connect(Command1, &QPushButton::clicked, this, &frmPlayerNames::Command1_Click);
     connect(btnClearAll, &QPushButton::clicked, this, &frmPlayerNames::btnClearAll_Click);

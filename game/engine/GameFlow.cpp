@@ -17,6 +17,7 @@
 #include "game/shell/MainWindowLoadOutputs.h"
 #include "game/shell/ModuleState.h"
 #include "game/shell/ShellRoutines.h"
+#include "game/shell/ShowColors.h"
 #include "game/shell/frmMain.h"
 #include "platform/ui/ClickFromCode.h"
 #include "platform/ui/Dialogs.h"
@@ -25,7 +26,7 @@
 #include <QPushButton>
 
 namespace {
-constexpr std::int32_t White = 16777215;
+using namespace ShowColors;
 
 // The players' messages of a start: player 1 highlighted, the others in their colours.
 void startMessages()

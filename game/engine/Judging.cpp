@@ -12,6 +12,7 @@
 #include "game/shell/InterfaceType.h"
 #include "game/shell/ModuleState.h"
 #include "game/shell/ShellRoutines.h"
+#include "game/shell/ShowColors.h"
 #include "game/shell/frmMain.h"
 #include "platform/core/Paths.h"
 #include "platform/ui/FormRegistry.h"
@@ -19,7 +20,7 @@
 #include <QPushButton>
 
 namespace {
-constexpr std::int32_t White = 16777215;
+using namespace ShowColors;
 
 // The pop-up of the Animation option and its projector twin over both boards.
 void showPopup(const QString& popup, const QString& twin, const QString& sound)

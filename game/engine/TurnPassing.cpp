@@ -12,15 +12,14 @@
 #include "game/shell/InterfaceType.h"
 #include "game/shell/ModuleState.h"
 #include "game/shell/ShellRoutines.h"
+#include "game/shell/ShowColors.h"
 #include "game/shell/frmMain.h"
 #include "platform/core/Paths.h"
 
 #include <QPushButton>
 
 namespace {
-constexpr std::int32_t Red = 255;
-constexpr std::int32_t Yellow = 65535;
-constexpr std::int32_t White = 16777215;
+using namespace ShowColors;
 
 std::int16_t& lightOf(int player)
 {

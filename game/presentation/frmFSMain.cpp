@@ -6,6 +6,7 @@
 #include "game/presentation/PictureFit.h"
 #include "game/shell/ModuleState.h"
 #include "game/shell/ShellRoutines.h"
+#include "game/shell/ShowColors.h"
 #include "game/shell/frmMain.h"
 #include "platform/core/Numbers.h"
 #include "platform/core/Paths.h"
@@ -33,8 +34,7 @@ using Controls::placeTwips;
 
 namespace {
 constexpr std::int32_t Navy = 0x800000;
-constexpr std::int32_t White = 16777215;
-constexpr std::int32_t Yellow = 65535;
+using namespace ShowColors;
 
 ImageControl* image(QWidget* parent, const QString& name, double l, double t, double w, double h, bool visible = true)
 {

@@ -3,6 +3,7 @@
 #include "game/presentation/frmFSMain.h"
 #include "game/shell/FormControls.h"
 #include "game/shell/ModuleState.h"
+#include "game/shell/ShowColors.h"
 #include "platform/core/Twips.h"
 
 #include <QGuiApplication>
@@ -12,7 +13,7 @@
 using Controls::LabelControl;
 
 namespace {
-constexpr std::int32_t White = 16777215;
+using namespace ShowColors;
 
 QFont twinFont()
 {

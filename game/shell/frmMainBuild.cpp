@@ -4,6 +4,7 @@
 
 #include "game/engine/GameOptions.h"
 #include "game/engine/Scores.h"
+#include "game/shell/ShowColors.h"
 #include "platform/core/Paths.h"
 #include "platform/ui/VbTimer.h"
 #include "signctl/Marquee.h"
@@ -23,9 +24,7 @@ using Controls::placeTwips;
 
 namespace {
 
-constexpr std::int32_t Red = 255;
-constexpr std::int32_t Yellow = 65535;
-constexpr std::int32_t White = 16777215;
+using namespace ShowColors;
 constexpr std::int32_t Navy = 0x800000; // 0, 0, 128
 
 QPushButton* button(QWidget* parent, const QString& name, const QString& caption, double l, double t, double w,

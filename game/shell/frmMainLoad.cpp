@@ -17,6 +17,7 @@
 #include "game/shell/ModuleState.h"
 #include "game/shell/SettingsStore.h"
 #include "game/shell/ShellRoutines.h"
+#include "game/shell/ShowColors.h"
 #include "platform/core/Paths.h"
 #include "platform/ui/ClickFromCode.h"
 #include "transceiver/Transceiver.h"
@@ -29,8 +30,7 @@
 #include <exception>
 
 namespace {
-constexpr std::int32_t Red = 255;
-constexpr std::int32_t White = 16777215;
+using namespace ShowColors;
 
 using SettingsStore::loadKey;
 

@@ -9,13 +9,13 @@
 #include "game/presentation/frmFSMain.h"
 #include "game/shell/ModuleState.h"
 #include "game/shell/SettingsStore.h"
+#include "game/shell/ShowColors.h"
 #include "platform/core/Paths.h"
 
 #include <QComboBox>
 
 namespace {
-constexpr std::int32_t Red = 255;
-constexpr std::int32_t Yellow = 65535;
+using namespace ShowColors;
 } // namespace
 
 void frmMain::scoreButton_Click(int player, int Index, bool raise)

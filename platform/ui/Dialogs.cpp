@@ -11,7 +11,7 @@
 
 namespace {
 
-Dialogs* g_installed = nullptr;
+Dialogs* g_installedDialogs = nullptr;
 
 bool haveWindowSystem()
 {
@@ -34,12 +34,12 @@ QString startFolder(const QString& requested)
 Dialogs& Dialogs::current()
 {
     static QtDialogs production;
-    return g_installed ? *g_installed : production;
+    return g_installedDialogs ? *g_installedDialogs : production;
 }
 
 void Dialogs::install(Dialogs* service)
 {
-    g_installed = service;
+    g_installedDialogs = service;
 }
 
 std::int32_t windowsColorFromRgb(unsigned int rgb)

@@ -7,7 +7,7 @@
 #include <cmath>
 
 namespace {
-DisplayMode* g_installed = nullptr;
+DisplayMode* g_installedDisplayMode = nullptr;
 // xrandr answers at once; a server that hangs must not hang the show.
 constexpr int XrandrTimeoutMs = 5000;
 } // namespace
@@ -15,12 +15,12 @@ constexpr int XrandrTimeoutMs = 5000;
 DisplayMode& DisplayMode::current()
 {
     static ScreenDisplayMode screen;
-    return g_installed ? *g_installed : screen;
+    return g_installedDisplayMode ? *g_installedDisplayMode : screen;
 }
 
 void DisplayMode::install(DisplayMode* display)
 {
-    g_installed = display;
+    g_installedDisplayMode = display;
 }
 
 DisplayMode::Mode ScreenDisplayMode::primaryMode()

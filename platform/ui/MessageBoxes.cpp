@@ -5,7 +5,7 @@
 #include <QPushButton>
 
 namespace {
-MessageBoxes* g_installed = nullptr;
+MessageBoxes* g_installedBoxes = nullptr;
 } // namespace
 
 namespace MsgBoxStyle {
@@ -91,12 +91,12 @@ QString describeResult(VbMsgBoxResult result)
 MessageBoxes& MessageBoxes::current()
 {
     static QtMessageBoxes production;
-    return g_installed ? *g_installed : production;
+    return g_installedBoxes ? *g_installedBoxes : production;
 }
 
 void MessageBoxes::install(MessageBoxes* service)
 {
-    g_installed = service;
+    g_installedBoxes = service;
 }
 
 VbMsgBoxResult MsgBox(const QString& prompt, std::int32_t style, const QString& title, QWidget* owner)

@@ -4,17 +4,9 @@
 
 #include "game/gamesets/EditorCommands.h"
 #include "tests/game_gamesets/GameSetFixtures.h"
+#include "tests/game_gamesets/QuestionRecords.h"
 
 namespace {
-
-QuestionRecord question(const QString& text, const QString& answer = QStringLiteral("answer"))
-{
-    QuestionRecord record;
-    record.setQuestion(text);
-    record.setAnswer(answer);
-    record.QuestionType = QStringLiteral("T");
-    return record;
-}
 
 // Records 1..filled hold questions "q1".."qN", except those listed as empty.
 QuestionTable tableWith(int filled, std::initializer_list<int> emptyQuestions = {})

@@ -6,17 +6,9 @@
 #include "tests/common/ScriptedUi.h"
 #include "tests/common/TestEnv.h"
 #include "tests/game_gamesets/GameSetFixtures.h"
+#include "tests/game_gamesets/QuestionRecords.h"
 
 namespace {
-
-QuestionRecord question(const QString& text, const QString& answer = QStringLiteral("answer"))
-{
-    QuestionRecord record;
-    record.setQuestion(text);
-    record.setAnswer(answer);
-    record.QuestionType = QStringLiteral("T");
-    return record;
-}
 
 QStringList questionTexts(const QuestionTable& table, int count)
 {

@@ -8,19 +8,13 @@
 #include "platform/core/Text1252.h"
 #include "platform/ui/FormRegistry.h"
 #include "tests/common/TestEnv.h"
+#include "tests/common/TestFiles.h"
 
 #include <QFile>
 #include <QLineEdit>
 #include <gtest/gtest.h>
 
 namespace {
-QByteArray fixture(const char* name)
-{
-    QFile f(QStringLiteral(QUADRIVO_TEST_DATA_DIR "/") + QString::fromLatin1(name));
-    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << name;
-    return f.readAll();
-}
-
 HeaderFile::BoxLine cleared()
 {
     return { QString(), QStringLiteral("Comic Sans MS"), 18, true, false, 65535, 5242880 };

@@ -4,19 +4,13 @@
 #include "game/shell/ModuleState.h"
 #include "game/shell/ShellRoutines.h"
 #include "tests/common/TestEnv.h"
+#include "tests/common/TestFiles.h"
 
 #include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
 
 namespace {
-QByteArray fixture(const char* name)
-{
-    QFile f(QStringLiteral(QUADRIVO_TEST_DATA_DIR "/") + QString::fromLatin1(name));
-    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << name;
-    return f.readAll();
-}
-
 class SoundSetsTest : public FreshFoldersTest {
 protected:
     void SetUp() override

@@ -12,21 +12,20 @@ using namespace Tappenly;
 
 namespace {
 
-const QString Pavoran = QStringLiteral("Software\\Pavoran7");
 constexpr KeyStore::Root User = KeyStore::Root::CurrentUser;
 
 class BuzzerKeyRelayTest : public FreshFoldersTest {
 protected:
     void allowBuzzers()
     {
-        KeyStore::writeNumber(User, Pavoran, QStringLiteral("sendkeypress"), 1);
+        KeyStore::writeNumber(User, PavoranKey, QStringLiteral("sendkeypress"), 1);
         relay.PollSendKeyPress();
         ASSERT_TRUE(relay.sendKeyPress());
     }
     // "n:13" for a number, "t:!" for a text, "" when missing.
     static std::string position()
     {
-        const auto value = KeyStore::read(User, Pavoran, QStringLiteral("position"));
+        const auto value = KeyStore::read(User, PavoranKey, QStringLiteral("position"));
         if (!value)
             return {};
         return (value->type == KeyStore::Value::Type::Number ? "n:" : "t:") + value->toText().toStdString();
@@ -88,7 +87,7 @@ TEST_F(BuzzerKeyRelayTest, typesEveryRowAndKeepsItsKeysInPosition)
 
 TEST_F(BuzzerKeyRelayTest, whileTheGameDoesNotWaitOnlyTheJudgingKeysAreTyped)
 {
-    KeyStore::writeNumber(User, Pavoran, QStringLiteral("sendkeypress"), 0);
+    KeyStore::writeNumber(User, PavoranKey, QStringLiteral("sendkeypress"), 0);
     relay.PollSendKeyPress();
     for (const RowCase& row : Rows) {
         SCOPED_TRACE(std::string(row.address) + " " + row.command);
@@ -102,7 +101,7 @@ TEST_F(BuzzerKeyRelayTest, whileTheGameDoesNotWaitOnlyTheJudgingKeysAreTyped)
 
 TEST_F(BuzzerKeyRelayTest, aCommandBeforeTheFirstPollTypesNoBuzzerKey)
 {
-    KeyStore::writeNumber(User, Pavoran, QStringLiteral("sendkeypress"), 1);
+    KeyStore::writeNumber(User, PavoranKey, QStringLiteral("sendkeypress"), 1);
     relay.CommandReceived({ QStringLiteral("a1"), QStringLiteral("on") });
     relay.CommandReceived({ QStringLiteral("l1"), QStringLiteral("on") });
     EXPECT_EQ(keyboard.typedText(), QStringLiteral("y"));
@@ -135,11 +134,11 @@ TEST_F(BuzzerKeyRelayTest, onlyTheValueOneAllowsBuzzerKeys)
         SCOPED_TRACE(c.label);
         // Each case starts from a poll that allowed typing, so a refusal shows.
         allowBuzzers();
-        KeyStore::deleteValue(User, Pavoran, QStringLiteral("sendkeypress"));
+        KeyStore::deleteValue(User, PavoranKey, QStringLiteral("sendkeypress"));
         if (c.number)
-            KeyStore::writeNumber(User, Pavoran, QStringLiteral("sendkeypress"), *c.number);
+            KeyStore::writeNumber(User, PavoranKey, QStringLiteral("sendkeypress"), *c.number);
         else if (c.text)
-            KeyStore::writeText(User, Pavoran, QStringLiteral("sendkeypress"), QString::fromLatin1(c.text));
+            KeyStore::writeText(User, PavoranKey, QStringLiteral("sendkeypress"), QString::fromLatin1(c.text));
         relay.PollSendKeyPress();
         EXPECT_EQ(relay.sendKeyPress(), c.allowed);
     }

@@ -19,8 +19,6 @@ using namespace Tappenly;
 
 namespace {
 
-const QString Pavoran = QStringLiteral("Software\\Pavoran7");
-
 // One X server for the suite; each test gets a fresh window.
 class XKeyInjectionTest : public FreshFoldersTest {
 protected:
@@ -166,13 +164,13 @@ TEST_F(XKeyInjectionTest, theProgramTypesTheReceiversCommandsIntoTheGame)
     receiver.process().write("a1 on\nl1 on\n");
     ASSERT_TRUE(waitForTyped(QStringLiteral("y"))) << typed().toStdString();
 
-    KeyStore::writeNumber(KeyStore::Root::CurrentUser, Pavoran, QStringLiteral("sendkeypress"), 1);
+    KeyStore::writeNumber(KeyStore::Root::CurrentUser, PavoranKey, QStringLiteral("sendkeypress"), 1);
     QTest::qWait(300); // a few of the program's 100 ms polls
     receiver.process().write("a1 on\nb1 on\nm3 off\nl2 on\n");
     EXPECT_TRUE(waitForTyped(QStringLiteral("y1!13n"))) << typed().toStdString();
     // "position" is written once the last key and its pause are done.
     const auto position = [] {
-        const auto value = KeyStore::read(KeyStore::Root::CurrentUser, Pavoran, QStringLiteral("position"));
+        const auto value = KeyStore::read(KeyStore::Root::CurrentUser, PavoranKey, QStringLiteral("position"));
         return value ? value->toText() : QString();
     };
     EXPECT_TRUE(QTest::qWaitFor([&] { return position() == QStringLiteral("n"); }, 5000)) << position().toStdString();

@@ -15,8 +15,6 @@ using LumarollTest::hex;
 
 namespace {
 
-const QString All = QStringLiteral("00");
-
 QByteArray line(const QString& text, const char* color, const char* special)
 {
     return SignPackets::quickDisplay(0, All,

@@ -12,6 +12,9 @@
 
 #include <ostream>
 
+// The sign address every sign answers to.
+inline const QString All = QStringLiteral("00");
+
 // Readable QStrings in test failures.
 inline void PrintTo(const QString& text, std::ostream* out)
 {

@@ -16,8 +16,6 @@ using LumarollTest::hex;
 
 namespace {
 
-const QString All = QStringLiteral("00");
-
 class SerialSign : public FreshFoldersTest {
 protected:
     void SetUp() override

@@ -1,9 +1,9 @@
 // The simulator link with the real nimbrelsim, its wire format and its endpoint folder.
+#include "platform/core/LocalEndpoint.h"
 #include "signctl/Marquee.h"
 #include "signctl/SignPackets.h"
 #include "signctl/SimulatorLink.h"
 #include "signctl/SimulatorWire.h"
-#include "platform/core/LocalEndpoint.h"
 #include "tests/common/TestEnv.h"
 #include "tests/lumaroll/LoopbackSign.h"
 #include "tests/lumaroll/LumarollTestSupport.h"
@@ -23,8 +23,6 @@
 using LumarollTest::hex;
 
 namespace {
-
-const QString All = QStringLiteral("00");
 
 // Every test gets its own endpoint folder and record file, so simulators of tests that
 // run side by side never meet.

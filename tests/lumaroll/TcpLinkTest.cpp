@@ -14,8 +14,6 @@ using LumarollTest::hex;
 
 namespace {
 
-const QString All = QStringLiteral("00");
-
 class TcpSign : public FreshFoldersTest {
 protected:
     void SetUp() override

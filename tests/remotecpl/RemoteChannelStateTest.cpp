@@ -1,5 +1,6 @@
 #include "remotecpl/RemoteChannelState.h"
 #include "remotecpl/RemoteButtonNames.h"
+#include "tests/remotecpl/RemoteButtonEvents.h"
 
 #include <QSet>
 #include <gtest/gtest.h>
@@ -104,15 +105,6 @@ TEST(RemoteChannelStateTest, SavedAfterApply)
     EXPECT_FALSE(state.isChanged());
     state.channelSelected(0);
     EXPECT_TRUE(state.isChanged());
-}
-
-RemoteButtonEvent button(std::uint32_t channelWord, std::int32_t code, const QString& text = {})
-{
-    RemoteButtonEvent event;
-    event.words[2] = channelWord;
-    event.words[5] = std::uint32_t(code);
-    event.text = text;
-    return event;
 }
 
 struct LineCase {

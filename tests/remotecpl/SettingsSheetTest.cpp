@@ -7,6 +7,7 @@
 #include "tests/common/ScriptedUi.h"
 #include "tests/remotecpl/AppletTestEnv.h"
 #include "tests/remotecpl/PeerHelpers.h"
+#include "tests/remotecpl/RemoteButtonEvents.h"
 
 #include "platform/ui/ClickFromCode.h"
 
@@ -68,7 +69,7 @@ protected:
     std::unique_ptr<SettingsSheet> m_sheet;
 };
 
-struct StartCase {
+struct SheetStartCase {
     std::uint32_t mask;
     bool anyRemote;
     QString listText;
@@ -76,7 +77,7 @@ struct StartCase {
 
 TEST_F(SettingsSheetTest, PageShowsTheReceiversSetting)
 {
-    const StartCase cases[] = {
+    const SheetStartCase cases[] = {
         { 0xFFFF, true, QStringLiteral("1") },
         { 0, false, QStringLiteral("1") },
         { 0x0006, false, QStringLiteral("2") },
@@ -84,7 +85,7 @@ TEST_F(SettingsSheetTest, PageShowsTheReceiversSetting)
         { 0x10000, false, QStringLiteral("1") },
         { 0x1FFFF, false, QStringLiteral("1") },
     };
-    for (const StartCase& c : cases) {
+    for (const SheetStartCase& c : cases) {
         open(c.mask);
         EXPECT_EQ(page().optAnyRemote->isChecked(), c.anyRemote) << std::hex << c.mask;
         EXPECT_EQ(page().optThisChannel->isChecked(), !c.anyRemote) << std::hex << c.mask;
@@ -261,15 +262,6 @@ TEST_F(SettingsSheetTest, NoCompanionIsNoError)
     Vb::pressButton(m_sheet->btnOK);
     EXPECT_FALSE(m_sheet->isVisible());
     EXPECT_FALSE(CompanionNotice::NotifyCompanion());
-}
-
-RemoteButtonEvent button(std::uint32_t channelWord, std::int32_t code, const QString& text = {})
-{
-    RemoteButtonEvent event;
-    event.words[2] = channelWord;
-    event.words[5] = std::uint32_t(code);
-    event.text = text;
-    return event;
 }
 
 TEST_F(SettingsSheetTest, ButtonPressesShowInTheBox)

@@ -1,6 +1,7 @@
 // The staged program folder holds every media file the program opens by a fixed
 // name, each readable and of the size its window expects.
 #include "tests/common/TestEnv.h"
+#include "tests/common/TestFiles.h"
 #include "tests/tools/WavFile.h"
 
 #include <QCryptographicHash>
@@ -17,12 +18,6 @@ namespace {
 QString staged(const QString& relative)
 {
     return QDir(TestEnv::stagedProgramDir()).filePath(relative);
-}
-
-QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 struct PictureCase {
