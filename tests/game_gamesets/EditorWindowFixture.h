@@ -11,6 +11,7 @@
 #include "game/shell/ModuleState.h"
 #include "platform/ui/FormRegistry.h"
 #include "tests/common/ScriptedUi.h"
+#include "tests/game_gamesets/QuestionRecords.h"
 #include "tests/common/TestEnv.h"
 #include "tests/game_gamesets/GameSetFixtures.h"
 
@@ -59,15 +60,6 @@ protected:
         QImage image(width, height, QImage::Format_RGB32);
         image.fill(Qt::darkCyan);
         return image.save(path, "BMP");
-    }
-
-    static QuestionRecord question(const QString& text, const QString& answer = QStringLiteral("answer"))
-    {
-        QuestionRecord record;
-        record.setQuestion(text);
-        record.setAnswer(answer);
-        record.QuestionType = QStringLiteral("T");
-        return record;
     }
 
     ScriptedMessageBoxes boxes;
