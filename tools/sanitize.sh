@@ -10,7 +10,9 @@ build_dir=${QUADRIVO_SANITIZE_DIR:-build-sanitize}
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:check_initialization_order=1:strict_init_order=1}
 export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$PWD/tools/sanitize.supp:print_suppressions=0}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
-QUADRIVO_BUILD_DIR=$build_dir ./tools/build.sh -DQUADRIVO_SANITIZE=ON
+# GCC's flow warnings see through the instrumentation and report accesses the code guards
+# (array bounds inside Qt's endian helpers): here a warning is shown but does not stop the build.
+QUADRIVO_BUILD_DIR=$build_dir ./tools/build.sh -DQUADRIVO_SANITIZE=ON -DQUADRIVO_WARNINGS_AS_ERRORS=OFF
 export QT_QPA_PLATFORM=offscreen
 # Instrumented code runs several times slower: longer limits than the plain run.
 ctest --test-dir "$build_dir" --output-on-failure --parallel "$(nproc)" --timeout 1200 "$@"
