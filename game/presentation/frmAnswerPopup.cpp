@@ -55,20 +55,6 @@ void SetFormEnabled(const QString& name, bool enabled)
         window->setEnabled(enabled);
 }
 
-void EnableBoards()
-{
-    SetFormEnabled(QStringLiteral("frmMain"), true);
-    if (Module1.gblnProjectorActive)
-        SetFormEnabled(QStringLiteral("frmFSMain"), true);
-}
-
-void DisableBoards()
-{
-    if (Module1.gblnProjectorActive)
-        SetFormEnabled(QStringLiteral("frmFSMain"), false);
-    SetFormEnabled(QStringLiteral("frmMain"), false);
-}
-
 void HideForm(const QString& name)
 {
     if (QWidget* window = FormRegistry::instance().loaded(name))

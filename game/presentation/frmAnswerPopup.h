@@ -32,9 +32,6 @@ namespace Popups {
 void RegisterPopupForms();
 // Enabled of a loaded window (nothing when it is not loaded).
 void SetFormEnabled(const QString& name, bool enabled);
-// frmMain, and frmFSMain while the projector board is in use.
-void EnableBoards();
-void DisableBoards();
 // Hides a loaded window (nothing when it is not loaded).
 void HideForm(const QString& name);
 // The picture the projector board, the correct-answer windows and the names twin share.

@@ -1,6 +1,7 @@
 #include "game/presentation/frmCorrectSWF.h"
 
 #include "game/shell/FormControls.h"
+#include "game/shell/MainWindowForms.h"
 #include "game/shell/ModuleState.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/VbTimer.h"
@@ -27,7 +28,7 @@ frmCorrectSWF::frmCorrectSWF()
 
 void frmCorrectSWF::tmrCorrectSWF_Timer()
 {
-    Popups::EnableBoards();
+    MainWindowForms::EnableBoards();
     hide();
     if (Module1.gblnProjectorActive)
         Popups::HideForm(QStringLiteral("frmFSCorrectSWF"));

@@ -2,6 +2,7 @@
 
 #include "game/hardware/HardwareRoutines.h"
 #include "game/presentation/frmIncorrectMovie.h"
+#include "game/shell/MainWindowForms.h"
 #include "game/shell/ModuleState.h"
 #include "game/shell/ShellRoutines.h"
 #include "platform/core/Twips.h"
@@ -23,7 +24,7 @@ frmIncorrectSWF::frmIncorrectSWF()
 
 void frmIncorrectSWF::tmrIncorrectSWF_Timer()
 {
-    Popups::EnableBoards();
+    MainWindowForms::EnableBoards();
     hide();
     if (Module1.gblnProjectorActive)
         Popups::HideForm(QStringLiteral("frmFSIncorrectSWF"));
