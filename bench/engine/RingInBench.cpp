@@ -3,29 +3,14 @@
 #include <QStringList>
 #include <benchmark/benchmark.h>
 
-#include "game/presentation/MediaPlayerRecording.h"
-#include "game/shell/InterfaceType.h"
-#include "game/shell/MainWindowServices.h"
-#include "game/shell/ModuleState.h"
-#include "game/shell/frmMain.h"
-#include "platform/ui/FormRegistry.h"
+#include "bench/common/MainWindowBench.h"
 
 namespace {
 
 void BM_RingInBothBoards(benchmark::State& state)
 {
     static QStringList log;
-    ResetModuleState();
-    FormRegistry::instance().reset();
-    MainWindowServices::setPlayerFactory(
-        [](const QString& name) { return std::make_unique<RecordingMediaPlayer>(name, nullptr); });
-    Module1.gintSerialComm = NoSystem;
-    Module1.gintPictureSource = 2;
-    Module1.gblnProjectorActive = true;
-    frmMain& main = MainForm();
-    main.Show();
-    Module1.gintGameType = 5;
-    Module1.gintPlayers = 3;
+    frmMain& main = MainWindowBench::ShowMain(NoSystem);
     int player = 0;
     for (auto _ : state) {
         Module1.gintCurrentPlayer = 0;

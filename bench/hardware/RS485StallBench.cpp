@@ -50,7 +50,7 @@ void BM_RS485LongestEventLoopStall(benchmark::State& state)
         ? qEnvironmentVariableIntValue("QUADRIVO_RS485_BENCH_SECONDS")
         : 10;
     PtyPeer peer;
-    HardwareBench::MapPort(3, peer.slavePath());
+    TestEnv::mapPort(3, peer.slavePath());
     frmMain& main = HardwareBench::LoadMain(Serial485, [] { return std::unique_ptr<Transceiver>(); });
     main.tmrRotate->setEnabled(false);
     // The polling timer's own work per tick (unit A's frame), timed apart from the loop.

@@ -18,7 +18,7 @@ using Clock = std::chrono::steady_clock;
 void BM_RingInFromConsoleReply(benchmark::State& state)
 {
     PtyPeer peer;
-    HardwareBench::MapPort(3, peer.slavePath());
+    TestEnv::mapPort(3, peer.slavePath());
     frmMain& main = HardwareBench::LoadMain(Serial232, [] { return std::unique_ptr<Transceiver>(); });
     main.tmrMainTimer->setEnabled(false);
     main.tmrRotate->setEnabled(false);

@@ -16,6 +16,7 @@
 #include "platform/core/Twips.h"
 #include "platform/ui/ClickFromCode.h"
 #include "platform/ui/FormRegistry.h"
+#include "tests/common/KeyPresses.h"
 #include "tests/common/ScriptedUi.h"
 #include "tests/common/TestEnv.h"
 
@@ -180,19 +181,10 @@ TEST_F(PlayerNamesTest, LcdScreensGetAllThreeNamesAndMessagesOnlyWithAPortOrWire
         (QStringList { QStringLiteral("qorm 1 139"), QStringLiteral("qorm 2 140"), QStringLiteral("qorm 3 141") }));
 }
 
-namespace {
-// A keystroke as the keyboard delivers it to a widget (a key it ignores goes on to its window).
-void press(QWidget* target, int key, const QString& text = QString())
-{
-    QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier, text);
-    QCoreApplication::sendEvent(target, &event);
-}
-} // namespace
-
 TEST_F(PlayerNamesTest, WithoutTheProjectorTheTwinIsNeverLoaded)
 {
     PlayerNamesEntry::Open(1);
-    press(dialog->txtPlayerName[1], Qt::Key_K, QStringLiteral("k"));
+    pressKey(dialog->txtPlayerName[1], Qt::Key_K, QStringLiteral("k"));
     dialog->btnOK->click();
     EXPECT_FALSE(FormRegistry::instance().isLoaded(frmFSPlayerNames::FormName));
 }
@@ -213,9 +205,9 @@ TEST_F(PlayerNamesTest, TheTwinShowsEveryKeystrokePromptAndCaptionOfTheDialog)
     dialog->txtPlayerName[1]->clear(); // "PLAYER 2" from the label
     EXPECT_TRUE(twin->txtPlayerName[1]->text().isEmpty());
     for (const char c : { 'k', 'i', 'm' })
-        press(dialog->txtPlayerName[1], Qt::Key_A + (c - 'a'), QString(QLatin1Char(c)));
+        pressKey(dialog->txtPlayerName[1], Qt::Key_A + (c - 'a'), QString(QLatin1Char(c)));
     EXPECT_EQ(twin->txtPlayerName[1]->text(), QStringLiteral("kim"));
-    press(dialog->txtPlayerName[1], Qt::Key_Backspace);
+    pressKey(dialog->txtPlayerName[1], Qt::Key_Backspace);
     EXPECT_EQ(twin->txtPlayerName[1]->text(), QStringLiteral("ki"));
 
     dialog->txtPlayerName_GotFocus(0);
@@ -244,7 +236,7 @@ TEST_F(PlayerNamesTest, EveryWayOutHidesTheTwinAndGivesBothBoardsBack)
     } ways[] = {
         { "OK", [](frmPlayerNames& d) { d.btnOK->click(); } },
         { "Cancel", [](frmPlayerNames& d) { d.btnCancel->click(); } },
-        { "Esc in a name box", [](frmPlayerNames& d) { press(d.txtPlayerName[0], Qt::Key_Escape); } },
+        { "Esc in a name box", [](frmPlayerNames& d) { pressKey(d.txtPlayerName[0], Qt::Key_Escape); } },
         { "close box", [](frmPlayerNames& d) { d.close(); } },
     };
     for (const auto& way : ways) {

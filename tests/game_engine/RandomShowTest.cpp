@@ -196,6 +196,18 @@ struct Snapshot {
     int bonus = 0;
 };
 
+// A dialog left one of the operator's three ways: way 0 its first button, 1 its second,
+// anything else the close box.
+void leaveDialog(QWidget* dialog, QAbstractButton* first, QAbstractButton* second, int way)
+{
+    if (way == 0)
+        first->click();
+    else if (way == 1)
+        second->click();
+    else
+        dialog->close();
+}
+
 Snapshot snapshot(frmMain& main)
 {
     Snapshot s;
@@ -489,12 +501,7 @@ protected:
             break;
         case K::ProgressDialog: {
             auto* dialog = static_cast<frmGameInProgress*>(loadedForm(frmGameInProgress::FormName));
-            if (action.a == 0)
-                dialog->btnCancel->click();
-            else if (action.a == 1)
-                dialog->btnReset->click();
-            else
-                dialog->close();
+            leaveDialog(dialog, dialog->btnCancel, dialog->btnReset, action.a);
             break;
         }
         case K::OpenNames:
@@ -502,12 +509,7 @@ protected:
             break;
         case K::CloseNames: {
             auto* names = static_cast<frmPlayerNames*>(loadedForm(frmPlayerNames::FormName));
-            if (action.a == 0)
-                names->btnOK->click();
-            else if (action.a == 1)
-                names->btnCancel->click();
-            else
-                names->close();
+            leaveDialog(names, names->btnOK, names->btnCancel, action.a);
             break;
         }
         case K::HiddenQuestion: {

@@ -24,9 +24,10 @@
 #include "platform/core/Paths.h"
 #include "platform/ui/ClickFromCode.h"
 #include "platform/ui/FormRegistry.h"
+#include "tests/common/KeyPresses.h"
+#include "tests/common/ScriptedHidDevices.h"
 #include "tests/common/ScriptedUi.h"
 #include "tests/common/TestEnv.h"
-#include "tests/common/ScriptedHidDevices.h"
 #include "transceiver/Transceiver.h"
 
 // Every point of size is 10 twips wide and 20 high: the fit depends on the label only.
@@ -148,8 +149,7 @@ protected:
         } else if (keyAscii >= 'a' && keyAscii <= 'z') {
             key = Qt::Key_A + keyAscii - 'a';
         }
-        QKeyEvent press(QEvent::KeyPress, key, mods, text);
-        QCoreApplication::sendEvent(target, &press);
+        pressKey(target, key, text, mods);
     }
     static void typeText(QWidget* window, const char* text)
     {

@@ -11,7 +11,7 @@ namespace {
 
 QStringList fileLines(const QString& path)
 {
-    return Text1252::splitLines(Text1252::decode(GameSetFixtures::readBytes(path)));
+    return Text1252::splitLines(Text1252::decode(readAll(path)));
 }
 
 // Printer answers that send the job to a PDF file, as a printer chosen in the dialog would.
@@ -131,7 +131,7 @@ TEST_F(EditorFileCommandsTest, SaveAsAnsweredNoWritesNothingAndKeepsTheName)
     dialogs.answerFile(ScriptedDialogs::chosen({ existing }));
     boxes.expect(QStringLiteral("File already exists. Select Yes to overwrite"), vbNo);
     e->mnuSaveAs_Click();
-    EXPECT_EQ(GameSetFixtures::readBytes(existing), QByteArray("kept\r\n"));
+    EXPECT_EQ(readAll(existing), QByteArray("kept\r\n"));
     EXPECT_EQ(e->mstrFileName, QStringLiteral("/somewhere/Mine.txt"));
 
     // Save As never reaches the game's table.
@@ -281,7 +281,7 @@ TEST_F(EditorFileCommandsTest, PrintSendsEachCopyAndReportsAPrinterThatFails)
         e->mnuFilePrint_Click();
         EXPECT_EQ(printer.shown, 1);
     }
-    EXPECT_TRUE(GameSetFixtures::readBytes(pdf).startsWith("%PDF"));
+    EXPECT_TRUE(readAll(pdf).startsWith("%PDF"));
 
     {
         PdfPrinterDialogs printer(inRoot(QStringLiteral("no such folder/printed.pdf")), 1);

@@ -122,7 +122,7 @@ TEST_F(BundledSetTest, PicturesShowAndSoundsPlayAndSaveCopiesThemPlayableIntoThe
     Module1.gstrGameSetFile = bundledSet();
     e->txtAnswer->setText(QStringLiteral("SOS"));
     e->mnuFileSave_Click();
-    EXPECT_TRUE(GameSetFixtures::readBytes(bundledSet()).startsWith(".\\Media\\Clock.bmp\r\n"));
+    EXPECT_TRUE(readAll(bundledSet()).startsWith(".\\Media\\Clock.bmp\r\n"));
     for (int i = 0; i < Module1.gintEditorQuestionCount; ++i) {
         const QString copied = Module1.gudtGameQuestions[i].questionText();
         EXPECT_TRUE(QFileInfo(copied).isAbsolute() && QFileInfo::exists(copied)) << copied.toStdString();

@@ -52,7 +52,7 @@ TEST_F(EditorSetFileTest, SaveWritesAll101RecordsAs303Lines)
     const QString name = TestEnv::root() + QStringLiteral("/three.txt");
     ASSERT_FALSE(EditorSetFile::SaveFile(name, table));
 
-    const QByteArray bytes = GameSetFixtures::readBytes(name);
+    const QByteArray bytes = readAll(name);
     EXPECT_EQ(bytes.count("\r\n"), 303);
     EXPECT_TRUE(bytes.endsWith("\r\n\r\nT#Courier New#28#True#True#16777215#\r\n"));
     QuestionTable back;

@@ -103,7 +103,7 @@ TEST_F(GameSetFileTest, WritingPutsCrLfAfterEveryLine)
     const ReadSet set = readFixture(QStringLiteral("lf_only.txt"));
     const QString target = TestEnv::root() + QStringLiteral("/written.txt");
     ASSERT_FALSE(WriteGameSetFile(target, QuestionLines(set.table, set.count)));
-    EXPECT_EQ(GameSetFixtures::readBytes(target), GameSetFixtures::bytes(QStringLiteral("crlf.txt")));
+    EXPECT_EQ(readAll(target), GameSetFixtures::bytes(QStringLiteral("crlf.txt")));
 }
 
 TEST_F(GameSetFileTest, Bytes80To9FSurviveReadAndWriteByteForByte)
@@ -118,7 +118,7 @@ TEST_F(GameSetFileTest, Bytes80To9FSurviveReadAndWriteByteForByte)
 
     const QString target = TestEnv::root() + QStringLiteral("/bytes.txt");
     ASSERT_FALSE(WriteGameSetFile(target, QuestionLines(set.table, set.count)));
-    EXPECT_EQ(GameSetFixtures::readBytes(target).toHex(' '), original.toHex(' '));
+    EXPECT_EQ(readAll(target).toHex(' '), original.toHex(' '));
 }
 
 TEST_F(GameSetFileTest, OpeningAMissingFileOrAFolderFails)
@@ -145,7 +145,7 @@ TEST_F(GameSetFileTest, AFailedWriteLeavesTheOldFileWhole)
         error = WriteGameSetFile(target, lines);
     }
     EXPECT_EQ(error.number, 75);
-    EXPECT_EQ(GameSetFixtures::readBytes(target), old);
+    EXPECT_EQ(readAll(target), old);
     EXPECT_EQ(QDir(TestEnv::root()).entryList(QDir::Files), QStringList { QStringLiteral("set.txt") });
 }
 
@@ -170,7 +170,7 @@ TEST_F(GameSetFileTest, ALineBreakInAnyFieldNeverShiftsTheLinesAfterIt)
     table[1].QuestionType = QStringLiteral("T");
     const QString target = TestEnv::root() + QStringLiteral("/breaks.txt");
     ASSERT_FALSE(WriteGameSetFile(target, QuestionLines(table, 2)));
-    EXPECT_EQ(GameSetFixtures::readBytes(target).count('\n'), 6);
+    EXPECT_EQ(readAll(target).count('\n'), 6);
 
     QuestionTable back;
     int count = 0;

@@ -9,6 +9,8 @@
 #include <ostream>
 #include <sys/resource.h>
 
+#include "tests/common/TestFiles.h"
+
 // Failures show texts as text.
 inline void PrintTo(const QString& text, std::ostream* os)
 {
@@ -22,17 +24,9 @@ inline QString path(const QString& name)
     return QStringLiteral(QUADRIVO_TEST_DATA_DIR) + QLatin1Char('/') + name;
 }
 
-inline QByteArray readBytes(const QString& file)
-{
-    QFile f(file);
-    if (!f.open(QIODevice::ReadOnly))
-        return QByteArray();
-    return f.readAll();
-}
-
 inline QByteArray bytes(const QString& name)
 {
-    return readBytes(path(name));
+    return readAll(path(name));
 }
 
 inline bool writeBytes(const QString& file, const QByteArray& bytes)

@@ -104,7 +104,7 @@ TEST_F(PrinterTargetTest, PrinterPagesTheListInItsOwnFont)
     printer.setOutputFileName(pdf);
     PrinterPrintTarget target(printer);
     ASSERT_TRUE(PrintGameSetCopies(target, GameSetPrintLines(QStringLiteral("Quiz"), threeQuestions()), 1));
-    const QByteArray bytes = GameSetFixtures::readBytes(pdf);
+    const QByteArray bytes = readAll(pdf);
     ASSERT_TRUE(bytes.startsWith("%PDF"));
     EXPECT_GT(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r") + bytes.count("/Type /Page "), 1);
 }

@@ -84,7 +84,7 @@ TEST_F(MissingMediaTest, RepairWalksQuestions3And8AndFinishedWritesTheSet)
     EXPECT_TRUE(dialog->btnFinished->isEnabled());
 
     ASSERT_TRUE(Vb::pressButton(dialog->btnFinished));
-    EXPECT_EQ(GameSetFixtures::readBytes(m_file), GameSetFixtures::bytes(QStringLiteral("repair_expected.txt")));
+    EXPECT_EQ(readAll(m_file), GameSetFixtures::bytes(QStringLiteral("repair_expected.txt")));
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_TRUE(m_main.isEnabled());
     EXPECT_TRUE(m_boxes.log().isEmpty());
@@ -114,7 +114,7 @@ TEST_F(MissingMediaTest, ACancelledChooserMovesOnAndCancelRewritesNothing)
     EXPECT_TRUE(dialog->btnFinished->isEnabled());
 
     ASSERT_TRUE(Vb::pressButton(dialog->btnCancel));
-    EXPECT_EQ(GameSetFixtures::readBytes(m_file), GameSetFixtures::bytes(QStringLiteral("repair_set.txt")));
+    EXPECT_EQ(readAll(m_file), GameSetFixtures::bytes(QStringLiteral("repair_set.txt")));
     EXPECT_EQ(Module1.gintMissingMediaIndex, 1);
     EXPECT_TRUE(m_main.isEnabled());
     EXPECT_FALSE(dialog->isVisible());
@@ -155,7 +155,7 @@ TEST_F(MissingMediaTest, ClosingFromTheTitleBarActsAsCancel)
     EXPECT_TRUE(m_main.isEnabled());
     EXPECT_EQ(Module1.gintMissingMediaIndex, 1);
     EXPECT_EQ(question(3), m_sets + QStringLiteral("/New Pictures/found3.jpg"));
-    EXPECT_EQ(GameSetFixtures::readBytes(m_file), GameSetFixtures::bytes(QStringLiteral("repair_set.txt")));
+    EXPECT_EQ(readAll(m_file), GameSetFixtures::bytes(QStringLiteral("repair_set.txt")));
 }
 
 TEST_F(MissingMediaTest, AFailedWriteOfFinishedIsReportedAndLeavesTheSetUntouched)
@@ -173,7 +173,7 @@ TEST_F(MissingMediaTest, AFailedWriteOfFinishedIsReportedAndLeavesTheSetUntouche
         ASSERT_TRUE(Vb::pressButton(dialog->btnFinished));
     }
     EXPECT_EQ(m_boxes.pending(), 0);
-    EXPECT_EQ(GameSetFixtures::readBytes(m_file), GameSetFixtures::bytes(QStringLiteral("repair_set.txt")));
+    EXPECT_EQ(readAll(m_file), GameSetFixtures::bytes(QStringLiteral("repair_set.txt")));
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_TRUE(m_main.isEnabled());
 }

@@ -7,6 +7,7 @@
 #include "game/shell/ModuleState.h"
 #include "game/shell/ShellRoutines.h"
 #include "platform/ui/FormRegistry.h"
+#include "tests/common/KeyPresses.h"
 #include "tests/common/ScriptedUi.h"
 #include "tests/common/TestEnv.h"
 #include "tests/common/TestFiles.h"
@@ -139,10 +140,6 @@ TEST_F(SoundEffectsWindowTest, DeleteEmptiesTheEntryOnlyWhenTheWindowCloses)
 
 TEST_F(SoundEffectsWindowTest, EveryWayOutAppliesTheDeletesSavesAndStopsThePreview)
 {
-    auto key = [](QWidget* target, int code) {
-        QKeyEvent press(QEvent::KeyPress, code, Qt::NoModifier);
-        QCoreApplication::sendEvent(target, &press);
-    };
     const struct {
         const char* way;
         std::function<void(frmSoundEffects&)> leave;
@@ -150,7 +147,7 @@ TEST_F(SoundEffectsWindowTest, EveryWayOutAppliesTheDeletesSavesAndStopsThePrevi
         { "Save and Exit", [](frmSoundEffects& w) { w.btnSaveExit->click(); } },
         { "menu item", [](frmSoundEffects& w) { w.mnuSave->trigger(); } },
         { "close box", [](frmSoundEffects& w) { w.close(); } },
-        { "Esc in the grid", [&key](frmSoundEffects& w) { key(w.Grid1, Qt::Key_Escape); } },
+        { "Esc in the grid", [](frmSoundEffects& w) { pressKey(w.Grid1, Qt::Key_Escape); } },
     };
     for (const auto& way : ways) {
         SCOPED_TRACE(way.way);
@@ -160,7 +157,7 @@ TEST_F(SoundEffectsWindowTest, EveryWayOutAppliesTheDeletesSavesAndStopsThePrevi
         frmSoundEffects window;
         window.show();
         window.Grid1->setCurrentCell(1, 1);
-        key(window.Grid1, Qt::Key_Delete);
+        pressKey(window.Grid1, Qt::Key_Delete);
         window.bPreview->setChecked(true);
         window.Grid1->setCurrentCell(33, 3);
         window.Grid1_Click();

@@ -1,6 +1,7 @@
 #include "platform/core/KeyStore.h"
 #include "platform/core/KeyTree.h"
 #include "tests/common/TestEnv.h"
+#include "tests/common/TestFiles.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -71,12 +72,6 @@ private:
     QString m_hold;
     struct stat m_old { };
 };
-
-QByteArray contentOf(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 } // namespace
 
@@ -152,11 +147,11 @@ TEST_F(KeyStoreTest, VersionThatLooksLikeTheCachedOneIsStillRead)
     LookAlikeVersion lookAlike(path);
 
     runPeer({ "number", kKey, "sendkeypress", "1" });
-    lookAlike.replaceWith(contentOf(path));
+    lookAlike.replaceWith(readAll(path));
 
     EXPECT_EQ(KeyStore::read(Root::CurrentUser, kKey, "sendkeypress")->number, 1);
     ASSERT_TRUE(KeyStore::writeNumber(Root::CurrentUser, kKey, "10", 5));
-    const KeyTree onDisk = KeyTree::parse(contentOf(path));
+    const KeyTree onDisk = KeyTree::parse(readAll(path));
     EXPECT_EQ(KeyTree::findValue(*onDisk.findKey(kKey), "sendkeypress")->value.number, 1);
     EXPECT_EQ(KeyTree::findValue(*onDisk.findKey(kKey), "10")->value.number, 5);
 }
@@ -178,7 +173,7 @@ TEST_F(KeyStoreTest, WriteOverAnUnnumberedLookAlikeKeepsTheOtherWritersValue)
     ASSERT_TRUE(KeyStore::writeNumber(Root::CurrentUser, kKey, "10", 5));
     EXPECT_EQ(KeyStore::read(Root::CurrentUser, kKey, "sendkeypress")->number, 1);
     EXPECT_EQ(KeyStore::read(Root::CurrentUser, kKey, "10")->number, 5);
-    EXPECT_NE(KeyTree::generationOf(contentOf(path)), 0u);
+    EXPECT_NE(KeyTree::generationOf(readAll(path)), 0u);
 }
 
 TEST_F(KeyStoreTest, NamesCompareWithoutLetterCaseAndKeepTheFirstSpelling)

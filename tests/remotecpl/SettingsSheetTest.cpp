@@ -4,6 +4,7 @@
 #include "remotecpl/LocalReceiverDriver.h"
 #include "remotecpl/RemoteChannelPage.h"
 #include "remotecpl/ScriptedReceiverDriver.h"
+#include "tests/common/KeyPresses.h"
 #include "tests/common/ScriptedUi.h"
 #include "tests/remotecpl/AppletTestEnv.h"
 #include "tests/remotecpl/PeerHelpers.h"
@@ -219,10 +220,7 @@ TEST_F(SettingsSheetTest, ClosingWithoutOkWritesNothing)
     const std::function<void(SettingsSheet&)> closes[] = {
         [](SettingsSheet& sheet) { Vb::pressButton(sheet.btnCancel); },
         [](SettingsSheet& sheet) { sheet.close(); }, // the close box
-        [](SettingsSheet& sheet) {
-            QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-            QCoreApplication::sendEvent(&sheet, &escape);
-        },
+        [](SettingsSheet& sheet) { pressKey(&sheet, Qt::Key_Escape); },
     };
     int expectedNotices = 0;
     for (const auto& close : closes) {
