@@ -129,7 +129,8 @@ private:
 
 // Runs act on the first visible top-level widget of type T once it appears (for
 // driving a real modal dialog from inside its own event loop). Gives up after
-// timeoutMs and closes every modal window, so a test never hangs.
+// timeoutMs and closes every modal window, so a test never hangs; a modal window act
+// meant to close but that is still up timeoutMs later fails the test and is closed too.
 template <class T> void whenWindowAppears(std::function<void(T*)> act, int timeoutMs = 5000)
 {
     auto* poll = new QTimer;
@@ -141,6 +142,12 @@ template <class T> void whenWindowAppears(std::function<void(T*)> act, int timeo
                 poll->stop();
                 poll->deleteLater();
                 act(found);
+                QTimer::singleShot(timeoutMs, found, [found] {
+                    if (found->isVisible() && QApplication::activeModalWidget() == found) {
+                        ADD_FAILURE() << "the window stayed open after the test's step";
+                        found->close();
+                    }
+                });
                 return;
             }
         }

@@ -1,3 +1,4 @@
+#include <QDialog>
 #include <QMessageBox>
 #include <QPushButton>
 #include <gtest/gtest-spi.h>
@@ -78,4 +79,18 @@ TEST(MessageBoxes, ABoxNobodyScriptedFailsTheTestInsteadOfWaiting)
         },
         "expected message box never came");
     EXPECT_NONFATAL_FAILURE(Dialogs::current().showFile({}), "file dialog with no script");
+}
+
+TEST(MessageBoxes, AWindowTheTestsStepLeavesOpenFailsTheTestInsteadOfWaiting)
+{
+    QDialog dialog;
+    bool stepRan = false;
+    EXPECT_NONFATAL_FAILURE(
+        {
+            whenWindowAppears<QDialog>([&](QDialog*) { stepRan = true; }, 200);
+            EXPECT_EQ(dialog.exec(), QDialog::Rejected);
+        },
+        "the window stayed open");
+    EXPECT_TRUE(stepRan);
+    EXPECT_FALSE(dialog.isVisible());
 }
