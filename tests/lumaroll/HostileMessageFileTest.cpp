@@ -143,14 +143,16 @@ TEST_F(HostileMessageFile, SizeIsLimitedBeforeTheFileIsRead)
     const QByteArray tail = "</M>";
     const QByteArray atLimit = head + QByteArray(MessageFile::MaxFileBytes - head.size() - tail.size(), ' ') + tail;
     ASSERT_TRUE(writeFile(path("limit.xml"), atLimit));
-    ASSERT_TRUE(writeFile(path("over.xml"), atLimit + ' '));
+    // A "%1" in the name is part of the name, not a place for the limit.
+    const QString over = path("over %1.xml");
+    ASSERT_TRUE(writeFile(over, atLimit + ' '));
 
     QDomDocument document;
     EXPECT_FALSE(MessageFile::load(path("limit.xml"), document));
-    const auto failure = MessageFile::load(path("over.xml"), document);
+    const auto failure = MessageFile::load(over, document);
     ASSERT_TRUE(failure.has_value());
     EXPECT_EQ(failure->code, LoadFailure::NotReadable);
-    EXPECT_EQ(failure->reason, QStringLiteral("The file '%1' is larger than 1048576 bytes.").arg(path("over.xml")));
+    EXPECT_EQ(failure->reason, QStringLiteral("The file '") + over + QStringLiteral("' is larger than 1048576 bytes."));
 }
 
 // What the game would live through: a display request with a file deeper than any template.
