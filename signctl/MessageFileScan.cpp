@@ -1,5 +1,7 @@
 #include "signctl/MessageFileScan.h"
 
+#include "platform/core/Numbers.h"
+
 #include <QDomNamedNodeMap>
 
 namespace MessageFileScan {
@@ -98,15 +100,8 @@ private:
         const qsizetype digitsStart = j;
         char32_t code = 0;
         for (; j < m_n; ++j) {
-            const char16_t c = at(j);
-            int digit = -1;
-            if (c >= u'0' && c <= u'9')
-                digit = c - u'0';
-            else if (hex && c >= u'a' && c <= u'f')
-                digit = c - u'a' + 10;
-            else if (hex && c >= u'A' && c <= u'F')
-                digit = c - u'A' + 10;
-            if (digit < 0)
+            const int digit = Numbers::hexDigitValue(m_in.at(j));
+            if (digit < 0 || digit >= (hex ? 16 : 10))
                 break;
             // Past the last code point the value no longer matters; it must not wrap.
             code = qMin<char32_t>(code * (hex ? 16 : 10) + char32_t(digit), 0x110000);

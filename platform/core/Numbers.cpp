@@ -67,18 +67,6 @@ template <typename Int> std::optional<Int> toRange(double value)
     return Int(rounded);
 }
 
-int radixDigit(QChar ch)
-{
-    const char16_t c = ch.unicode();
-    if (c >= u'0' && c <= u'9')
-        return c - u'0';
-    if (c >= u'a' && c <= u'f')
-        return c - u'a' + 10;
-    if (c >= u'A' && c <= u'F')
-        return c - u'A' + 10;
-    return -1;
-}
-
 // "&H" or "&O" at i and at least one digit of that base, then only blanks.
 std::optional<ClassicNumber> radixNumber(const QString& text, qsizetype i)
 {
@@ -94,7 +82,7 @@ std::optional<ClassicNumber> radixNumber(const QString& text, qsizetype i)
     const qsizetype first = i;
     double value = 0;
     for (; i < text.size(); ++i) {
-        const int digit = radixDigit(text.at(i));
+        const int digit = hexDigitValue(text.at(i));
         if (digit < 0 || digit >= base)
             break;
         value = value * base + digit;
@@ -109,6 +97,18 @@ std::optional<ClassicNumber> radixNumber(const QString& text, qsizetype i)
 }
 
 } // namespace
+
+int hexDigitValue(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u >= u'0' && u <= u'9')
+        return u - u'0';
+    if (u >= u'a' && u <= u'f')
+        return u - u'a' + 10;
+    if (u >= u'A' && u <= u'F')
+        return u - u'A' + 10;
+    return -1;
+}
 
 double leadingNumber(const QString& text)
 {

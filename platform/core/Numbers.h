@@ -32,6 +32,9 @@ std::optional<std::int16_t> toInteger(const QString& text);
 std::optional<std::int32_t> toLong(double value);
 std::optional<std::int32_t> toLong(const QString& text);
 
+// The value of an ASCII hexadecimal digit (either case), or -1.
+int hexDigitValue(QChar c);
+
 // A text read as the classic conversion of text to a number reads it (what CInt and CDbl
 // take), beyond isNumeric's forms: a sign behind the number, or parentheses around it, for
 // a negative; "," between the digits before the point, ignored; an exponent ("1e1" is
