@@ -34,7 +34,8 @@ std::variant<QString, LoadFailure> decoded(const QByteArray& bytes)
         : QStringDecoder(named.toLatin1().constData());
     QString text = decoder.decode(bytes);
     if (decoder.hasError())
-        return LoadFailure { LoadFailure::NotWellFormed, 1, QStringLiteral("Encountered incorrectly encoded content.") };
+        return LoadFailure { LoadFailure::NotWellFormed, 1,
+            QStringLiteral("Encountered incorrectly encoded content.") };
     return text;
 }
 

@@ -191,8 +191,8 @@ private:
                 m_out += QChar(c);
                 ++m_i;
                 if (previous != u'/' && ++m_depth > MessageFile::MaxElementDepth)
-                    return refusal(QStringLiteral("Elements are nested deeper than %1 levels.")
-                                       .arg(MessageFile::MaxElementDepth));
+                    return refusal(
+                        QStringLiteral("Elements are nested deeper than %1 levels.").arg(MessageFile::MaxElementDepth));
                 return std::nullopt;
             }
             m_out += QChar(c);

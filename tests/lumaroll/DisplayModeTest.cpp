@@ -164,8 +164,8 @@ TEST_F(DisplayModes, SignCodesWrittenIntoTheFileReachTheSign)
 
     sign().setStringName(QStringLiteral("Raw"));
     ASSERT_TRUE(sign().ChangeMode(QStringLiteral("STRING")));
-    EXPECT_EQ(packets(),
-        QStringList({ blankTextFile(), packet("41 41 17 1C 43 1A 33 78 1C 33 79 63 1E 26 23 32 38 3B") }));
+    EXPECT_EQ(
+        packets(), QStringList({ blankTextFile(), packet("41 41 17 1C 43 1A 33 78 1C 33 79 63 1E 26 23 32 38 3B") }));
 
     ASSERT_TRUE(sign().ChangeMode(QStringLiteral("ALARM")));
     packets();

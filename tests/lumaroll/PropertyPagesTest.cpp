@@ -15,8 +15,8 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
-#include <QGuiApplication>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -259,7 +259,8 @@ TEST_F(PropertyFrame, PastedAddressOutsideAsciiIsRefusedNotStoredLonger)
     QTest::mouseClick(frame->okButton(), Qt::LeftButton);
     EXPECT_EQ(boxes.pending(), 0);
     ASSERT_EQ(boxes.log().size(), 1);
-    EXPECT_TRUE(boxes.log().first().text.endsWith(QStringLiteral("Invalid property value for Marquee Address: '0\uFB00'")))
+    EXPECT_TRUE(
+        boxes.log().first().text.endsWith(QStringLiteral("Invalid property value for Marquee Address: '0\uFB00'")))
         << qPrintable(boxes.log().first().text);
     EXPECT_EQ(m_control.MarqueeAddress(), QStringLiteral("00"));
     EXPECT_TRUE(frame->isVisible());
