@@ -119,6 +119,39 @@ TEST_F(BackgroundMusicTest, NothingMovesOnBeforeTheEnd)
     EXPECT_TRUE(m_log.isEmpty()) << "the timer acts only while music is in use";
 }
 
+// A correct answer rewinds the music. Coming within the second after a track ended, the
+// rewind leaves the player stopped at its start, where it no longer reads as ended: the
+// next tick must still move on, or the music is silent for the rest of the set.
+TEST_F(BackgroundMusicTest, ATrackThatEndedJustBeforeARewindStillMovesOn)
+{
+    put(QStringLiteral("1.mp3"));
+    put(QStringLiteral("2.mp3"));
+    ASSERT_TRUE(LoadBackgroundMusicList());
+    Module1.gintBackgroundMusic = 1;
+    Module1.gblnMusicPlaying = true;
+    Module1.gintMusicIndex = 0;
+
+    // Before the first game the timer runs with no file on the player: nothing starts.
+    BackgroundMusicTick();
+    EXPECT_TRUE(m_player.fileName().isEmpty());
+    EXPECT_EQ(Module1.gintMusicIndex, 0);
+
+    Module1.gintMusicIndex = 1;
+    m_player.setFileName(Module1.gstrMusicList[1]);
+    endOfFile();
+    RewindBackgroundMusic();
+    ASSERT_EQ(m_player.state(), MediaPlayer::State::Stopped);
+    BackgroundMusicTick();
+    EXPECT_EQ(QFileInfo(m_player.fileName()).fileName(), QStringLiteral("2.mp3"));
+    EXPECT_EQ(m_player.state(), MediaPlayer::State::Playing);
+
+    // A rewind while the track still plays only starts it again.
+    m_player.setCurrentPosition(12);
+    RewindBackgroundMusic();
+    BackgroundMusicTick();
+    EXPECT_EQ(QFileInfo(m_player.fileName()).fileName(), QStringLiteral("2.mp3"));
+}
+
 TEST_F(BackgroundMusicTest, SingleFileStartsAgainAndAVanishedOneIsOnlyRewound)
 {
     const QString song = put(QStringLiteral("song.wav"));
