@@ -143,6 +143,7 @@ private:
     void buildMenu();
     void connectHandlers();
 
+    int currentRecordIndex() const;
     QuestionRecord& currentRecord();
     void refreshCount();
     void afterMove(const EditorMove& move);
@@ -159,6 +160,9 @@ private:
     // File commands (frmEditorFile.cpp).
     bool OpenFile();
     bool SaveFile(const QString& name);
+    // After a save compacted the table: the cursor and count follow the questions, and
+    // the window shows the record that now holds the question it showed.
+    void showAfterCompacting(const QuestionTable& before);
     void ImportSiblingSet();
     // Exit's question and save; true when the editor may close.
     bool askToCloseEditor();
