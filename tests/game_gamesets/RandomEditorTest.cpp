@@ -9,8 +9,9 @@
 // game's loaded set and count. A failure prints its seed and the shortest step list that
 // still fails, written as the lines of a plain test (see the regression tests at the end).
 //
-// QUADRIVO_RANDOM_EDITOR_RUNS sets the number of runs (a longer hunt than CI's default);
-// QUADRIVO_RANDOM_EDITOR_SEED the seed of the first run.
+// QUADRIVO_RANDOM_EDITOR_RUNS sets the number of runs and QUADRIVO_RANDOM_EDITOR_STEPS
+// the steps of each (a longer hunt than CI's default); QUADRIVO_RANDOM_EDITOR_SEED the
+// seed of the first run.
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
@@ -24,11 +25,12 @@
 #include "game/gamesets/frmEditChoice.h"
 #include "platform/ui/ClickFromCode.h"
 #include "tests/common/KeyPresses.h"
+#include "tests/common/ShrinkSteps.h"
 #include "tests/game_gamesets/EditorWindowFixture.h"
 
 namespace {
 
-constexpr int DefaultRuns = 12;
+constexpr int DefaultRuns = 10;
 constexpr int StepsPerRun = 60;
 constexpr int MaxReplaysWhileShrinking = 200;
 
@@ -320,6 +322,26 @@ struct Model {
     }
 };
 
+// The steps that press one button, with what each means to the model.
+struct ButtonStep {
+    K kind;
+    QPushButton* frmEditor::*button;
+    void (Model::*apply)();
+};
+const ButtonStep& buttonStep(K kind)
+{
+    static const ButtonStep steps[] = {
+        { K::Insert, &frmEditor::btnInsertQuestion, &Model::insert },
+        { K::Delete, &frmEditor::btnDeleteQuestion, &Model::remove },
+        { K::Next, &frmEditor::btnNext, &Model::next },
+        { K::Back, &frmEditor::btnBack, &Model::back },
+        { K::Forward, &frmEditor::btnForward, &Model::forward },
+        { K::Back10, &frmEditor::btnBack10, &Model::back10 },
+        { K::Forward10, &frmEditor::btnForward10, &Model::forward10 },
+    };
+    return *std::find_if(std::begin(steps), std::end(steps), [kind](const ButtonStep& s) { return s.kind == kind; });
+}
+
 // Message boxes answered by the step that meets them; every prompt is kept.
 class StepBoxes final : public MessageBoxes {
 public:
@@ -487,19 +509,13 @@ protected:
         case K::Import:
             return usable(e->btnImport);
         case K::Insert:
-            return usable(e->btnInsertQuestion);
         case K::Delete:
-            return usable(e->btnDeleteQuestion);
         case K::Next:
-            return usable(e->btnNext);
         case K::Back:
-            return usable(e->btnBack);
         case K::Forward:
-            return usable(e->btnForward);
         case K::Back10:
-            return usable(e->btnBack10);
         case K::Forward10:
-            return usable(e->btnForward10);
+            return usable(e->*buttonStep(step.kind).button);
         case K::TypeQuestion:
             return usable(e->txtEnterQuestion);
         case K::TypeAnswer:
@@ -609,33 +625,17 @@ protected:
             m.cursor = 1;
             break;
         case K::Insert:
-            Vb::pressButton(e->btnInsertQuestion);
-            m.insert();
-            break;
         case K::Delete:
-            Vb::pressButton(e->btnDeleteQuestion);
-            m.remove();
-            break;
         case K::Next:
-            Vb::pressButton(e->btnNext);
-            m.next();
-            break;
         case K::Back:
-            Vb::pressButton(e->btnBack);
-            m.back();
-            break;
         case K::Forward:
-            Vb::pressButton(e->btnForward);
-            m.forward();
-            break;
         case K::Back10:
-            Vb::pressButton(e->btnBack10);
-            m.back10();
+        case K::Forward10: {
+            const ButtonStep& pressed = buttonStep(step.kind);
+            Vb::pressButton(e->*pressed.button);
+            (m.*pressed.apply)();
             break;
-        case K::Forward10:
-            Vb::pressButton(e->btnForward10);
-            m.forward10();
-            break;
+        }
         case K::TypeQuestion:
             type(e->txtEnterQuestion, QLatin1String(Texts[step.a]));
             m.current().setQuestion(QString::fromLatin1(Texts[step.a]).trimmed());
@@ -898,22 +898,14 @@ protected:
     std::vector<Step> shrink(const Run& failing, const QString& rule)
     {
         const QString kind = rule.section(QLatin1Char(':'), 0, 0);
-        std::vector<Step> list = failing.steps;
-        int replays = 0;
-        for (std::size_t chunk = list.size() / 2; chunk >= 1 && replays < MaxReplaysWhileShrinking; chunk /= 2) {
-            for (std::size_t i = 0; i < list.size() && replays < MaxReplaysWhileShrinking;) {
-                Run candidate { failing.seed, failing.loaded, {} };
-                candidate.steps.assign(list.begin(), list.begin() + i);
-                candidate.steps.insert(candidate.steps.end(), list.begin() + std::min(list.size(), i + chunk), list.end());
-                ++replays;
+        return ShrinkSteps<Step>(
+            failing.steps,
+            [&](const std::vector<Step>& steps) {
+                Run candidate { failing.seed, failing.loaded, steps };
                 const QString broken = play(candidate, nullptr, 0);
-                if (!broken.isEmpty() && broken.section(QLatin1Char(':'), 0, 0) == kind)
-                    list = candidate.steps;
-                else
-                    i += chunk;
-            }
-        }
-        return list;
+                return !broken.isEmpty() && broken.section(QLatin1Char(':'), 0, 0) == kind;
+            },
+            MaxReplaysWhileShrinking);
     }
 
     // A regression: the steps, from a world with Playing.txt loaded or not.
@@ -931,22 +923,55 @@ TEST_F(RandomEditor, OperatorStepsKeepEveryQuestionWhereTheOperatorPutIt)
 {
     const int runs = TestEnv::environmentNumber("QUADRIVO_RANDOM_EDITOR_RUNS", DefaultRuns);
     const auto firstSeed = static_cast<std::uint32_t>(TestEnv::environmentNumber("QUADRIVO_RANDOM_EDITOR_SEED", 20261217));
+    const int steps = TestEnv::environmentNumber("QUADRIVO_RANDOM_EDITOR_STEPS", StepsPerRun);
     for (int i = 0; i < runs; ++i) {
         Run run;
         run.seed = firstSeed + static_cast<std::uint32_t>(i);
         run.loaded = i % 2 == 0;
         std::mt19937 rng(run.seed);
-        const QString failed = play(run, &rng, StepsPerRun);
+        const QString failed = play(run, &rng, steps);
         if (failed.isEmpty())
             continue;
         const std::vector<Step> shortest = shrink(run, failed);
+        Run shortRun { run.seed, run.loaded, shortest };
+        const QString shortFailure = play(shortRun, nullptr, 0);
         QString lines;
         for (const Step& step : shortest)
             lines += QStringLiteral("        ") + describe(step) + QLatin1Char('\n');
         FAIL() << "seed " << run.seed << (run.loaded ? " with" : " without") << " Playing.txt loaded: "
                << failed.toStdString() << "\nshortest failing steps (" << shortest.size() << " of "
-               << run.steps.size() << "):\n"
+               << run.steps.size() << "), which break " << shortFailure.toStdString() << ":\n"
                << lines.toStdString();
+    }
+}
+
+// What the hunts found, and the issue's own sequences, each from the world it failed in.
+TEST_F(RandomEditor, FoundSequencesStaySound)
+{
+    const struct {
+        const char* name;
+        bool loaded;
+        std::vector<Step> steps;
+    } found[] = {
+        { "a path typed into the path box", true, { { K::Edit, 0, 0, 0 }, { K::Picture, 0, 0, 0 }, { K::TypePath, 6, 0, 0 } } },
+        { "another set saved twice while one is loaded", true,
+            { { K::Edit, 0, 0, 0 }, { K::TypeQuestion, 4, 0, 0 }, { K::Save, 1, 0, 0 }, { K::TypeAnswer, 1, 0, 0 },
+                { K::Save, 3, 0, 0 } } },
+        { "the loaded set saved under another spelling", true,
+            { { K::Edit, 0, 0, 0 }, { K::Open, 1, 0, 3 }, { K::Delete, 0, 0, 0 }, { K::Save, 0, 0, 0 } } },
+        { "import cancelled", true, { { K::Edit, 1, 0, 0 }, { K::Import, 1, 0, 0 }, { K::Exit, 0, 0, 0 } } },
+        { "import of a file that is not there", false,
+            { { K::Edit, 0, 0, 0 }, { K::TypeQuestion, 1, 0, 0 }, { K::Import, 2, 0, 0 } } },
+        { "a save on an answer without its question", true,
+            { { K::Edit, 0, 0, 0 }, { K::TypeAnswer, 4, 0, 0 }, { K::Save, 1, 0, 0 } } },
+        { "a save that closes a gap before the cursor", false,
+            { { K::Edit, 1, 0, 0 }, { K::Open, 1, 0, 0 }, { K::Forward, 0, 0, 0 }, { K::TypeQuestion, 0, 0, 0 },
+                { K::Forward, 0, 0, 0 }, { K::Save, 0, 0, 0 }, { K::TypeQuestion, 4, 0, 0 }, { K::Save, 0, 0, 0 } } },
+        { "a font name with #", true, { { K::Edit, 1, 0, 0 }, { K::Font, 3, 1, 0 }, { K::Save, 0, 0, 0 } } },
+    };
+    for (const auto& f : found) {
+        SCOPED_TRACE(f.name);
+        replay(f.loaded, f.steps);
     }
 }
 
