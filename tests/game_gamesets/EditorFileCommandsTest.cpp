@@ -152,6 +152,7 @@ TEST_F(EditorFileCommandsTest, SaveThatClosesAGapKeepsTheWindowOnTheQuestionItSh
     EXPECT_EQ(Module1.gintEditorQuestionCount, 2);
     EXPECT_EQ(e->lblNumQuestions->text(), QStringLiteral("2"));
     EXPECT_FALSE(e->mblnSetChanged);
+    e->grab().save(QDir(QStringLiteral(QUADRIVO_BUILD_DIR)).filePath(QStringLiteral("editor-after-gap-save.png")));
 
     e->txtEnterQuestion->setText(QStringLiteral("three fixed"));
     e->mnuFileSave_Click();
