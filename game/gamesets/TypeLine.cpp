@@ -127,8 +127,7 @@ QString BuildTypeLine(const QuestionRecord& record)
     const QString fontName = TypeLineFontName(record.FontName);
     if (!fontName.trimmed().isEmpty()) {
         line = QStringLiteral("T#%1#%2#%3#%4#")
-                   .arg(fontName, record.FontSize,
-                       record.FontBold ? QStringLiteral("True") : QStringLiteral("False"),
+                   .arg(fontName, record.FontSize, record.FontBold ? QStringLiteral("True") : QStringLiteral("False"),
                        record.FontItalic ? QStringLiteral("True") : QStringLiteral("False"));
     }
     if (!record.FontColor.trimmed().isEmpty()) {

@@ -498,8 +498,8 @@ void frmEditor::btnFont_Click()
     // record will really hold, so what the operator sees survives the next save.
     const QString name = TypeLineFontName(chosen.fontName);
     const bool usableName = !name.isEmpty() && name != QLatin1String(" ");
-    setPreviewFont(usableName ? name : QStringLiteral("Comic Sans MS"), size != 0 ? size : 20, chosen.bold,
-        chosen.italic);
+    setPreviewFont(
+        usableName ? name : QStringLiteral("Comic Sans MS"), size != 0 ? size : 20, chosen.bold, chosen.italic);
     QuestionRecord& record = currentRecord();
     record.FontBold = chosen.bold;
     record.FontItalic = chosen.italic;

@@ -8,8 +8,8 @@
 //
 // QUADRIVO_RANDOM_SHOW_RUNS sets the number of runs (a longer hunt than CI's default);
 // QUADRIVO_RANDOM_SHOW_SEED the seed of the first run.
-#include "tests/game_engine/ShowFixture.h"
 #include "tests/common/ShrinkSteps.h"
+#include "tests/game_engine/ShowFixture.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -161,7 +161,8 @@ TEST_F(EditorLoadedSetTest, TheLoadedSetIsTheSameFileHoweverItsPathIsSpelled)
         { playing, QStringLiteral("   "), false },
     };
     for (const Case& c : cases)
-        EXPECT_EQ(IsLoadedGameSet(c.saved, c.loaded), c.same) << c.saved.toStdString() << " / " << c.loaded.toStdString();
+        EXPECT_EQ(IsLoadedGameSet(c.saved, c.loaded), c.same)
+            << c.saved.toStdString() << " / " << c.loaded.toStdString();
 }
 
 TEST(EditorCompactTest, TheCursorFollowsItsQuestionAndAnEmptyOneGoesPastTheSet)

@@ -308,7 +308,6 @@ TEST_F(EditorFileCommandsTest, ImportFillsThirtyQuestionsFromTheChosenOrvandelSe
     EXPECT_EQ(e->txtEnterQuestion->text(), QStringLiteral("Category 1 question 1?"));
     EXPECT_EQ(Module1.gudtEditorQuestions[11].FontName, QStringLiteral("Arial"));
     EXPECT_EQ(e->mstrFileName, QStringLiteral("/sets/Before.txt"));
-
 }
 
 TEST_F(EditorFileCommandsTest, ImportCancelledOrUnreadableChangesNothing)
@@ -338,13 +337,14 @@ TEST_F(EditorFileCommandsTest, ImportCancelledOrUnreadableChangesNothing)
 
     // Exit's save then keeps the whole edited set in its file.
     boxes.expect(QStringLiteral("Would you like to save the changes you made?"), vbYes);
-    dialogs.answerFile([](const FileDialogRequest& request) { return ScriptedDialogs::chosen({ request.proposedName }); });
+    dialogs.answerFile(
+        [](const FileDialogRequest& request) { return ScriptedDialogs::chosen({ request.proposedName }); });
     e->mnuFileExit_Click();
     EXPECT_EQ(dialogs.fileRequests().last().proposedName, x);
     const QStringList lines = fileLines(x);
     ASSERT_EQ(lines.size(), 303);
-    EXPECT_EQ(lines.mid(0, 5), (QStringList { "Q one", "A one", "T#Courier New#28#True#True#16777215#", "Q two",
-                                   "A two, edited" }));
+    EXPECT_EQ(lines.mid(0, 5),
+        (QStringList { "Q one", "A one", "T#Courier New#28#True#True#16777215#", "Q two", "A two, edited" }));
 }
 
 TEST_F(EditorFileCommandsTest, PrintSendsEachCopyAndReportsAPrinterThatFails)

@@ -30,7 +30,7 @@
 
 namespace {
 
-constexpr int DefaultRuns = 10;
+constexpr int DefaultRuns = 16;
 constexpr int StepsPerRun = 60;
 constexpr int MaxReplaysWhileShrinking = 200;
 
@@ -88,13 +88,18 @@ const char* kindName(K kind)
 
 QString describe(const Step& step)
 {
-    return QStringLiteral("{ K::%1, %2, %3, %4 },").arg(QLatin1String(kindName(step.kind))).arg(step.a).arg(step.b).arg(step.c);
+    return QStringLiteral("{ K::%1, %2, %3, %4 },")
+        .arg(QLatin1String(kindName(step.kind)))
+        .arg(step.a)
+        .arg(step.b)
+        .arg(step.c);
 }
 
 // The file a save under path writes.
 QString completed(const QString& path)
 {
-    return QDir::cleanPath(path.endsWith(QLatin1String(".txt"), Qt::CaseInsensitive) ? path : path + QStringLiteral(".txt"));
+    return QDir::cleanPath(
+        path.endsWith(QLatin1String(".txt"), Qt::CaseInsensitive) ? path : path + QStringLiteral(".txt"));
 }
 
 bool sameRecord(const QuestionRecord& a, const QuestionRecord& b)
@@ -415,8 +420,8 @@ protected:
         for (int c = 1; c <= 6; ++c) {
             orvandel << QStringLiteral("Category %1").arg(c);
             for (int q = 1; q <= 5; ++q)
-                orvandel << QStringLiteral("Imported %1-%2").arg(c).arg(q) << QStringLiteral("Answer %1-%2").arg(c).arg(q)
-                         << QStringLiteral("unused")
+                orvandel << QStringLiteral("Imported %1-%2").arg(c).arg(q)
+                         << QStringLiteral("Answer %1-%2").arg(c).arg(q) << QStringLiteral("unused")
                          << (q % 2 ? QStringLiteral("T#Arial#36#True#False#255#") : QStringLiteral("T"));
         }
         ASSERT_FALSE(WriteGameSetFile(orvandelSet(), orvandel));
@@ -568,7 +573,8 @@ protected:
         switch (step.kind) {
         case K::Edit:
             OpenQuestionEditor();
-            if (frmEditChoice* chooser = dynamic_cast<frmEditChoice*>(FormRegistry::instance().loaded(frmEditChoice::FormName));
+            if (frmEditChoice* chooser
+                = dynamic_cast<frmEditChoice*>(FormRegistry::instance().loaded(frmEditChoice::FormName));
                 chooser && chooser->isVisible()) {
                 if (step.a)
                     chooser->btnCurrent_Click();
@@ -610,7 +616,9 @@ protected:
             break;
         }
         case K::Import:
-            stepDialogs.openPath = step.a == 0 ? orvandelSet() : step.a == 2 ? inRoot(QStringLiteral("gone.txt")) : QString();
+            stepDialogs.openPath = step.a == 0 ? orvandelSet()
+                : step.a == 2                  ? inRoot(QStringLiteral("gone.txt"))
+                                               : QString();
             e->btnImport_Click();
             if (step.a == 2)
                 m.expectedBoxes << QStringLiteral("Procedure: OpenFile");
@@ -741,7 +749,8 @@ protected:
                 .arg(stepBoxes.shown.join(QStringLiteral(" | ")), m.expectedBoxes.join(QStringLiteral(" | ")));
         for (int i = 0; i < stepBoxes.shown.size(); ++i)
             if (!stepBoxes.shown[i].contains(m.expectedBoxes[i]))
-                return QStringLiteral("boxes: shown \"%1\", expected \"%2\"").arg(stepBoxes.shown[i], m.expectedBoxes[i]);
+                return QStringLiteral("boxes: shown \"%1\", expected \"%2\"")
+                    .arg(stepBoxes.shown[i], m.expectedBoxes[i]);
 
         frmEditor* e = editor();
         const bool open = e && e->isVisible();
@@ -753,7 +762,8 @@ protected:
                     return QStringLiteral("working copy: record %1 holds %2, meant %3")
                         .arg(i)
                         .arg(recordText(Module1.gudtEditorQuestions[i]), recordText(m.table[i]));
-            if (e->mintCurrentQuestion != m.cursor || e->lblQuestion->text() != QStringLiteral("Question %1:").arg(m.cursor))
+            if (e->mintCurrentQuestion != m.cursor
+                || e->lblQuestion->text() != QStringLiteral("Question %1:").arg(m.cursor))
                 return QStringLiteral("shown: %1 (cursor %2), meant question %3")
                     .arg(e->lblQuestion->text())
                     .arg(e->mintCurrentQuestion)
@@ -790,7 +800,10 @@ protected:
             if (ReadGameSetFile(path, back, count))
                 return QStringLiteral("file: %1 cannot be read").arg(path);
             if (count != int(meant->second.size()))
-                return QStringLiteral("file: %1 holds %2 questions, meant %3").arg(path).arg(count).arg(meant->second.size());
+                return QStringLiteral("file: %1 holds %2 questions, meant %3")
+                    .arg(path)
+                    .arg(count)
+                    .arg(meant->second.size());
             for (int q = 0; q < count; ++q)
                 if (!sameRecord(back[q], meant->second[q]))
                     return QStringLiteral("file: %1 question %2 reads %3, meant %4")
@@ -815,8 +828,8 @@ protected:
     {
         static const K kinds[] = { K::Edit, K::LoadGame, K::New, K::Open, K::Import, K::Insert, K::Delete, K::Next,
             K::Next, K::Back, K::Forward, K::Back10, K::Forward10, K::TypeQuestion, K::TypeQuestion, K::TypeQuestion,
-            K::TypeAnswer, K::TypeAnswer, K::TypePath, K::Font, K::FontColor, K::Default, K::Picture, K::Sound,
-            K::Save, K::Save, K::SaveAs, K::Exit };
+            K::TypeAnswer, K::TypeAnswer, K::TypePath, K::Font, K::FontColor, K::Default, K::Picture, K::Sound, K::Save,
+            K::Save, K::SaveAs, K::Exit };
         const auto pick = [&rng](int n) { return static_cast<int>(rng() % unsigned(n)); };
         Step step { kinds[pick(int(std::size(kinds)))] };
         switch (step.kind) {
@@ -922,7 +935,8 @@ protected:
 TEST_F(RandomEditor, OperatorStepsKeepEveryQuestionWhereTheOperatorPutIt)
 {
     const int runs = TestEnv::environmentNumber("QUADRIVO_RANDOM_EDITOR_RUNS", DefaultRuns);
-    const auto firstSeed = static_cast<std::uint32_t>(TestEnv::environmentNumber("QUADRIVO_RANDOM_EDITOR_SEED", 20261217));
+    const auto firstSeed
+        = static_cast<std::uint32_t>(TestEnv::environmentNumber("QUADRIVO_RANDOM_EDITOR_SEED", 20261217));
     const int steps = TestEnv::environmentNumber("QUADRIVO_RANDOM_EDITOR_STEPS", StepsPerRun);
     for (int i = 0; i < runs; ++i) {
         Run run;
@@ -938,9 +952,9 @@ TEST_F(RandomEditor, OperatorStepsKeepEveryQuestionWhereTheOperatorPutIt)
         QString lines;
         for (const Step& step : shortest)
             lines += QStringLiteral("        ") + describe(step) + QLatin1Char('\n');
-        FAIL() << "seed " << run.seed << (run.loaded ? " with" : " without") << " Playing.txt loaded: "
-               << failed.toStdString() << "\nshortest failing steps (" << shortest.size() << " of "
-               << run.steps.size() << "), which break " << shortFailure.toStdString() << ":\n"
+        FAIL() << "seed " << run.seed << (run.loaded ? " with" : " without")
+               << " Playing.txt loaded: " << failed.toStdString() << "\nshortest failing steps (" << shortest.size()
+               << " of " << run.steps.size() << "), which break " << shortFailure.toStdString() << ":\n"
                << lines.toStdString();
     }
 }
@@ -953,7 +967,8 @@ TEST_F(RandomEditor, FoundSequencesStaySound)
         bool loaded;
         std::vector<Step> steps;
     } found[] = {
-        { "a path typed into the path box", true, { { K::Edit, 0, 0, 0 }, { K::Picture, 0, 0, 0 }, { K::TypePath, 6, 0, 0 } } },
+        { "a path typed into the path box", true,
+            { { K::Edit, 0, 0, 0 }, { K::Picture, 0, 0, 0 }, { K::TypePath, 6, 0, 0 } } },
         { "another set saved twice while one is loaded", true,
             { { K::Edit, 0, 0, 0 }, { K::TypeQuestion, 4, 0, 0 }, { K::Save, 1, 0, 0 }, { K::TypeAnswer, 1, 0, 0 },
                 { K::Save, 3, 0, 0 } } },
