@@ -69,9 +69,10 @@ struct Step {
 };
 using K = Step::Kind;
 
-// File choices in the dialogs; the last one cancels.
-const char* const FileChoices[] = { "Playing.txt", "Draft.txt", "Other", "./Playing.txt" };
-constexpr int CancelChoice = 4;
+// File choices in the dialogs; the last one cancels. A save into the folder that is not
+// there fails.
+const char* const FileChoices[] = { "Playing.txt", "Draft.txt", "Other", "./Playing.txt", "no such folder/Set" };
+constexpr int CancelChoice = 5;
 const char* const Texts[] = { "", "Q one", "  padded  ", "C#Sharp?", "Cat", "Q one", "x" };
 const char* const FontNames[] = { "Arial", "C#Mono", "Times New Roman", "#Hash" };
 const int FontSizes[] = { 36, 12, 8, 28 };
@@ -284,8 +285,9 @@ struct Model {
     }
 
     // Every save: the questions close up in their order, the file holds them, and the
-    // cursor stays with the question it was on (past the set when it was on none).
-    void save(const QString& path)
+    // cursor stays with the question it was on (past the set when it was on none). A save
+    // that fails closes the gaps all the same and says so; the files stay as they were.
+    bool save(const QString& path)
     {
         QuestionTable compacted;
         std::vector<QuestionRecord> stored;
@@ -307,7 +309,12 @@ struct Model {
             cursor = kept + 1;
         }
         table = compacted;
+        if (path.contains(QLatin1String("no such folder"))) {
+            expectedBoxes << QStringLiteral("Procedure: SaveFile");
+            return false;
+        }
         files[completed(path)] = stored;
+        return true;
     }
 
     // Only a plain Save of the loaded set's own file gives the game the saved set.
@@ -604,8 +611,8 @@ protected:
                 m.expectedBoxes << saveChangesBox;
                 if (step.a == 2 || (step.a == 0 && saveChoice.isEmpty()))
                     break;
-                if (step.a == 0)
-                    m.save(saveChoice);
+                if (step.a == 0 && !m.save(saveChoice))
+                    break;
             }
             if (chosen.isEmpty())
                 break;
@@ -710,8 +717,8 @@ protected:
                 if (step.b != 0)
                     break;
             }
-            m.save(saveChoice);
-            m.fileName = saveChoice;
+            if (m.save(saveChoice))
+                m.fileName = saveChoice;
             break;
         case K::SaveAs:
             e->mnuSaveAs_Click();
@@ -722,8 +729,8 @@ protected:
                 if (step.b != 0)
                     break;
             }
-            m.save(saveChoice);
-            m.fileName = saveChoice;
+            if (m.save(saveChoice))
+                m.fileName = saveChoice;
             break;
         case K::Exit:
             e->mnuFileExit_Click();
@@ -731,8 +738,8 @@ protected:
                 m.expectedBoxes << saveChangesBox;
                 if (step.a == 2 || (step.a == 0 && saveChoice.isEmpty()))
                     break;
-                if (step.a == 0)
-                    m.save(saveChoice);
+                if (step.a == 0 && !m.save(saveChoice))
+                    break;
             }
             m.close();
             break;
