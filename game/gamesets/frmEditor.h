@@ -2,8 +2,9 @@
 // "Quadrivo Editor": the operator writes a game set one question at a time on the
 // editor's own table (Module1.gudtEditorQuestions), never on the set being played. Its
 // File commands open, save, print and import sets; only a plain Save whose file is the
-// set loaded for play copies the set, with its count, into the game's table. The window is modeless; while it is
-// open the boards are disabled, and its Exit hides it and enables them again.
+// set loaded for play copies the set, with its count, into the game's table. The window
+// is modeless; while it is open the boards are disabled, and its Exit hides it and
+// enables them again.
 #include <QFont>
 #include <QString>
 #include <QWidget>

@@ -747,13 +747,11 @@ protected:
     // The shortest list that still breaks the same rule.
     std::vector<Action> shrink(const Run& failing, const QString& rule)
     {
-        const QString kind = rule.section(QLatin1Char(':'), 0, 0);
         return ShrinkSteps<Action>(
-            failing.actions,
+            failing.actions, rule,
             [&](const std::vector<Action>& actions) {
                 Run candidate { failing.seed, failing.projector, actions };
-                const QString broken = play(candidate, nullptr, 0);
-                return !broken.isEmpty() && broken.section(QLatin1Char(':'), 0, 0) == kind;
+                return play(candidate, nullptr, 0);
             },
             MaxReplaysWhileShrinking);
     }

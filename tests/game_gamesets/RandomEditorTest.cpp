@@ -317,6 +317,21 @@ struct Model {
         return true;
     }
 
+    // A save under the name the dialog gave (empty: cancelled), asking first with
+    // question when its file is there; the name becomes the editor's once written.
+    void saveUnderChosenName(const QString& chosen, bool overwrite, const QString& question)
+    {
+        if (chosen.isEmpty())
+            return;
+        if (files.count(completed(chosen))) {
+            expectedBoxes << question;
+            if (!overwrite)
+                return;
+        }
+        if (save(chosen))
+            fileName = chosen;
+    }
+
     // Only a plain Save of the loaded set's own file gives the game the saved set.
     void copyToGameWhenLoaded(const QString& path)
     {
@@ -494,8 +509,14 @@ protected:
     {
         return dynamic_cast<frmEditor*>(FormRegistry::instance().loaded(frmEditor::FormName));
     }
-    static bool usable(const QWidget* w) { return w->isVisible() && w->isEnabled(); }
-    static bool usable(const QAction* a) { return a->isEnabled(); }
+    // A button or box the operator can see and use, or a menu item enabled.
+    static bool usable(const QObject* control)
+    {
+        if (const auto* item = qobject_cast<const QAction*>(control))
+            return item->isEnabled();
+        const auto* w = qobject_cast<const QWidget*>(control);
+        return w->isVisible() && w->isEnabled();
+    }
 
     // Whether the step can be taken now, as the operator finds the window.
     bool available(const Step& step)
@@ -513,44 +534,15 @@ protected:
         }
         if (!open)
             return false;
-        switch (step.kind) {
-        case K::New:
-            return usable(e->mnuFileNew);
-        case K::Open:
-            return usable(e->mnuFileOpen);
-        case K::Import:
-            return usable(e->btnImport);
-        case K::Insert:
-        case K::Delete:
-        case K::Next:
-        case K::Back:
-        case K::Forward:
-        case K::Back10:
-        case K::Forward10:
-            return usable(e->*buttonStep(step.kind).button);
-        case K::TypeQuestion:
-            return usable(e->txtEnterQuestion);
-        case K::TypeAnswer:
-            return usable(e->txtAnswer);
-        case K::TypePath:
-            return usable(e->txtPath);
-        case K::Font:
-            return usable(e->btnFont);
-        case K::FontColor:
-            return usable(e->btnFontColor);
-        case K::Default:
-            return usable(e->btnDefault);
-        case K::Picture:
-            return usable(e->btnPicture);
-        case K::Sound:
-            return usable(e->btnSound);
-        case K::Save:
-            return usable(e->mnuFileSave);
-        case K::SaveAs:
-            return usable(e->mnuSaveAs);
-        default:
-            return false;
-        }
+        const std::pair<K, QObject*> controls[] = { { K::New, e->mnuFileNew }, { K::Open, e->mnuFileOpen },
+            { K::Import, e->btnImport }, { K::TypeQuestion, e->txtEnterQuestion }, { K::TypeAnswer, e->txtAnswer },
+            { K::TypePath, e->txtPath }, { K::Font, e->btnFont }, { K::FontColor, e->btnFontColor },
+            { K::Default, e->btnDefault }, { K::Picture, e->btnPicture }, { K::Sound, e->btnSound },
+            { K::Save, e->mnuFileSave }, { K::SaveAs, e->mnuSaveAs } };
+        for (const auto& [kind, control] : controls)
+            if (kind == step.kind)
+                return usable(control);
+        return usable(e->*buttonStep(step.kind).button);
     }
 
     // Typing as the keyboard does it: the text selected, then replaced key by key.
@@ -705,32 +697,18 @@ protected:
         }
         case K::Save:
             e->mnuFileSave_Click();
-            if (!m.fileName.trimmed().isEmpty()) {
-                m.save(m.fileName);
-                m.copyToGameWhenLoaded(m.fileName);
+            if (m.fileName.trimmed().isEmpty()) {
+                m.saveUnderChosenName(
+                    saveChoice, step.b == 0, QStringLiteral("Filename Already Exists. Overwrite Existing File?"));
                 break;
             }
-            if (saveChoice.isEmpty())
-                break;
-            if (m.files.count(completed(saveChoice))) {
-                m.expectedBoxes << QStringLiteral("Filename Already Exists. Overwrite Existing File?");
-                if (step.b != 0)
-                    break;
-            }
-            if (m.save(saveChoice))
-                m.fileName = saveChoice;
+            m.save(m.fileName);
+            m.copyToGameWhenLoaded(m.fileName);
             break;
         case K::SaveAs:
             e->mnuSaveAs_Click();
-            if (saveChoice.isEmpty())
-                break;
-            if (m.files.count(completed(saveChoice))) {
-                m.expectedBoxes << QStringLiteral("File already exists. Select Yes to overwrite");
-                if (step.b != 0)
-                    break;
-            }
-            if (m.save(saveChoice))
-                m.fileName = saveChoice;
+            m.saveUnderChosenName(
+                saveChoice, step.b == 0, QStringLiteral("File already exists. Select Yes to overwrite"));
             break;
         case K::Exit:
             e->mnuFileExit_Click();
@@ -917,13 +895,11 @@ protected:
     // The shortest list that still breaks the same rule.
     std::vector<Step> shrink(const Run& failing, const QString& rule)
     {
-        const QString kind = rule.section(QLatin1Char(':'), 0, 0);
         return ShrinkSteps<Step>(
-            failing.steps,
+            failing.steps, rule,
             [&](const std::vector<Step>& steps) {
                 Run candidate { failing.seed, failing.loaded, steps };
-                const QString broken = play(candidate, nullptr, 0);
-                return !broken.isEmpty() && broken.section(QLatin1Char(':'), 0, 0) == kind;
+                return play(candidate, nullptr, 0);
             },
             MaxReplaysWhileShrinking);
     }
