@@ -8,6 +8,7 @@
 //
 // QUADRIVO_RANDOM_SHOW_RUNS sets the number of runs (a longer hunt than CI's default);
 // QUADRIVO_RANDOM_SHOW_SEED the seed of the first run.
+#include "tests/common/ShrinkSteps.h"
 #include "tests/game_engine/ShowFixture.h"
 
 #include <QCheckBox>
@@ -746,24 +747,13 @@ protected:
     // The shortest list that still breaks the same rule.
     std::vector<Action> shrink(const Run& failing, const QString& rule)
     {
-        const QString kind = rule.section(QLatin1Char(':'), 0, 0);
-        std::vector<Action> list = failing.actions;
-        int replays = 0;
-        for (std::size_t chunk = list.size() / 2; chunk >= 1 && replays < MaxReplaysWhileShrinking; chunk /= 2) {
-            for (std::size_t i = 0; i < list.size() && replays < MaxReplaysWhileShrinking;) {
-                Run candidate { failing.seed, failing.projector, {} };
-                candidate.actions.assign(list.begin(), list.begin() + i);
-                candidate.actions.insert(
-                    candidate.actions.end(), list.begin() + std::min(list.size(), i + chunk), list.end());
-                ++replays;
-                const QString broken = play(candidate, nullptr, 0);
-                if (!broken.isEmpty() && broken.section(QLatin1Char(':'), 0, 0) == kind)
-                    list = candidate.actions;
-                else
-                    i += chunk;
-            }
-        }
-        return list;
+        return ShrinkSteps<Action>(
+            failing.actions, rule,
+            [&](const std::vector<Action>& actions) {
+                Run candidate { failing.seed, failing.projector, actions };
+                return play(candidate, nullptr, 0);
+            },
+            MaxReplaysWhileShrinking);
     }
 
     std::int64_t m_now = 0;
