@@ -157,16 +157,20 @@ QByteArray KeyTree::serialize() const
 
 qsizetype KeyTree::indexOf(const QStringList& parts) const
 {
-    const QHash<QString, qsizetype>* level = &m_topLevel;
     qsizetype at = -1;
     for (const QString& part : parts) {
-        const auto it = level->constFind(part.toCaseFolded());
-        if (it == level->constEnd())
+        const auto it = m_children.constFind(Child { at, part.toCaseFolded() });
+        if (it == m_children.constEnd())
             return -1;
         at = *it;
-        level = &m_keys.at(at).children;
     }
     return at;
+}
+
+void KeyTree::index(qsizetype at)
+{
+    const Key& key = m_keys.at(at);
+    m_children.insert(Child { key.parent, key.name.toCaseFolded() }, at);
 }
 
 const KeyTree::Key* KeyTree::findKey(const QString& path) const
@@ -198,16 +202,14 @@ KeyTree::Key* KeyTree::ensureParts(const QStringList& parts)
         return nullptr;
     qsizetype at = -1;
     for (const QString& part : parts) {
-        QHash<QString, qsizetype>& level = at < 0 ? m_topLevel : m_keys[at].children;
-        QString folded = part.toCaseFolded();
-        if (const auto it = level.constFind(folded); it != level.constEnd()) {
+        Child child { at, part.toCaseFolded() };
+        if (const auto it = m_children.constFind(child); it != m_children.constEnd()) {
             at = *it;
             continue;
         }
-        const qsizetype added = m_keys.size();
-        level.insert(std::move(folded), added); // before the append, which may move the keys
-        m_keys.append(Key { part, at, {}, {}, {} });
-        at = added;
+        m_keys.append(Key { part, at, {}, {} });
+        at = m_keys.size() - 1;
+        m_children.insert(std::move(child), at);
     }
     return &m_keys[at];
 }
@@ -236,18 +238,18 @@ bool KeyTree::removeKey(const QString& path)
     // Parents come first, so one pass in file order sees every subkey's parent go before it.
     QList<qsizetype> moved(m_keys.size(), -1);
     QList<Key> kept;
-    m_topLevel.clear();
     for (qsizetype i = 0; i < m_keys.size(); ++i) {
         Key key = m_keys.at(i);
         if (i == target || (key.parent >= 0 && moved.at(key.parent) < 0))
             continue;
         moved[i] = kept.size();
         key.parent = key.parent < 0 ? -1 : moved.at(key.parent);
-        key.children.clear();
-        (key.parent < 0 ? m_topLevel : kept[key.parent].children).insert(key.name.toCaseFolded(), kept.size());
         kept.append(std::move(key));
     }
     m_keys = std::move(kept);
+    m_children.clear();
+    for (qsizetype i = 0; i < m_keys.size(); ++i)
+        index(i);
     return true;
 }
 

@@ -32,7 +32,6 @@ public:
         qsizetype parent = -1; // position of the parent key; -1 under the root
         QList<NamedValue> values; // in file order; changed only through setValue/removeValue
         QHash<QString, qsizetype> valueIndex; // case-folded name -> position in values
-        QHash<QString, qsizetype> children; // case-folded part -> position of the subkey
     };
 
     // The deepest key the registry holds (parts of the path).
@@ -74,7 +73,17 @@ private:
     Key* ensureParts(const QStringList& parts);
     QStringList partsOf(const Key& key) const;
 
+    // A key as its parent knows it: the parent's position (-1 for the root) and the
+    // case-folded part.
+    struct Child {
+        qsizetype parent;
+        QString part;
+        bool operator==(const Child&) const = default;
+        friend size_t qHash(const Child& child, size_t seed = 0) { return qHashMulti(seed, child.parent, child.part); }
+    };
+    void index(qsizetype at);
+
     QList<Key> m_keys; // in file order; a parent always comes before its subkeys
-    QHash<QString, qsizetype> m_topLevel; // case-folded part -> position of a key under the root
+    QHash<Child, qsizetype> m_children; // -> position in m_keys
     quint64 m_generation = 0;
 };
