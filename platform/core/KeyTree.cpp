@@ -167,12 +167,6 @@ qsizetype KeyTree::indexOf(const QStringList& parts) const
     return at;
 }
 
-void KeyTree::index(qsizetype at)
-{
-    const Key& key = m_keys.at(at);
-    m_children.insert(Child { key.parent, key.name.toCaseFolded() }, at);
-}
-
 const KeyTree::Key* KeyTree::findKey(const QString& path) const
 {
     const qsizetype at = indexOf(splitPath(path));
@@ -193,11 +187,7 @@ bool KeyTree::keyExists(const QString& path) const
 
 KeyTree::Key* KeyTree::ensureKey(const QString& path)
 {
-    return ensureParts(splitPath(path));
-}
-
-KeyTree::Key* KeyTree::ensureParts(const QStringList& parts)
-{
+    const QStringList parts = splitPath(path);
     if (parts.isEmpty() || parts.size() > MaxDepth)
         return nullptr;
     qsizetype at = -1;
@@ -249,7 +239,7 @@ bool KeyTree::removeKey(const QString& path)
     m_keys = std::move(kept);
     m_children.clear();
     for (qsizetype i = 0; i < m_keys.size(); ++i)
-        index(i);
+        m_children.insert(Child { m_keys.at(i).parent, m_keys.at(i).name.toCaseFolded() }, i);
     return true;
 }
 

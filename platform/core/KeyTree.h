@@ -70,7 +70,6 @@ public:
 private:
     static QStringList splitPath(const QString& path);
     qsizetype indexOf(const QStringList& parts) const; // -1 when missing
-    Key* ensureParts(const QStringList& parts);
     QStringList partsOf(const Key& key) const;
 
     // A key as its parent knows it: the parent's position (-1 for the root) and the
@@ -81,7 +80,6 @@ private:
         bool operator==(const Child&) const = default;
         friend size_t qHash(const Child& child, size_t seed = 0) { return qHashMulti(seed, child.parent, child.part); }
     };
-    void index(qsizetype at);
 
     QList<Key> m_keys; // in file order; a parent always comes before its subkeys
     QHash<Child, qsizetype> m_children; // -> position in m_keys

@@ -44,8 +44,7 @@ namespace {
 
 int openBeside(const QString& path, const char* suffix)
 {
-    return ::open(
-        QFile::encodeName(path + QLatin1String(suffix)).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    return ::open(QFile::encodeName(path + QLatin1String(suffix)).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
 }
 
 bool setRange(int fd, short type, off_t start, off_t length, bool wait)
@@ -72,8 +71,9 @@ void waitForEarlierWriters(int queue)
     if (::pread(queue, &number, sizeof number, 0) != sizeof number)
         number = 0; // a new queue
     const std::uint64_t next = number + 1;
-    const bool placed = ::pwrite(queue, &next, sizeof next, 0) == sizeof next
-        && number < std::uint64_t(INT64_MAX) / 2 && setRange(queue, F_WRLCK, off_t(1 + number), 1, false);
+    // A number no file offset holds (a damaged queue) leaves the order to flock.
+    const bool placed = number < std::uint64_t(INT64_MAX) / 2 && ::pwrite(queue, &next, sizeof next, 0) == sizeof next
+        && setRange(queue, F_WRLCK, off_t(1 + number), 1, false);
     setRange(queue, F_UNLCK, 0, 1, false);
     // A length of 0 would mean "to the end": the first writer has nobody to wait for.
     if (placed && number > 0 && setRange(queue, F_WRLCK, 1, off_t(number), true))

@@ -266,8 +266,7 @@ TEST(KeyTreeTest, RemovedKeyTakesItsSubkeysAndLeavesTheRestInOrder)
         EXPECT_FALSE(t.removeKey("A\\B\\C"));
         return t;
     }();
-    EXPECT_EQ(tree.serialize().mid(tree.serialize().indexOf("\n[")),
-        "\n[A]\n[D]\n[D\\E]\ne=n:5\n[A\\F]\nf=n:6\n");
+    EXPECT_EQ(tree.serialize().mid(tree.serialize().indexOf("\n[")), "\n[A]\n[D]\n[D\\E]\ne=n:5\n[A\\F]\nf=n:6\n");
     EXPECT_EQ(tree.subkeyNames("a"), QStringList { "F" });
     EXPECT_EQ(tree.subkeyNames({}), (QStringList { "A", "D" }));
     EXPECT_EQ(KeyTree::findValue(*tree.findKey("d\\e"), "E")->value.number, 5);
