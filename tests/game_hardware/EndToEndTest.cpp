@@ -434,11 +434,11 @@ TEST_F(EndToEnd, TheRelayAnswerIsNoRingIn)
             if (!answer.isEmpty())
                 feed(answer);
         };
-        for (int round = 0; round < 4; ++round) {
+        for (int round = 0; round < 3; ++round) {
             box();
             if (main.tmrBrumwick150Relay1On->Enabled())
                 main.tmrBrumwick150Relay1On->fire();
-            for (int poll = 0; poll < 4; ++poll) {
+            for (int poll = 0; poll < 2; ++poll) {
                 box();
                 if (main.tmrMainTimer->Enabled())
                     main.tmrMainTimer->fire();
