@@ -1,7 +1,7 @@
 #include "signctl/ErrorLog.h"
 
 #include "platform/core/Text1252.h"
-#include "signctl/RegularFile.h"
+#include "platform/core/RegularFile.h"
 
 #include <QFile>
 #include <QLocale>

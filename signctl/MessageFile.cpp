@@ -1,8 +1,8 @@
 #include "signctl/MessageFile.h"
 
 #include "platform/core/Paths.h"
+#include "platform/core/RegularFile.h"
 #include "signctl/MessageFileScan.h"
-#include "signctl/RegularFile.h"
 
 #include <QDomNodeList>
 #include <QFile>

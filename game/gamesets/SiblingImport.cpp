@@ -8,6 +8,7 @@
 #include "game/shell/ShellRoutines.h"
 #include "platform/core/LineReader.h"
 #include "platform/core/Paths.h"
+#include "platform/core/RegularFile.h"
 
 QString OrvandelFolder(const QString& windowsFolder)
 {
@@ -28,9 +29,10 @@ QString SiblingImportStartFolder(const QString& orvandelFolder, const QString& p
 
 FileError ReadSiblingSet(const QString& path, QuestionTable& table)
 {
-    QFile file(Paths::resolve(path));
-    if (!file.open(QIODevice::ReadOnly))
-        return FileError::forOpening(file.fileName());
+    const QString resolved = Paths::resolve(path);
+    QFile file;
+    if (RegularFile::open(file, resolved, false) != RegularFile::Status::Opened)
+        return FileError::forOpening(resolved);
     // Line by line: nothing after the last question of the format is read.
     LineReader reader(file);
     auto readLine = [&reader](QString& line) {
@@ -61,7 +63,7 @@ FileError ReadSiblingSet(const QString& path, QuestionTable& table)
     }
     if (reader.failed()) {
         ClearQuestionTable(table);
-        return FileError::forOpening(file.fileName());
+        return FileError::forOpening(resolved);
     }
     return FileError();
 }

@@ -206,6 +206,10 @@ void tmrMainTimer_Timer()
     if (s.rs485.busy()) {
         return;
     }
+    // The relay handshake's "S1" is out: its answer "1" is the handshake's, not a press.
+    if (s.relay.awaitingAnswer() && main.tmrBrumwick150Relay1On->Enabled()) {
+        return;
+    }
     if (main.tmrRotate->Enabled()) {
         main.tmrRotate->setEnabled(false);
     }

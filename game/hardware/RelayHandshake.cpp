@@ -5,10 +5,12 @@ RelayHandshake::Step RelayHandshake::tick(bool portOpen, const QByteArray& waiti
 {
     Step step;
     if (!portOpen) {
+        m_asked = false;
         step.stopTimer = true;
         return step;
     }
     if (waiting.isEmpty()) {
+        m_asked = true;
         step.stopPolling = true;
         step.sends << IOC::IOCCommand("S1");
         return step;
@@ -26,8 +28,13 @@ RelayHandshake::Step RelayHandshake::tick(bool portOpen, const QByteArray& waiti
     }
     if (done) {
         m_previous = 0;
+        m_asked = false;
         step.stopTimer = true;
+        // An "S1" asked in the tick that ends the handshake would be answered after it, to
+        // the readers alone.
+        step.sends.clear();
     } else {
+        m_asked = m_asked || !step.sends.isEmpty();
         step.sends << IOC::IOCCommand("N1");
     }
     return step;

@@ -16,6 +16,12 @@ public:
     // waiting = every character waiting on the port at this tick.
     Step tick(bool portOpen, const QByteArray& waiting);
 
+    // True from the first "S1" until the handshake ends. The box answers "S1" with a bare
+    // "1" (or "0"), which the input/output box readers cannot tell from player 1's press,
+    // so no reader may touch the port meanwhile.
+    bool awaitingAnswer() const { return m_asked; }
+
 private:
     char m_previous = 0;
+    bool m_asked = false;
 };

@@ -6,6 +6,7 @@
 #include "platform/core/AtomicFile.h"
 #include "platform/core/LineReader.h"
 #include "platform/core/Numbers.h"
+#include "platform/core/RegularFile.h"
 #include "platform/core/Text1252.h"
 
 namespace {
@@ -90,15 +91,20 @@ void ReadInterfaceFile(ModuleState& state)
         setDefaults(state);
         return;
     }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    QFile file;
+    if (RegularFile::open(file, path, false) != RegularFile::Status::Opened) {
         setDefaults(state);
         return;
     }
     // Only the first line counts; whatever ends it (CR LF, CR or LF) is not part of it,
     // and nothing after it is read.
     LineReader reader(file);
-    applyLine(reader.next().value_or(QString()), state);
+    const std::optional<QString> line = reader.next();
+    if (reader.failed()) {
+        setDefaults(state);
+        return;
+    }
+    applyLine(line.value_or(QString()), state);
 }
 
 bool WriteInterfaceFile(const ModuleState& state)

@@ -5,7 +5,8 @@
 #include "platform/core/Text1252.h"
 
 namespace {
-// Small enough that a reader stopping early reads little past its last line.
+// Large enough that a whole game set takes a couple of reads, small enough that a reader
+// stopping early reads little past its last line.
 constexpr qint64 ChunkBytes = 16 * 1024;
 } // namespace
 
@@ -17,11 +18,13 @@ LineReader::LineReader(QIODevice& device, qsizetype lineLimit)
 
 bool LineReader::fill()
 {
-    if (m_ended)
+    m_pos = 0;
+    if (m_ended) {
+        m_buffer.clear();
         return false;
+    }
     m_buffer.resize(ChunkBytes);
     const qint64 got = m_device.read(m_buffer.data(), ChunkBytes);
-    m_pos = 0;
     if (got <= 0) {
         m_buffer.clear();
         m_ended = true;
@@ -32,43 +35,61 @@ bool LineReader::fill()
     return true;
 }
 
-void LineReader::keep(QByteArray& line, qsizetype from, qsizetype to) const
+std::optional<QString> LineReader::fail()
 {
-    const qsizetype room = m_lineLimit - line.size();
-    if (room > 0)
-        line.append(m_buffer.constData() + from, std::min(room, to - from));
+    m_failed = true;
+    m_ended = true;
+    m_buffer.clear();
+    m_partial.clear();
+    m_pos = 0;
+    return std::nullopt;
 }
 
 std::optional<QString> LineReader::next()
 {
-    QByteArray line;
     bool started = false;
     for (;;) {
-        if (m_pos >= m_buffer.size() && !fill())
-            return started ? std::optional<QString>(Text1252::decode(line)) : std::nullopt;
-        // The LF of a CR LF that the last chunk cut in two.
+        if (m_pos >= m_buffer.size() && !fill()) {
+            if (m_failed || !started)
+                return std::nullopt;
+            QString line = Text1252::decode(m_partial);
+            m_partial.clear();
+            return line;
+        }
+        const char* const data = m_buffer.constData();
+        const qsizetype size = m_buffer.size();
+        // The LF of a CR LF that the last read cut in two.
         if (m_afterCr) {
             m_afterCr = false;
-            if (m_buffer.at(m_pos) == '\n') {
-                ++m_pos;
+            if (data[m_pos] == '\n' && ++m_pos == size)
                 continue;
-            }
         }
         started = true;
         qsizetype end = m_pos;
-        while (end < m_buffer.size() && m_buffer.at(end) != '\r' && m_buffer.at(end) != '\n')
+        while (end < size && data[end] != '\r' && data[end] != '\n')
             ++end;
-        keep(line, m_pos, end);
-        if (end == m_buffer.size()) {
+        const qsizetype length = end - m_pos;
+        if (m_partial.size() + length > m_lineLimit)
+            return fail();
+        if (end == size) {
+            m_partial.append(data + m_pos, length);
             m_pos = end;
             continue;
         }
-        m_afterCr = m_buffer.at(end) == '\r';
+        QString line;
+        if (m_partial.isEmpty()) {
+            line = Text1252::decode(QByteArrayView(data + m_pos, length));
+        } else {
+            m_partial.append(data + m_pos, length);
+            line = Text1252::decode(m_partial);
+            m_partial.clear();
+        }
+        m_afterCr = data[end] == '\r';
         m_pos = end + 1;
-        if (m_afterCr && m_pos < m_buffer.size() && m_buffer.at(m_pos) == '\n') {
+        if (m_afterCr && m_pos < size && data[m_pos] == '\n') {
             m_afterCr = false;
             ++m_pos;
         }
-        return Text1252::decode(line);
+        return line;
     }
 }

@@ -1,8 +1,7 @@
 #pragma once
 // Reads one of the system's text files a line at a time (Windows-1252; lines ended by
 // CR LF, CR or LF), so a reader that needs only the first lines of a file never holds,
-// or even reads, the rest of it: a huge file or a pipe that never ends costs no more
-// than the lines taken.
+// or even reads, the rest of it: a huge file costs no more than the lines taken.
 #include <QByteArray>
 #include <QString>
 #include <optional>
@@ -11,26 +10,28 @@ class QIODevice;
 
 class LineReader {
 public:
-    // The longest line kept. A longer one is read to its end and cut: no field of the
-    // system's files comes near it.
+    // The longest line taken. No field of the system's files comes near it, so a longer
+    // line means the input is no such file: reading stops there, as on a failed read,
+    // instead of going on to a line end that may never come.
     static constexpr qsizetype DefaultLineLimit = 4096;
 
     explicit LineReader(QIODevice& device, qsizetype lineLimit = DefaultLineLimit);
 
-    // The next line without its line end; nothing at the end of the input or once a read
-    // failed. A line end at the very end starts no further line.
+    // The next line without its line end; nothing at the end of the input or once the
+    // reading failed. A line end at the very end starts no further line.
     std::optional<QString> next();
-    // Whether a read failed (as opposed to the input ending).
+    // Whether a read failed or a line ran past the limit (as opposed to the input ending).
     bool failed() const { return m_failed; }
 
 private:
     bool fill();
-    void keep(QByteArray& line, qsizetype from, qsizetype to) const;
+    std::optional<QString> fail();
 
     QIODevice& m_device;
     qsizetype m_lineLimit;
     QByteArray m_buffer;
     qsizetype m_pos = 0;
+    QByteArray m_partial; // the start of a line that the end of the last read cut
     bool m_afterCr = false;
     bool m_ended = false;
     bool m_failed = false;

@@ -3,6 +3,7 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <QtGlobal>
+#include <array>
 
 namespace Text1252 {
 namespace {
@@ -20,14 +21,47 @@ bool codecMissing()
     return missing;
 }
 
+// One byte is one character, so Qt's decoder fills a table of all 256 once and a line is
+// then decoded without setting up a decoder of its own.
+using CharacterTable = std::array<char16_t, 256>;
+
+CharacterTable buildCharacters()
+{
+    CharacterTable table {};
+    for (int b = 0; b < 256; ++b)
+        table[std::size_t(b)] = char16_t(b); // Latin-1, should the code page be missing
+    if (codecMissing())
+        return table;
+    QByteArray every(256, Qt::Uninitialized);
+    for (int b = 0; b < 256; ++b)
+        every[b] = char(b);
+    QStringDecoder decoder(kCodec);
+    const QString decoded = decoder.decode(every);
+    if (decoded.size() != 256) {
+        qWarning("Windows-1252 does not decode one character per byte here; using Latin-1 instead");
+        return table;
+    }
+    for (int b = 0; b < 256; ++b)
+        table[std::size_t(b)] = decoded.at(b).unicode();
+    return table;
+}
+
+const CharacterTable& characters()
+{
+    static const CharacterTable table = buildCharacters();
+    return table;
+}
+
 } // namespace
 
-QString decode(const QByteArray& bytes)
+QString decode(QByteArrayView bytes)
 {
-    if (codecMissing())
-        return QString::fromLatin1(bytes);
-    QStringDecoder decoder(kCodec);
-    return decoder.decode(bytes);
+    const CharacterTable& table = characters();
+    QString text(bytes.size(), Qt::Uninitialized);
+    char16_t* out = reinterpret_cast<char16_t*>(text.data());
+    for (const char c : bytes)
+        *out++ = table[std::size_t(static_cast<unsigned char>(c))];
+    return text;
 }
 
 QByteArray encode(const QString& text)

@@ -6,12 +6,13 @@
 // bytes that Windows-1252 leaves undefined (81, 8D, 8F, 90, 9D) become the control
 // characters U+0081 and so on, and back. A character the code page lacks becomes "?".
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 
 namespace Text1252 {
 
-QString decode(const QByteArray& bytes);
+QString decode(QByteArrayView bytes);
 QByteArray encode(const QString& text);
 
 // Lines ended by CR LF, CR or LF; a line end at the very end starts no further line,

@@ -3,17 +3,12 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QProcess>
-#include <QStandardPaths>
-#include <condition_variable>
-#include <csignal>
 #include <gtest/gtest.h>
-#include <mutex>
-#include <sys/stat.h>
-#include <thread>
 
 #include "game/gamesets/GameSetFile.h"
 #include "game/gamesets/QuestionLoop.h"
+#include "game/gamesets/SiblingImport.h"
+#include "tests/common/NamedPipe.h"
 #include "tests/common/TestEnv.h"
 #include "tests/game_gamesets/GameSetFixtures.h"
 
@@ -200,45 +195,63 @@ TEST_F(GameSetFileTest, AHugeTailAfterTheLastQuestionIsNeverRead)
     EXPECT_LT(elapsed.elapsed(), 2000);
 }
 
-TEST_F(GameSetFileTest, ASetFromAPipeThatNeverEndsStillLoads)
+// A pipe or a device named as a set is refused as it is, never opened, let alone read: a
+// pipe without a writer would hold the open, and one fed without a line end, or a device
+// without end, the read.
+TEST_F(GameSetFileTest, APipeOrADeviceIsNoSet)
 {
-    const QString yes = QStandardPaths::findExecutable(QStringLiteral("yes"));
-    if (yes.isEmpty())
-        GTEST_SKIP() << "no yes program";
-    const QString fifo = TestEnv::root() + QStringLiteral("/endless.txt");
-    ASSERT_EQ(::mkfifo(fifo.toLocal8Bit().constData(), 0600), 0);
-    // The shell opens the pipe after it started, so the start does not wait for a reader.
-    QProcess writer;
-    writer.start(QStringLiteral("/bin/sh"),
-        { QStringLiteral("-c"), QStringLiteral("exec \"$0\" 'Endless question' > \"$1\""), yes, fifo });
-    ASSERT_TRUE(writer.waitForStarted());
-
-    // Should the reader not stop by itself, the writer is ended so the test fails instead of hanging.
-    std::mutex mutex;
-    std::condition_variable done;
-    bool finished = false;
-    const pid_t pid = pid_t(writer.processId());
-    std::thread watchdog([&] {
-        std::unique_lock lock(mutex);
-        if (!done.wait_for(lock, std::chrono::seconds(20), [&] { return finished; }))
-            ::kill(pid, SIGKILL);
-    });
-    QuestionTable table;
-    int count = 0;
-    QElapsedTimer elapsed;
-    elapsed.start();
-    const FileError error = ReadGameSetFile(fifo, table, count);
-    const qint64 took = elapsed.elapsed();
-    {
-        std::lock_guard lock(mutex);
-        finished = true;
+    NamedPipe withoutWriter(TestEnv::root() + QStringLiteral("/no writer.txt"));
+    NamedPipe withoutLineEnd(TestEnv::root() + QStringLiteral("/no line end.txt"), QByteArray(1000, 'x'));
+    ASSERT_TRUE(withoutWriter.made());
+    ASSERT_TRUE(withoutLineEnd.made());
+    const struct {
+        QString path;
+        NamedPipe* pipe;
+    } cases[] = {
+        { TestEnv::root() + QStringLiteral("/no writer.txt"), &withoutWriter },
+        { TestEnv::root() + QStringLiteral("/no line end.txt"), &withoutLineEnd },
+        { QStringLiteral("/dev/zero"), nullptr },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        QuestionTable table;
+        QuestionTable imported;
+        int count = 7;
+        FileError error;
+        FileError importError;
+        const auto read = [&] {
+            error = ReadGameSetFile(c.path, table, count);
+            importError = ReadSiblingSet(c.path, imported);
+        };
+        if (c.pipe)
+            EXPECT_TRUE(c.pipe->guard(read)) << "blocked on the pipe";
+        else
+            read();
+        EXPECT_EQ(error.number, 75);
+        EXPECT_EQ(count, 0);
+        EXPECT_EQ(importError.number, 75);
     }
-    done.notify_one();
-    watchdog.join();
-    writer.waitForFinished();
+}
 
-    EXPECT_FALSE(error);
-    EXPECT_EQ(count, 101);
-    EXPECT_EQ(table[100].questionText(), QStringLiteral("Endless question"));
-    EXPECT_LT(took, 20000);
+// No field comes near a line of 4096 characters: a longer one ends the reading as a failed
+// read does, where it passes the limit rather than at a line end that may be gigabytes on.
+TEST_F(GameSetFileTest, ALineFarPastAnyFieldIsAReadError)
+{
+    const QString afterAQuestion = TestEnv::root() + QStringLiteral("/long line.txt");
+    ASSERT_TRUE(GameSetFixtures::writeBytes(
+        afterAQuestion, "Q1\r\nA1\r\nP\r\n" + QByteArray(5000, 'x') + "\r\nA2\r\nP\r\n"));
+    const QString sparse = TestEnv::root() + QStringLiteral("/sparse.txt");
+    ASSERT_TRUE(GameSetFixtures::writeBytes(sparse, {}));
+    ASSERT_TRUE(QFile(sparse).resize(qint64(4) << 30)); // 4 GiB of NUL bytes, no line end
+    for (const QString& path : { afterAQuestion, sparse }) {
+        SCOPED_TRACE(path.toStdString());
+        QuestionTable table;
+        int count = 7;
+        EXPECT_EQ(ReadGameSetFile(path, table, count).number, 75);
+        EXPECT_EQ(count, 0);
+        EXPECT_EQ(table[0].questionText(), QString());
+        QuestionTable imported;
+        EXPECT_EQ(ReadSiblingSet(path, imported).number, 75);
+        EXPECT_EQ(imported[0].questionText(), QString());
+    }
 }

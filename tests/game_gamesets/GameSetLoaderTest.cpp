@@ -6,6 +6,7 @@
 #include "game/gamesets/GameSetLoader.h"
 #include "game/gamesets/GameSetMedia.h"
 #include "game/shell/ModuleState.h"
+#include "tests/common/NamedPipe.h"
 #include "tests/common/ScriptedUi.h"
 #include "tests/common/TestEnv.h"
 #include "tests/game_gamesets/GameSetFixtures.h"
@@ -127,6 +128,22 @@ TEST_F(GameSetLoaderTest, AFileThatCannotBeOpenedIsReportedAndLeavesNoSet)
     EXPECT_EQ(Module1.gstrGameSetFolder, folderBefore);
     EXPECT_EQ(Module1.gudtGameQuestions[0].questionText(), QString());
     EXPECT_EQ(m_outputs.calls, (QStringList { "headers off", "headers on" }));
+}
+
+// A pipe typed or picked as the set's name is refused at once, with the box of a file
+// that cannot be opened.
+TEST_F(GameSetLoaderTest, APipeNamedAsASetIsRefusedAtOnce)
+{
+    const QString path = TestEnv::root() + QStringLiteral("/Pipe Set.txt");
+    NamedPipe pipe(path);
+    ASSERT_TRUE(pipe.made());
+    m_boxes.expect(QStringLiteral("Error Number: 75\r\n"));
+    bool loaded = true;
+    EXPECT_TRUE(pipe.guard([&] { loaded = LoadGameSet(path, m_outputs); })) << "blocked on the pipe";
+    EXPECT_FALSE(loaded);
+    EXPECT_EQ(m_boxes.log().size(), 1);
+    EXPECT_EQ(Module1.gstrGameSetFile, QString());
+    EXPECT_EQ(Module1.gintGameQuestionCount, 0);
 }
 
 TEST_F(GameSetLoaderTest, A101QuestionSetWithRelativeMediaResolvesEveryPath)

@@ -369,12 +369,14 @@ TEST_F(EndToEnd, RelayHandshakeThenPollingInBrumwickOneFiftyMode)
     feed("N1\r\n");
     main.tmrBrumwick150Relay1On->fire();
     EXPECT_EQ(drain(), QByteArray("S1\r\nN1\r\n"));
-    // The poll reads the echo of "S1" before the handshake does: it rings nobody in.
+    // With "S1" out the poll leaves the port to the handshake.
     feed("S1\r\n");
     main.tmrMainTimer->fire();
     EXPECT_EQ(Module1.gintCurrentPlayer, 0);
+    EXPECT_EQ(main.MSComm1.inBufferCount(), 4);
+    main.tmrBrumwick150Relay1On->fire();
+    EXPECT_EQ(drain(), QByteArray("N1\r\n"));
     // A quiet tick stops the polling; the answer "on" ends the handshake.
-    drain();
     main.tmrBrumwick150Relay1On->fire();
     EXPECT_FALSE(main.tmrMainTimer->Enabled());
     EXPECT_EQ(drain(), QByteArray("S1\r\n"));
@@ -392,6 +394,61 @@ TEST_F(EndToEnd, RelayHandshakeThenPollingInBrumwickOneFiftyMode)
     feed("4");
     main.tmrMainTimer->fire();
     EXPECT_EQ(Module1.gintCurrentPlayer, 3);
+}
+
+// The box's answer "1" to "S1" is the relay's state, never player 1: the box answers each
+// command byte for byte while the handshake and the poll take turns on the port, the
+// handshake first each round as when it sees the echo of "N1" before the poll does.
+TEST_F(EndToEnd, TheRelayAnswerIsNoRingIn)
+{
+    for (const bool questionShown : { false, true }) {
+        SCOPED_TRACE(questionShown ? "question shown" : "buzzers disarmed at start-up");
+        TearDown();
+        SetUp();
+        Module1.gblnBrumwick150 = true;
+        boxes->expect("If you are using your Brumwick-150 to play");
+        Module1.gintSerialComm = ExternalController;
+        frmMain& main = load();
+        ASSERT_TRUE(main.tmrBrumwick150Relay1On->Enabled());
+        Module1.gintPenaltyPoints = 5;
+        if (questionShown)
+            startQuestion(main);
+        else
+            ASSERT_FALSE(main.btnBuzzer[0]->isEnabled());
+        main.lblP1Score->setCaption("20");
+
+        // Echoes every command written since the last call; "S1" gets the relay's state.
+        bool relayOn = false;
+        const auto box = [&] {
+            const QByteArray written = drain();
+            QByteArray answer;
+            for (const QByteArray& command : written.split('\n')) {
+                const QByteArray name = command.trimmed();
+                if (name.isEmpty())
+                    continue;
+                answer += name + "\r\n";
+                relayOn = relayOn || name == "N1";
+                if (name == "S1")
+                    answer += relayOn ? '1' : '0';
+            }
+            if (!answer.isEmpty())
+                feed(answer);
+        };
+        for (int round = 0; round < 3; ++round) {
+            box();
+            if (main.tmrBrumwick150Relay1On->Enabled())
+                main.tmrBrumwick150Relay1On->fire();
+            for (int poll = 0; poll < 2; ++poll) {
+                box();
+                if (main.tmrMainTimer->Enabled())
+                    main.tmrMainTimer->fire();
+            }
+        }
+        EXPECT_FALSE(main.tmrBrumwick150Relay1On->Enabled());
+        EXPECT_TRUE(relayOn);
+        EXPECT_EQ(Module1.gintCurrentPlayer, 0);
+        EXPECT_EQ(main.lblP1Score->Caption(), "20");
+    }
 }
 
 TEST_F(EndToEnd, RemoteKeysAndKeyboardKeys)

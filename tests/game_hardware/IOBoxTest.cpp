@@ -133,6 +133,17 @@ TEST(RelayHandshake, Steps)
         EXPECT_TRUE(s.sends.isEmpty());
     }
     {
+        // The answer and a later echo of "N1" in one tick: the handshake ends without
+        // asking again, since nothing would be left to take that answer but the readers.
+        RelayHandshake h;
+        EXPECT_TRUE(h.tick(true, "N1\r\n").sends.contains(S1));
+        EXPECT_TRUE(h.awaitingAnswer());
+        const auto s = h.tick(true, "S1\r\n1N1\r\n");
+        EXPECT_TRUE(s.stopTimer);
+        EXPECT_TRUE(s.sends.isEmpty());
+        EXPECT_FALSE(h.awaitingAnswer());
+    }
+    {
         RelayHandshake h; // the answer "0": ask again with "N1"
         EXPECT_EQ(h.tick(true, "S1\r\n0").sends, (QList<QByteArray> { N1 }));
         // The echo's letter ended the last tick: "1" at the next one still belongs to it.
@@ -142,8 +153,13 @@ TEST(RelayHandshake, Steps)
     }
     {
         RelayHandshake h;
+        EXPECT_FALSE(h.tick(true, "N").sends.contains(S1));
+        EXPECT_FALSE(h.awaitingAnswer()); // only "N1" is out: its echo rings nobody in
+        h.tick(true, "");
+        EXPECT_TRUE(h.awaitingAnswer());
         const auto s = h.tick(false, "1");
         EXPECT_TRUE(s.stopTimer);
         EXPECT_TRUE(s.sends.isEmpty());
+        EXPECT_FALSE(h.awaitingAnswer());
     }
 }

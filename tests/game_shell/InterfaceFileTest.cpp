@@ -7,6 +7,7 @@
 
 #include "game/shell/InterfaceFile.h"
 #include "game/shell/ShellRoutines.h"
+#include "tests/common/NamedPipe.h"
 #include "tests/common/TestEnv.h"
 
 namespace {
@@ -107,6 +108,26 @@ TEST_F(InterfaceFileTest, NoFileGivesTheDefaults)
     Module1.gblnBrumwick150 = true;
     ReadInterfaceFile();
     EXPECT_EQ(portsOf(Module1), (Ports { 4, 0, 0, 0, 0, false }));
+}
+
+// A file no writer of it makes reads as none: a pipe in its place is never opened (that
+// would wait for a writer at start-up), and a first line longer than any the program
+// writes is not taken in part.
+TEST_F(InterfaceFileTest, APipeOrAnEndlessLineGivesTheDefaults)
+{
+    const auto expectDefaults = [] {
+        Module1.gintComPort = 9;
+        Module1.gblnBrumwick150 = true;
+        ReadInterfaceFile();
+        EXPECT_EQ(portsOf(Module1), (Ports { 4, 0, 0, 0, 0, false }));
+    };
+    writeRaw("7^1^2^3^0^1" + QByteArray(5000, '0'));
+    expectDefaults();
+
+    ASSERT_TRUE(QFile::remove(InterfaceFilePath()));
+    NamedPipe pipe(InterfaceFilePath());
+    ASSERT_TRUE(pipe.made());
+    EXPECT_TRUE(pipe.guard(expectDefaults)) << "blocked on the pipe";
 }
 
 TEST_F(InterfaceFileTest, WritingGivesOneLineThatReadsBack)

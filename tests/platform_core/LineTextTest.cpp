@@ -4,6 +4,7 @@
 #include "platform/core/Text1252.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <gtest/gtest.h>
 
 namespace {
@@ -67,12 +68,49 @@ TEST(LineReaderTest, LineEndsCutByItsReadsCountOnce)
     }
 }
 
-TEST(LineReaderTest, AnOverlongLineIsCutAndTheNextOneStillFound)
+TEST(LineReaderTest, ALineRunningPastTheLimitStopsTheReading)
 {
-    QByteArray bytes(100000, 'y');
-    bytes += "\nsecond\n";
-    const QStringList lines = readAll(bytes, 10);
-    EXPECT_EQ(lines, (QStringList { "yyyyyyyyyy", "second" }));
+    const struct {
+        qsizetype firstLine; // bytes before the first line end
+        qsizetype limit;
+        bool stops;
+    } cases[] = {
+        { 10, 10, false },
+        { 11, 10, true },
+        { 4096, LineReader::DefaultLineLimit, false },
+        { 4097, LineReader::DefaultLineLimit, true },
+        // Lines that two reads make up.
+        { 20000, 20000, false },
+        { 20001, 20000, true },
+        { 100000, LineReader::DefaultLineLimit, true },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.firstLine);
+        QBuffer buffer;
+        buffer.setData(QByteArray(c.firstLine, 'y') + "\nsecond\n");
+        buffer.open(QIODevice::ReadOnly);
+        LineReader reader(buffer, c.limit);
+        const std::optional<QString> first = reader.next();
+        EXPECT_EQ(reader.failed(), c.stops);
+        if (c.stops) {
+            EXPECT_FALSE(first);
+            EXPECT_FALSE(reader.next()); // and nothing after it
+            EXPECT_LE(buffer.pos(), c.limit + 16 * 1024);
+        } else {
+            EXPECT_EQ(first->size(), c.firstLine);
+            EXPECT_EQ(reader.next(), QStringLiteral("second"));
+        }
+    }
+}
+
+// An input without end and without a line end is read no further than the limit.
+TEST(LineReaderTest, EndlessInputWithoutALineEndStops)
+{
+    QFile zero(QStringLiteral("/dev/zero"));
+    ASSERT_TRUE(zero.open(QIODevice::ReadOnly | QIODevice::Unbuffered));
+    LineReader reader(zero);
+    EXPECT_FALSE(reader.next());
+    EXPECT_TRUE(reader.failed());
 }
 
 TEST(LineReaderTest, ReadsNoFurtherThanTheLinesTaken)

@@ -1,7 +1,8 @@
 #pragma once
-// Opening a file the control names (error log, byte trace, message file) on the user-interface thread. Only a regular
-// file is opened: a pipe, terminal or other device named by mistake would block the open or the read until some other
-// program acts, freezing the show. The open itself never blocks, so the check cannot be raced by swapping the path.
+// Opening a file a person names (a game set, a sign's message file, its error log) on the user-interface thread. Only a
+// regular file is opened: a pipe, terminal or other device named by mistake would block the open or the read until some
+// other program acts, or never end, freezing the show. The open itself never blocks, so the check cannot be raced by
+// swapping the path.
 #include <QFile>
 #include <QString>
 

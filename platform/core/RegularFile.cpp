@@ -1,4 +1,4 @@
-#include "signctl/RegularFile.h"
+#include "platform/core/RegularFile.h"
 
 #include <cerrno>
 #include <cstring>
