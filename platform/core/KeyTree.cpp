@@ -1,23 +1,13 @@
 #include "platform/core/KeyTree.h"
 
+#include "platform/core/Numbers.h"
+
 namespace {
 
 bool needsEscape(QChar c)
 {
     const char16_t u = c.unicode();
     return u < 0x20 || u == 0x7F || u == u'%' || u == u'[' || u == u']' || u == u'=' || u == u';';
-}
-
-int hexDigit(QChar c)
-{
-    const char16_t u = c.unicode();
-    if (u >= u'0' && u <= u'9')
-        return u - u'0';
-    if (u >= u'A' && u <= u'F')
-        return u - u'A' + 10;
-    if (u >= u'a' && u <= u'f')
-        return u - u'a' + 10;
-    return -1;
 }
 
 bool sameValue(const KeyStore::Value& a, const KeyStore::Value& b)
@@ -54,8 +44,8 @@ QString KeyTree::unescape(const QString& text)
     out.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {
         if (text.at(i) == QLatin1Char('%') && i + 2 < text.size()) {
-            const int hi = hexDigit(text.at(i + 1));
-            const int lo = hexDigit(text.at(i + 2));
+            const int hi = Numbers::hexDigitValue(text.at(i + 1));
+            const int lo = Numbers::hexDigitValue(text.at(i + 2));
             if (hi >= 0 && lo >= 0) {
                 out += QChar(char16_t(hi * 16 + lo));
                 i += 2;
