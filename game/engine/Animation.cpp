@@ -77,8 +77,10 @@ void frmMain::tmrAnswer_Timer()
     tmrAnswer->setEnabled(false);
     MainWindowForms::EnableBoards(nullptr);
     const bool over = IsGameOver(false);
-    const AfterFlashPlan plan = PlanAfterFlash(Module1.gintGameType, Module1.gintAutoContinue, mintClaimPoints, over,
+    AfterFlashPlan plan = PlanAfterFlash(Module1.gintGameType, Module1.gintAutoContinue, mintClaimPoints, over,
         show.gameOverShown, HasNextQuestion(mintQuestionIndex, Module1.gintGameQuestionCount));
+    if (mintQuestionIndex != show.claimQuestion)
+        plan.disableContinue = plan.enableContinue = plan.startAutoContinue = plan.questionsLeftNotice = false;
     if (plan.stopMusic) {
         StopBackgroundMusic();
         tmrBGMusic->setEnabled(false);
@@ -93,7 +95,7 @@ void frmMain::tmrAnswer_Timer()
         if (plan.startAutoContinue)
             startNextQuestionTimer(*this);
         if (plan.enableUndoResetEndGame) {
-            btnUndo->setEnabled(true);
+            btnUndo->setEnabled(UndoPossible());
             btnReset->setEnabled(true);
             btnEndGame->setEnabled(true);
         }
@@ -107,6 +109,21 @@ void frmMain::tmrAnswer_Timer()
     show.flash.ticks = 0;
     if (plan.runGameOver)
         GameOver();
+}
+
+void frmMain::EndFlash()
+{
+    if (!tmrAnswer->Enabled())
+        return;
+    tmrAnswer->setEnabled(false);
+    Show::State().flash = FlashState {};
+    const QPixmap* picture = pieceFrame(*this, Module1.gintFlipPlayer, PieceFrame::A);
+    if (picture && IsSquareName(mstrLastSquare)) {
+        const int row = mstrLastSquare[0].digitValue();
+        const int column = mstrLastSquare[1].digitValue();
+        img(row, column)->setPicture(*picture);
+        Projector::SetSquarePicture(row, column, *picture);
+    }
 }
 
 void frmMain::ShowBonus()
@@ -139,8 +156,10 @@ void frmMain::tmrBonus_Timer()
             twin->hide();
     MainWindowForms::EnableBoards(nullptr);
     tmrBonus->setEnabled(false);
-    const AfterBonusPlan plan = PlanAfterBonus(Module1.gintGameType, Module1.gintAutoContinue, Module1.gblnGameEnds,
+    AfterBonusPlan plan = PlanAfterBonus(Module1.gintGameType, Module1.gintAutoContinue, Module1.gblnGameEnds,
         Show::State().gameOverShown, HasNextQuestion(mintQuestionIndex, Module1.gintGameQuestionCount));
+    if (mintQuestionIndex != Show::State().claimQuestion)
+        plan.enableContinue = plan.startAutoContinue = plan.questionsLeftNotice = false;
     if (plan.enableUndo)
         btnUndo->setEnabled(UndoPossible());
     if (plan.enableContinue)

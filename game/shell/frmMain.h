@@ -405,6 +405,9 @@ public:
     void SelectSquare(int row, int column, const QString& square);
     void tmrFlipPlayerPiece_Timer();
     void tmrAnswer_Timer();
+    // A claim during the last claim's flash: that flash stops, its square resting on the
+    // claimed piece, and the new claim's flash starts afresh (its end step runs once).
+    void EndFlash();
     void ShowBonus();
     void tmrBonus_Timer();
     void RemovePiece(int pintRow, int pintCol);

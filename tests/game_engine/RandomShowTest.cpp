@@ -359,11 +359,15 @@ protected:
         m_last = {};
         m_waiting = -1;
         m_waited = 0;
-        const int recorded = static_cast<int>(run.actions.size());
-        for (int i = 0; i < recorded + (rng ? count : 0); ++i) {
+        // The run keeps only the actions performed: a replayed one not possible at its
+        // turn drops out of the list.
+        const std::vector<Action> recorded = std::move(run.actions);
+        run.actions.clear();
+        const int total = static_cast<int>(recorded.size()) + (rng ? count : 0);
+        for (int i = 0; i < total; ++i) {
             Action action { Action::Kind::ClearScores };
-            if (i < recorded) {
-                action = run.actions[i];
+            if (i < static_cast<int>(recorded.size())) {
+                action = recorded[i];
                 if (!stillAvailable(main, action))
                     continue;
             } else {
@@ -373,15 +377,13 @@ protected:
                 if (choices.empty())
                     return QStringLiteral("dead end: no action is possible");
                 action = pick(choices, *rng);
-                run.actions.push_back(action);
             }
+            run.actions.push_back(action);
             const Snapshot before = snapshot(main);
             perform(main, action);
             const QString broken = checkRules(main, action, before, snapshot(main));
-            if (!broken.isEmpty()) {
-                run.actions.resize(i + 1);
+            if (!broken.isEmpty())
                 return broken;
-            }
         }
         return {};
     }
@@ -889,8 +891,11 @@ protected:
         if (isVisibleFlag(fs.lblWinner) != isVisibleFlag(main.lblWinner)
             || (isVisibleFlag(main.lblWinner) && fs.lblWinner->Caption() != main.lblWinner->Caption()))
             return QStringLiteral("projector: winner text differs");
-        const bool flipping = main.tmrFlipPlayerPiece->Enabled() || fs.tmrFSFlipPlayerPiece->Enabled();
-        for (int r = 0; r < after.gridSize && !flipping; ++r)
+        // The two boards' flips run on timers of their own: with the real timers one may end
+        // a flash tick after the other, and the flash's next tick makes them alike again.
+        const bool animating = main.tmrFlipPlayerPiece->Enabled() || fs.tmrFSFlipPlayerPiece->Enabled()
+            || (m_realTime && main.tmrAnswer->Enabled());
+        for (int r = 0; r < after.gridSize && !animating; ++r)
             for (int c = 0; c < after.gridSize; ++c) {
                 const QPixmap& a = main.img(r, c)->Picture();
                 const QPixmap& b = fs.img(r, c)->Picture();
@@ -931,11 +936,15 @@ protected:
         const QString kind = rule.section(QLatin1Char(':'), 0, 0);
         std::vector<Action> list = failing.actions;
         int replays = 0;
+        // A candidate that still fails leaves in list the actions it performed.
         const auto stillFails = [&](const std::vector<Action>& actions) {
             Run candidate { failing.seed, failing.projector, actions };
             ++replays;
             const QString broken = play(candidate, nullptr, 0);
-            return !broken.isEmpty() && broken.section(QLatin1Char(':'), 0, 0) == kind;
+            if (broken.isEmpty() || broken.section(QLatin1Char(':'), 0, 0) != kind)
+                return false;
+            list = candidate.actions;
+            return true;
         };
         // Time passing in many small steps, as one step where that fails alike.
         std::vector<Action> merged;
@@ -945,15 +954,13 @@ protected:
             else
                 merged.push_back(action);
         }
-        if (merged.size() < list.size() && stillFails(merged))
-            list = merged;
+        if (merged.size() < list.size())
+            stillFails(merged);
         for (std::size_t chunk = list.size() / 2; chunk >= 1 && replays < MaxReplaysWhileShrinking; chunk /= 2) {
             for (std::size_t i = 0; i < list.size() && replays < MaxReplaysWhileShrinking;) {
                 std::vector<Action> candidate(list.begin(), list.begin() + i);
                 candidate.insert(candidate.end(), list.begin() + std::min(list.size(), i + chunk), list.end());
-                if (stillFails(candidate))
-                    list = candidate;
-                else
+                if (!stillFails(candidate))
                     i += chunk;
             }
         }

@@ -225,6 +225,23 @@ TEST_F(ShowCrossings, TwoPlayersPassTheTurnOnFromPlayerThreeInEveryGameType)
     }
 }
 
+TEST_F(ShowCrossings, AClaimOfPlayerThreeStaysOnceTheGameHasTwoPlayers)
+{
+    frmMain& main = load();
+    select(main.optGameType[0]);
+    click(main.btnStart);
+    click(main.btnNextPlayer);
+    click(main.btnNextPlayer);
+    main.img02_Click();
+    runClaimAnimations(main);
+    ASSERT_TRUE(main.btnUndo->isEnabled());
+    select(main.optPlayers[0]);
+    EXPECT_FALSE(main.btnUndo->isEnabled()) << "its undo would give the turn to a player who has left";
+    main.btnUndo_Click();
+    EXPECT_EQ(Module1.gintBoard[0][2], 3);
+    EXPECT_EQ(Module1.gintCurrentPlayer, 1);
+}
+
 TEST_F(ShowCrossings, UndoInTriviaModeCGivesTheFloorBackForTheCorrectedClaim)
 {
     frmMain& main = startTrivia(5, false, 3);

@@ -224,4 +224,42 @@ TEST_F(ShowTiming, AFlipThatOutlastsTheFlashEndsOnTheClaimedPiece)
     EXPECT_EQ(ProjectorForm().img(0, 0)->Height(), fsHeight);
 }
 
+// Skip and Continue during a claim's flash show the next question: the claim's end step
+// then sets no notice, countdown or Continue going over it.
+TEST_F(ShowTiming, AQuestionShownDuringTheFlashStaysAfterIt)
+{
+    frmMain& main = startTriviaGame(5, 3, 2, 7);
+    click(main.btnSelectPlayer[0]);
+    main.img20_Click();
+    clock().advance(15);
+    click(main.btnSkipQuestion);
+    click(main.btnContinue);
+    ASSERT_EQ(main.mintQuestionIndex, 1);
+    clock().advance(10000);
+    EXPECT_FALSE(main.tmr5QuestionTimer->Enabled());
+    EXPECT_EQ(main.mintQuestionIndex, 1);
+    expectQuestionShown(main, QStringLiteral("Question 2"));
+    EXPECT_FALSE(main.btnContinue->isEnabled());
+    EXPECT_FALSE(main.btnUndo->isEnabled());
+    click(main.btnSelectPlayer[1]);
+    EXPECT_TRUE(isVisibleFlag(main.btnQuestionCorrect));
+}
+
+TEST_F(ShowTiming, ASecondClaimDuringTheFlashShowsAlikeOnBothBoards)
+{
+    frmMain& main = startTriviaGame(4, 0);
+    main.img30_Click();
+    clock().advance(60);
+    click(main.btnQuestionCorrect);
+    emit ProjectorForm().img(2, 2)->Click();
+    for (int ms = 0; ms < 1200; ms += 10) {
+        clock().advance(10);
+        if (main.tmrFlipPlayerPiece->Enabled() || ProjectorForm().tmrFSFlipPlayerPiece->Enabled())
+            continue;
+        for (const auto& [row, column] : { std::pair { 3, 0 }, { 2, 2 } })
+            ASSERT_EQ(main.img(row, column)->Picture().toImage(), ProjectorForm().img(row, column)->Picture().toImage())
+                << row << column << " at " << clock().now() << " ms";
+    }
+}
+
 } // namespace
