@@ -3,12 +3,14 @@
 #include <QApplication>
 
 #include "game/shell/Main.h"
+#include "platform/ui/ScreenPlacement.h"
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quadrivo"));
     QApplication::setApplicationDisplayName(QStringLiteral("Quadrivo"));
+    ScreenPlacement::keepEveryWindowOnScreen();
     Main();
     return QApplication::exec();
 }

@@ -8,7 +8,8 @@ namespace {
 
 bool isHexDigit(QChar c)
 {
-    return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || (c >= QLatin1Char('A') && c <= QLatin1Char('F'));
+    return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || (c >= QLatin1Char('A') && c <= QLatin1Char('F'))
+        || (c >= QLatin1Char('a') && c <= QLatin1Char('f'));
 }
 
 } // namespace
@@ -61,10 +62,12 @@ std::optional<QString> normalizedAddress(const QString& address)
 {
     if (address.size() != 1 && address.size() != 2)
         return std::nullopt;
-    const QString padded = (address.size() == 1 ? QStringLiteral("0") + address : address).toUpper();
-    if (!isHexDigit(padded.front()) || !isHexDigit(padded.back()))
+    // Checked before the case changes: Unicode upper-casing can lengthen a character
+    // (U+FB00 becomes "FF"), and every packet would then carry that many address bytes.
+    if (!std::all_of(address.begin(), address.end(), isHexDigit))
         return std::nullopt;
-    return padded;
+    const QString padded = address.size() == 1 ? QStringLiteral("0") + address : address;
+    return padded.toUpper();
 }
 
 } // namespace MarqueeChecks

@@ -205,13 +205,16 @@ std::int16_t MessageComposer::variableWidth(const QDomElement& variable) const
 {
     if (!variable.hasAttribute(QStringLiteral("max_len")))
         return 0;
-    const QString text = variable.attribute(QStringLiteral("max_len"));
-    if (!Numbers::isNumeric(text))
+    std::int16_t width = 0;
+    switch (Numbers::classicInteger(variable.attribute(QStringLiteral("max_len")), width)) {
+    case Numbers::Conversion::TypeMismatch:
         fail(13, QStringLiteral("Type mismatch"));
-    const auto width = Numbers::toInteger(text); // halves to the even neighbour
-    if (!width)
+    case Numbers::Conversion::Overflow:
         fail(6, QStringLiteral("Overflow"));
-    return *width < 0 ? std::int16_t(0) : *width;
+    case Numbers::Conversion::Done:
+        break;
+    }
+    return width < 0 ? std::int16_t(0) : width;
 }
 
 QByteArray MessageComposer::ParseVariableTag(const QDomElement& variable)

@@ -1,11 +1,14 @@
 #include "signctl/MessageFile.h"
 
 #include "platform/core/Paths.h"
+#include "signctl/MessageFileScan.h"
 #include "signctl/RegularFile.h"
 
 #include <QDomNodeList>
 #include <QFile>
+#include <QStringDecoder>
 #include <QXmlStreamReader>
+#include <variant>
 
 namespace MessageFile {
 namespace {
@@ -17,29 +20,23 @@ LoadFailure unreadable(std::int32_t code, const QString& reason)
     return LoadFailure { code, 0, reason };
 }
 
-// One linear pass over the elements. A document that is not well-formed ends the pass
-// quietly: the parser that follows reports it with its own words.
-std::optional<LoadFailure> depthFailure(const QByteArray& bytes)
+// The document's text as the XML reader would decode it: in the encoding its byte order
+// mark or first bytes show, or else UTF-8, unless the XML declaration names another.
+std::variant<QString, LoadFailure> decoded(const QByteArray& bytes)
 {
-    QXmlStreamReader reader(bytes);
-    // As the document parser reads it: an undeclared prefix must not end this pass early.
-    reader.setNamespaceProcessing(false);
-    int depth = 0;
-    while (!reader.atEnd()) {
-        switch (reader.readNext()) {
-        case QXmlStreamReader::StartElement:
-            if (++depth > MaxElementDepth)
-                return LoadFailure { LoadFailure::NotWellFormed, int(reader.lineNumber()),
-                    QStringLiteral("Elements are nested deeper than %1 levels.").arg(MaxElementDepth) };
-            break;
-        case QXmlStreamReader::EndElement:
-            --depth;
-            break;
-        default:
-            break;
-        }
-    }
-    return std::nullopt;
+    QXmlStreamReader declaration(bytes);
+    declaration.readNext();
+    if (declaration.hasError()) // an unknown encoding, or no document at all
+        return LoadFailure { LoadFailure::NotWellFormed, int(declaration.lineNumber()), declaration.errorString() };
+    const QString named = declaration.documentEncoding().toString();
+    QStringDecoder decoder = named.isEmpty()
+        ? QStringDecoder(QStringConverter::encodingForData(bytes, u'<').value_or(QStringConverter::Utf8))
+        : QStringDecoder(named.toLatin1().constData());
+    QString text = decoder.decode(bytes);
+    if (decoder.hasError())
+        return LoadFailure { LoadFailure::NotWellFormed, 1,
+            QStringLiteral("Encountered incorrectly encoded content.") };
+    return text;
 }
 
 } // namespace
@@ -71,7 +68,7 @@ std::optional<LoadFailure> read(const QString& path, QByteArray& bytes)
     if (bytes.size() > MaxFileBytes) {
         bytes.clear();
         return unreadable(LoadFailure::NotReadable,
-            QStringLiteral("The file '%1' is larger than %2 bytes.").arg(resolved).arg(MaxFileBytes));
+            QStringLiteral("The file '%1' is larger than %2 bytes.").arg(resolved, QString::number(MaxFileBytes)));
     }
     if (file.error() != QFileDevice::NoError) {
         bytes.clear();
@@ -84,15 +81,24 @@ std::optional<LoadFailure> read(const QString& path, QByteArray& bytes)
 std::optional<LoadFailure> parse(const QByteArray& bytes, QDomDocument& document)
 {
     document = QDomDocument();
-    if (const auto tooDeep = depthFailure(bytes))
-        return tooDeep;
+    auto text = decoded(bytes);
+    if (const auto* failure = std::get_if<LoadFailure>(&text))
+        return *failure;
+    const auto prepared = MessageFileScan::prepare(std::get<QString>(text));
+    if (const auto* refused = std::get_if<LoadFailure>(&prepared))
+        return *refused;
+    const auto& [preparedText, marked] = std::get<MessageFileScan::Prepared>(prepared);
+    // Read from text, the reader keeps to the decoding above whatever the declaration says.
+    QXmlStreamReader reader(preparedText);
     QString reason;
     int line = 0;
     int column = 0;
-    if (!document.setContent(bytes, false, &reason, &line, &column)) {
+    if (!document.setContent(&reader, false, &reason, &line, &column)) {
         document = QDomDocument();
         return LoadFailure { LoadFailure::NotWellFormed, line, reason };
     }
+    if (marked)
+        MessageFileScan::restoreControls(document);
     return std::nullopt;
 }
 

@@ -10,8 +10,12 @@
 //
 // The reader never fetches anything the file points at: external entities are left
 // unread, and only a regular file is opened (a pipe or device would block the show). A
-// file larger or deeper than any real message file is refused before it is parsed: the
-// document parser slows with the square of the nesting, and composing recurses by it.
+// file larger or deeper than any real message file, one with an element of more
+// attributes than any template has, or with an internal DTD, is refused before it is
+// parsed: each costs the document parser far more than the file's size.
+//
+// Control codes written into the text (&#28; or the raw byte, as sign codes are written
+// inline) are read as the characters they stand for, although XML itself refuses them.
 #include "signctl/ErrorLog.h"
 #include "signctl/LumarollExport.h"
 
@@ -29,6 +33,9 @@ enum class EntryKind { Template, String, Alarm };
 // Limits of a file that is read at all.
 constexpr qint64 MaxFileBytes = 1024 * 1024;
 constexpr int MaxElementDepth = 64;
+// A TEXT of a STRING, the richest element, has six: colour, font, speed, special, mode and
+// position; the rest leaves room for namespace declarations and an editor's notes.
+constexpr int MaxAttributes = 16;
 
 // Why a message file did not load: the reader's error code, the line of a parse error
 // (0 when the file could not be read at all) and the reader's reason.
@@ -48,8 +55,8 @@ struct LoadFailure {
 // Reads the file's bytes (a path written on Windows is resolved as the suite resolves
 // paths); a file above MaxFileBytes is refused.
 LUMAROLL_EXPORT std::optional<LoadFailure> read(const QString& path, QByteArray& bytes);
-// Parses the bytes of a message file into a new document, as the control does: the
-// nesting is checked by a linear pass first.
+// Parses the bytes of a message file into a new document, as the control does: the limits
+// are checked by a linear pass first.
 LUMAROLL_EXPORT std::optional<LoadFailure> parse(const QByteArray& bytes, QDomDocument& document);
 // read, then parse.
 LUMAROLL_EXPORT std::optional<LoadFailure> load(const QString& path, QDomDocument& document);

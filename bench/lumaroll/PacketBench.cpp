@@ -1,7 +1,8 @@
 // Composing sign packets: the game's QuickDisplay lines, a two-page template text built
 // from the protocol's codes, the memory configuration, a template read from a message
 // file the way a display request reads it (parsed afresh, and again from the cache of a
-// file that did not change), and the refusal of a file nested far too deep.
+// file that did not change), and the refusal of files nested far too deep, holding a DTD
+// or crowded with attributes.
 #include "signctl/MessageComposer.h"
 #include "signctl/MessageFile.h"
 #include "signctl/NimbrelProtocol.h"
@@ -132,6 +133,39 @@ void DeepMessageFileRefused(benchmark::State& state)
     }
 }
 BENCHMARK(DeepMessageFileRefused)->Unit(benchmark::kMillisecond);
+
+// Files that multiplied the parser's work, refused before it runs: argument 0 is a 49 KB
+// DTD defaulting 2000 attributes on 5000 elements (12 s and 5 GB once), 1 a TEXT with
+// attributes up to the size limit (87 s once).
+void CostlyMessageFileRefused(benchmark::State& state)
+{
+    QByteArray bytes;
+    if (state.range(0) == 0) {
+        bytes = "<!DOCTYPE M [<!ATTLIST E";
+        for (int i = 0; i < 2000; ++i)
+            bytes += " a" + QByteArray::number(i) + " CDATA 'x'";
+        bytes += ">]><M>" + QByteArray("<E/>").repeated(5000) + "</M>";
+    } else {
+        bytes = "<M><STRING>S<TEXT";
+        for (int i = 0; bytes.size() < MessageFile::MaxFileBytes - 64; ++i)
+            bytes += " a" + QByteArray::number(i) + "=\"1\"";
+        bytes += ">x</TEXT></STRING></M>";
+    }
+    QTemporaryDir dir;
+    const QString path = dir.path() + QStringLiteral("/costly.xml");
+    if (!writeFile(path, bytes)) {
+        state.SkipWithError("no temporary file");
+        return;
+    }
+    for (auto _ : state) {
+        QDomDocument document;
+        if (!MessageFile::load(path, document)) {
+            state.SkipWithError("the file was not refused");
+            return;
+        }
+    }
+}
+BENCHMARK(CostlyMessageFileRefused)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -32,6 +32,28 @@ void BM_ParseSection(benchmark::State& state)
 }
 BENCHMARK(BM_ParseSection)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Complexity();
 
+// Keys as deep as the registry holds, each on its own branch: building the ancestors of
+// each must cost its length, not its length squared.
+QByteArray deepBranches(int count)
+{
+    QByteArray bytes;
+    const QByteArray rest = QByteArray("\\k").repeated(int(KeyTree::MaxDepth) - 1);
+    for (int i = 0; i < count; ++i)
+        bytes += "[b" + QByteArray::number(i) + rest + "]\n";
+    return bytes;
+}
+
+void BM_ParseDeepBranches(benchmark::State& state)
+{
+    const QByteArray bytes = deepBranches(int(state.range(0)));
+    for (auto _ : state) {
+        const KeyTree tree = KeyTree::parse(bytes);
+        benchmark::DoNotOptimize(tree.keyExists(QStringLiteral("b0")));
+    }
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_ParseDeepBranches)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+
 // Through the store: the first read of a fresh process parses the whole file.
 void BM_FirstReadOfAFullStore(benchmark::State& state)
 {

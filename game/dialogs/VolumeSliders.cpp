@@ -116,7 +116,10 @@ int VolumeSliderModel::tick()
     }
     const int numerator = roundEven(m_mirrorLeft + m_mirrorWidth);
     const int denominator = roundEven(m_frameLeft + m_frameWidth);
-    int percent = denominator == 0 ? 0 : static_cast<int>(std::floor(double(numerator) / denominator * 100.0));
+    // To the nearest percent: the knob's place is rounded to a whole twip first, so
+    // dropping the fraction would read a knob placed for 50 % as 49 %, and each showing
+    // of the dialog would lower the volume again.
+    int percent = denominator == 0 ? 0 : roundEven(double(numerator) / denominator * 100.0);
     if (percent < 0)
         percent = 0;
     if (percent > 100)

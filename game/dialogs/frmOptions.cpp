@@ -232,9 +232,11 @@ void frmOptions::LoadOptions()
     for (int r = 1; r <= 20; ++r)
         setListIndex(cboRouting[r - 1], m.gintRouting[r] - 1);
 
+    // The label shows where the screens stand, also beyond the scroll bar's range; the
+    // bar's change handler would write the clamped value over it, so it comes last.
     const int top = PlayerScreensTop();
-    lblUD->setCaption(QString::number(top));
     sbUD->setValue(std::clamp(top, sbUD->minimum(), sbUD->maximum()));
+    lblUD->setCaption(QString::number(top));
 
     if (m.gintComPort < 1)
         m.gintComPort = 1;

@@ -132,8 +132,10 @@ void frmMain::ShowBonus()
     auto* bonus = dynamic_cast<frmBonus*>(forms.form(QStringLiteral("frmBonus")));
     MainWindowForms::DisableBoards(bonus);
     PlayEventSound(Module1.soundEffect(Module1.gintSoundSet, 6));
+    // From the main window's outer corner, title bar and border included.
+    const QRect outer = frameGeometry();
     if (bonus)
-        bonus->placeAt(Twips::fromPixels(geometry().x()) + 440.0, Twips::fromPixels(geometry().y()) + 4260.0);
+        bonus->placeAt(Twips::fromPixels(outer.x()) + 440.0, Twips::fromPixels(outer.y()) + 4260.0);
     if (Projector::Active()) {
         if (auto* twin = dynamic_cast<frmFSBonus*>(forms.form(QStringLiteral("frmFSBonus")))) {
             twin->placeAt(Module1.glngSecondaryLeft + Projector::WidthTwips() / 2 - twin->widthTwips() / 2,

@@ -190,7 +190,7 @@ void SetEnabled(bool enabled)
 double WidthTwips()
 {
     frmFSMain* fs = board();
-    return fs ? Twips::fromPixels(fs->width()) : 0.0;
+    return fs ? Twips::fromPixels(fs->frameGeometry().width()) : 0.0;
 }
 
 void LayOutBoard(int gridSize)

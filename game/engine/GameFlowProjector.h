@@ -51,7 +51,7 @@ void SetWinner(const QString& text);
 void SetWinnerVisible(bool visible);
 void SetMouseIcon(const QPixmap& picture);
 void SetEnabled(bool enabled);
-// Width of the projector board in twips (0 while not in use).
+// Outer width of the projector board in twips, its frame included (0 while not in use).
 double WidthTwips();
 // Lays the projector board out for a board of 3, 4 or 5 squares a side.
 void LayOutBoard(int gridSize);

@@ -74,7 +74,8 @@ void frmHideQuestion::Form_Load()
             twin->lblPlayerName->setCaption(lblPlayerName->Caption());
         }
     }
-    const QRect main = Show::Main().geometry();
+    // From the main window's outer corner, title bar and border included.
+    const QRect main = Show::Main().frameGeometry();
     move(static_cast<int>(std::lround(Twips::toPixelsF(Twips::fromPixels(main.x()) + 60.0))),
         static_cast<int>(std::lround(Twips::toPixelsF(Twips::fromPixels(main.y()) + 4250.0))));
 }

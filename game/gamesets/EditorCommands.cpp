@@ -1,7 +1,11 @@
 #include "game/gamesets/EditorCommands.h"
 
 #include "game/gamesets/GameSetMedia.h"
+#include "game/gamesets/QuestionLoop.h"
+#include "platform/core/Paths.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <algorithm>
 
 namespace {
@@ -134,12 +138,42 @@ bool DeleteQuestionSlot(QuestionTable& table, int n, int count)
     return true;
 }
 
-void CopyQuestionsToGame(const QuestionTable& editor, QuestionTable& game)
+void CopyQuestionsToGame(const QuestionTable& editor, QuestionTable& game, std::int16_t& gameCount)
 {
-    constexpr int Copied = 100;
-    std::copy(editor.begin(), editor.begin() + Copied, game.begin());
+    game = editor;
+    gameCount = static_cast<std::int16_t>(LeadingQuestionCount(game));
     // The game shows media by the paths its load resolved; copied ones need the same.
-    ResolveGameSetMedia(game, Copied);
+    ResolveGameSetMedia(game, gameCount);
+}
+
+bool IsLoadedGameSet(const QString& savedFile, const QString& loadedFile)
+{
+    if (savedFile.trimmed().isEmpty() || loadedFile.trimmed().isEmpty())
+        return false;
+    const QFileInfo saved(Paths::resolve(savedFile.trimmed()));
+    const QFileInfo loaded(Paths::resolve(loadedFile.trimmed()));
+    const QString savedCanonical = saved.canonicalFilePath();
+    if (!savedCanonical.isEmpty() && savedCanonical == loaded.canonicalFilePath())
+        return true;
+    return QDir::cleanPath(saved.absoluteFilePath()) == QDir::cleanPath(loaded.absoluteFilePath());
+}
+
+EditorPosition PositionAfterCompacting(const QuestionTable& before, EditorPosition position)
+{
+    const int current = std::clamp(position.cursor, 1, MaxGameQuestions) - 1;
+    int kept = 0;
+    int keptBeforeCurrent = 0;
+    for (int i = 0; i < MaxGameQuestions; ++i) {
+        if (IsEmptyQuestion(before[i]))
+            continue;
+        ++kept;
+        if (i < current)
+            ++keptBeforeCurrent;
+    }
+    if (!IsEmptyQuestion(before[current]))
+        return { keptBeforeCurrent + 1, kept };
+    const bool counted = position.cursor <= position.count;
+    return { kept + 1, kept + (counted ? 1 : 0) };
 }
 
 void LoadCurrentGameSet(const QuestionTable& game, int gameCount, QuestionTable& editor)

@@ -47,10 +47,20 @@ bool InsertQuestionSlot(QuestionTable& table, int n, int count);
 // (nothing done) when n is above the count.
 bool DeleteQuestionSlot(QuestionTable& table, int n, int count);
 
-// Records 0 to 99 of the editor's table into the game's, their media paths then
-// resolved as the game's load resolves them; the game's count and its record 100 stay
-// as they were.
-void CopyQuestionsToGame(const QuestionTable& editor, QuestionTable& game);
+// The editor's saved table into the game's, every record, their media paths then
+// resolved as the game's load resolves them; gameCount becomes the number of questions,
+// so the game holds what its own load of the saved file would give.
+void CopyQuestionsToGame(const QuestionTable& editor, QuestionTable& game, std::int16_t& gameCount);
+// Whether the file the editor saved is the set loaded for play (gstrGameSetFile): the
+// same file, however each path is spelled. No set loaded is never the saved one.
+bool IsLoadedGameSet(const QString& savedFile, const QString& loadedFile);
+
+// Where the editor's cursor and count belong once a save has compacted the table
+// (before is the table as it was before). The cursor follows the question it was on;
+// on an empty question it goes to the first free record after the set, so typing
+// there never overwrites a question, and that empty question stays counted when it
+// was. The count becomes the questions kept, with that empty one.
+EditorPosition PositionAfterCompacting(const QuestionTable& before, EditorPosition position);
 // Records 0 to gameCount (the record after the last question comes along, empty), but
 // never past record 100, from the game's table into the editor's.
 void LoadCurrentGameSet(const QuestionTable& game, int gameCount, QuestionTable& editor);

@@ -22,6 +22,8 @@ struct QuestionRecord {
     QString questionText() const { return Question.trimmed(); }
     QString answerText() const { return Answer.trimmed(); }
 
+    bool operator==(const QuestionRecord&) const = default;
+
     static QString fixedLength(const QString& text, int length)
     {
         return text.left(length).leftJustified(length, QLatin1Char(' '));

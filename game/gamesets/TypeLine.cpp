@@ -1,6 +1,7 @@
 #include "game/gamesets/TypeLine.h"
 
 #include "platform/core/Numbers.h"
+#include "platform/core/Text1252.h"
 
 namespace {
 
@@ -106,6 +107,13 @@ void ApplyTypeLine(QuestionRecord& record, const QString& line)
     record.QuestionType = QStringLiteral("T");
 }
 
+QString TypeLineFontName(const QString& name)
+{
+    QString field = Text1252::oneLine(name);
+    field.replace(QLatin1Char('#'), QLatin1Char(' '));
+    return field;
+}
+
 QString BuildTypeLine(const QuestionRecord& record)
 {
     const QString type = record.QuestionType.trimmed();
@@ -116,10 +124,10 @@ QString BuildTypeLine(const QuestionRecord& record)
     // Always start from the bare letter: an empty or longer type must still give a
     // line that reads back as a text question.
     QString line = QStringLiteral("T");
-    if (!record.FontName.trimmed().isEmpty()) {
+    const QString fontName = TypeLineFontName(record.FontName);
+    if (!fontName.trimmed().isEmpty()) {
         line = QStringLiteral("T#%1#%2#%3#%4#")
-                   .arg(record.FontName, record.FontSize,
-                       record.FontBold ? QStringLiteral("True") : QStringLiteral("False"),
+                   .arg(fontName, record.FontSize, record.FontBold ? QStringLiteral("True") : QStringLiteral("False"),
                        record.FontItalic ? QStringLiteral("True") : QStringLiteral("False"));
     }
     if (!record.FontColor.trimmed().isEmpty()) {

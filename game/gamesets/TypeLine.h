@@ -26,5 +26,9 @@ bool IsTextTypeLine(const QString& line);
 // Fills the type and font fields of record from one type line as read from a file.
 void ApplyTypeLine(QuestionRecord& record, const QString& line);
 
+// A font name as a type line can hold it: each "#" (the field separator) and each line
+// break becomes a blank, so the name can never split or shift the fields after it.
+QString TypeLineFontName(const QString& name);
+
 // The type line a writer puts after a record's answer.
 QString BuildTypeLine(const QuestionRecord& record);

@@ -46,7 +46,7 @@ void frmEditChoice::Form_Load()
     if (!main)
         return;
     const QRect frame = main->frameGeometry();
-    move(frame.left() + frame.width() / 2 - width() / 2, frame.top() + Twips::toPixels(1000));
+    move(frame.left() + frame.width() / 2 - frameGeometry().width() / 2, frame.top() + Twips::toPixels(1000));
 }
 
 void frmEditChoice::openEditor(bool currentSet)

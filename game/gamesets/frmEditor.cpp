@@ -15,11 +15,11 @@
 #include <QTextEdit>
 
 #include "game/gamesets/GameSetMedia.h"
+#include "game/gamesets/TypeLine.h"
 #include "game/presentation/PictureFit.h"
 #include "game/presentation/Playback.h"
 #include "game/shell/ModuleState.h"
 #include "platform/core/Paths.h"
-#include "platform/core/Text1252.h"
 #include "platform/core/Twips.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/FormRegistry.h"
@@ -157,6 +157,9 @@ void frmEditor::buildControls()
     txtPath->setObjectName(QStringLiteral("txtPath"));
     txtPath->setGeometry(belowMenu(PreviewLeft, 1260, PreviewWidth, 330));
     txtPath->setMaxLength(QuestionRecord::QuestionLength);
+    // The path comes from the Picture and Sound dialogs: a path typed here would show
+    // one file while the question kept another.
+    txtPath->setReadOnly(true);
 
     txtDisplayQuestion = new QTextEdit(this);
     txtDisplayQuestion->setObjectName(QStringLiteral("txtDisplayQuestion"));
@@ -264,10 +267,14 @@ bool frmEditor::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
+int frmEditor::currentRecordIndex() const
+{
+    return std::clamp(mintCurrentQuestion - 1, 0, MaxGameQuestions - 1);
+}
+
 QuestionRecord& frmEditor::currentRecord()
 {
-    const int index = std::clamp(mintCurrentQuestion - 1, 0, MaxGameQuestions - 1);
-    return Module1.gudtEditorQuestions[index];
+    return Module1.gudtEditorQuestions[currentRecordIndex()];
 }
 
 void frmEditor::refreshCount()
@@ -487,14 +494,17 @@ void frmEditor::btnFont_Click()
         chosen.italic = cd1FontDialog.italic;
     }
     const int size = int(chosen.fontSize + 0.5);
-    const bool usableName = !chosen.fontName.isEmpty() && chosen.fontName != QLatin1String(" ");
-    setPreviewFont(usableName ? chosen.fontName : QStringLiteral("Comic Sans MS"), size != 0 ? size : 20, chosen.bold,
-        chosen.italic);
+    // The name goes into a "#"-separated type line: the preview shows the font the
+    // record will really hold, so what the operator sees survives the next save.
+    const QString name = TypeLineFontName(chosen.fontName);
+    const bool usableName = !name.isEmpty() && name != QLatin1String(" ");
+    setPreviewFont(
+        usableName ? name : QStringLiteral("Comic Sans MS"), size != 0 ? size : 20, chosen.bold, chosen.italic);
     QuestionRecord& record = currentRecord();
     record.FontBold = chosen.bold;
     record.FontItalic = chosen.italic;
     record.FontSize = QString::number(size);
-    record.FontName = Text1252::oneLine(chosen.fontName);
+    record.FontName = name;
 }
 
 void frmEditor::btnFontColor_Click()

@@ -1,9 +1,10 @@
 #pragma once
 // "Quadrivo Editor": the operator writes a game set one question at a time on the
 // editor's own table (Module1.gudtEditorQuestions), never on the set being played. Its
-// File commands open, save, print and import sets; only a plain Save under the current
-// file name copies the set into the game's table. The window is modeless; while it is
-// open the boards are disabled, and its Exit hides it and enables them again.
+// File commands open, save, print and import sets; only a plain Save whose file is the
+// set loaded for play copies the set, with its count, into the game's table. The window
+// is modeless; while it is open the boards are disabled, and its Exit hides it and
+// enables them again.
 #include <QFont>
 #include <QString>
 #include <QWidget>
@@ -143,6 +144,7 @@ private:
     void buildMenu();
     void connectHandlers();
 
+    int currentRecordIndex() const;
     QuestionRecord& currentRecord();
     void refreshCount();
     void afterMove(const EditorMove& move);
@@ -159,6 +161,9 @@ private:
     // File commands (frmEditorFile.cpp).
     bool OpenFile();
     bool SaveFile(const QString& name);
+    // After a save compacted the table: the cursor and count follow the questions, and
+    // the window shows the record that now holds the question it showed.
+    void showAfterCompacting(const QuestionTable& before);
     void ImportSiblingSet();
     // Exit's question and save; true when the editor may close.
     bool askToCloseEditor();

@@ -167,8 +167,10 @@ void frmEditor::mnuFileSave_Click()
     if (!SaveFile(current))
         return;
     Module1.gstrGameSetFolder = GetFolderOfPath(current);
-    if (!Module1.gstrGameSetFile.trimmed().isEmpty())
-        CopyQuestionsToGame(Module1.gudtEditorQuestions, Module1.gudtGameQuestions);
+    // Only the set being played takes the saved questions: another set saved here
+    // must not replace them mid-show.
+    if (IsLoadedGameSet(EditorSetFile::SaveTarget(current), Module1.gstrGameSetFile))
+        CopyQuestionsToGame(Module1.gudtEditorQuestions, Module1.gudtGameQuestions, Module1.gintGameQuestionCount);
 }
 
 void frmEditor::mnuSaveAs_Click()
@@ -220,18 +222,21 @@ void frmEditor::btnImport_Click()
 
 void frmEditor::ImportSiblingSet()
 {
-    ClearQuestions();
-    ResetQuestionDisplay();
+    // The working copy is replaced only by a set that was chosen and read: a cancelled
+    // or unreadable import leaves it, its count and the window as they were.
     const QString start = SiblingImportStartFolder(OrvandelFolder(GetWindowsFolder()), Paths::programDir());
     const QString path = showEditorDialog(QStringLiteral("Trivia Sets (*.txt)|*.txt"), start);
-    if (path.isEmpty()) {
-        Module1.gintEditorQuestionCount = 0;
+    if (path.isEmpty())
         return;
-    }
-    if (const FileError error = ReadSiblingSet(path, Module1.gudtEditorQuestions)) {
+    QuestionTable imported;
+    if (const FileError error = ReadSiblingSet(path, imported)) {
         EditorSetFile::ShowOpenError(error, path, this);
         return;
     }
+    // Emptying the answer box writes into the current record: the old table's, not
+    // the imported one's.
+    ResetQuestionDisplay();
+    Module1.gudtEditorQuestions = imported;
     Module1.gintEditorQuestionCount = SiblingQuestionCount;
     refreshCount();
     mintCurrentQuestion = 1;
@@ -252,12 +257,35 @@ bool frmEditor::OpenFile()
 
 bool frmEditor::SaveFile(const QString& name)
 {
-    if (const FileError error = EditorSetFile::SaveFile(name, Module1.gudtEditorQuestions)) {
+    const QuestionTable before = Module1.gudtEditorQuestions;
+    const FileError error = EditorSetFile::SaveFile(name, Module1.gudtEditorQuestions);
+    // The save compacted the table, failed or not: the window follows the question it
+    // showed, or typing would go into the record that took its place.
+    showAfterCompacting(before);
+    if (error) {
         EditorSetFile::ShowSaveError(error, EditorSetFile::SaveTarget(name), this);
         return false;
     }
     mblnSetChanged = false;
     return true;
+}
+
+void frmEditor::showAfterCompacting(const QuestionTable& before)
+{
+    const QuestionRecord shownBefore = before[currentRecordIndex()];
+    const EditorPosition position
+        = PositionAfterCompacting(before, { mintCurrentQuestion, Module1.gintEditorQuestionCount });
+    const bool moved = position.cursor != mintCurrentQuestion || !(currentRecord() == shownBefore);
+    Module1.gintEditorQuestionCount = static_cast<std::int16_t>(position.count);
+    refreshCount();
+    if (!moved)
+        return;
+    // Showing the question again runs the boxes' change handling, which marks the set
+    // changed: the mark keeps what it held, the caller decides it.
+    const bool changed = mblnSetChanged;
+    mintCurrentQuestion = position.cursor;
+    DisplayEditQuestion();
+    mblnSetChanged = changed;
 }
 
 // ---- Closing

@@ -4,6 +4,7 @@
 #include "game/shell/ModuleState.h"
 #include "platform/core/Twips.h"
 #include "platform/ui/FormRegistry.h"
+#include "platform/ui/ScreenPlacement.h"
 #include <QGuiApplication>
 #include <QScreen>
 #include <cmath>
@@ -26,9 +27,14 @@ void SetUpLabel(LabelControl* label)
 }
 } // namespace
 
-frmPlayerScreen::frmPlayerScreen(int number) : QWidget(nullptr, Qt::FramelessWindowHint), m_number(number)
+frmPlayerScreen::frmPlayerScreen(int number)
+    : QWidget(nullptr, Qt::FramelessWindowHint)
+    , m_number(number)
 {
     setObjectName(QStringLiteral("frmScreen%1").arg(number));
+    // The player screens stand on screens of their own, and the screen adjust moves them
+    // up or down past their screen's edge on purpose.
+    ScreenPlacement::leaveWhereItIs(this);
     setAutoFillBackground(true);
     lblPlayerName[0] = new LabelControl(this, QStringLiteral("lblPlayerName"), QStringLiteral("Player %1").arg(number));
     lblScore[0] = new LabelControl(this, QStringLiteral("lblScore"));
@@ -138,7 +144,10 @@ void SetPlayerScreenColors()
     }
 }
 
-int PlayerScreensTop() { return PlayerScreen(1).Top(); }
+int PlayerScreensTop()
+{
+    return PlayerScreen(1).Top();
+}
 
 void SetPlayerScreensTop(int top)
 {

@@ -34,13 +34,25 @@ bool LoadBackgroundMusicList()
 }
 
 namespace {
-// The file on the player has played to its end. The media engine reports the end as a
-// state of its own; a length not known yet (0) is never taken for the end, so a file
-// just assigned is not skipped before it has been heard.
+// The file on the player has played to its end, or nothing is sounding that should. The
+// media engine reports the end as a state of its own; a length not known yet (0) is never
+// taken for the end, so a file just assigned is not skipped before it has been heard. A
+// rewind (a correct answer) that comes between the end and the next tick leaves the
+// player stopped at its start: that counts as an end too, or the music would stay silent
+// for the rest of the set. A paused player (a sound question) waits.
 bool playedToEnd(const MediaPlayer& player)
 {
-    if (player.state() == MediaPlayer::State::Ended)
+    switch (player.state()) {
+    case MediaPlayer::State::Ended:
         return true;
+    case MediaPlayer::State::Stopped:
+        if (!player.fileName().trimmed().isEmpty() && player.currentPosition() <= 0)
+            return true;
+        break;
+    case MediaPlayer::State::Playing:
+    case MediaPlayer::State::Paused:
+        break;
+    }
     return player.duration() > 0 && player.currentPosition() >= player.duration();
 }
 } // namespace

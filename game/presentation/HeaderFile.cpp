@@ -1,9 +1,11 @@
 #include "game/presentation/HeaderFile.h"
 
 #include "game/shell/ShellRoutines.h"
+#include "platform/core/LineReader.h"
 #include "platform/core/Numbers.h"
 #include "platform/core/Text1252.h"
 
+#include <QBuffer>
 #include <QStringList>
 
 namespace HeaderFile {
@@ -127,15 +129,29 @@ QByteArray compose(const QDateTime& saved, const std::array<BoxLine, Lines>& lin
     return Text1252::encode(Text1252::joinLines(out));
 }
 
-Parsed parse(const QByteArray& bytes)
+Parsed read(QIODevice& device)
 {
     Parsed parsed;
-    const QStringList lines = Text1252::splitLines(Text1252::decode(bytes));
-    if (!lines.isEmpty())
-        parsed.saved = readTime(lines.at(0));
-    for (int i = 0; i < Lines && i + 1 < lines.size(); ++i)
-        parsed.lines[i] = readLine(lines.at(i + 1));
+    LineReader reader(device, LineLimit);
+    const std::optional<QString> time = reader.next();
+    if (!time)
+        return parsed;
+    parsed.saved = readTime(*time);
+    for (int i = 0; i < Lines; ++i) {
+        const std::optional<QString> line = reader.next();
+        if (!line)
+            break;
+        parsed.lines[i] = readLine(*line);
+    }
     return parsed;
+}
+
+Parsed parse(const QByteArray& bytes)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    return read(buffer);
 }
 
 qint64 minutesBetween(const QDateTime& saved, const QDateTime& now)

@@ -15,9 +15,13 @@
 
 #include "game/shell/OptionalHeader.h"
 
+class QIODevice;
+
 namespace HeaderFile {
 
 constexpr int Lines = 4;
+// Room for the longest line the dialog writes: a box holds at most 32767 characters.
+constexpr qsizetype LineLimit = 64 * 1024;
 
 // One line as the dialog's text box holds it (the size may have a fraction).
 struct BoxLine {
@@ -37,6 +41,9 @@ struct Parsed {
 };
 
 QByteArray compose(const QDateTime& saved, const std::array<BoxLine, Lines>& lines);
+// Reads the time line and the four lines and nothing after them, each line up to
+// LineLimit bytes: a file far longer than its format costs no more than the format.
+Parsed read(QIODevice& device);
 Parsed parse(const QByteArray& bytes);
 // "#2024-03-09 19:05:00#", or "#2024-03-09#" at midnight.
 QString timeField(const QDateTime& saved);

@@ -132,7 +132,7 @@ bool ApplyHeadersFile(const QDateTime& now)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return true;
-    const HeaderFile::Parsed parsed = HeaderFile::parse(file.readAll());
+    const HeaderFile::Parsed parsed = HeaderFile::read(file);
     // A time in the future counts as fresh; an unreadable time does not stop the lines.
     if (parsed.saved && HeaderFile::minutesBetween(*parsed.saved, now) >= 360)
         return true;

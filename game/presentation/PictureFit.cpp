@@ -12,10 +12,13 @@ FittedPicture FitPicture(QSizeF pictureSize, double panelWidth, double panelHeig
     const double ph = pictureSize.height();
     double w = panelWidth;
     double h = panelHeight;
-    if (pw > ph) {
-        h = ph / (pw / panelWidth);
-    } else if (ph > pw) {
-        w = pw / (ph / panelHeight);
+    // The side that meets the panel's edge first decides the scale: a picture wider in
+    // proportion than the panel takes its width, any other its height.
+    if (pw > 0 && ph > 0) {
+        if (pw * panelHeight >= ph * panelWidth)
+            h = ph * panelWidth / pw;
+        else
+            w = pw * panelHeight / ph;
     }
     const double x = panelWidth > w ? Numbers::roundHalfEven((panelWidth - w) / 2) : 0;
     const double y = panelHeight > h ? Numbers::roundHalfEven((panelHeight - h) / 2) : 0;

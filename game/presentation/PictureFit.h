@@ -1,10 +1,8 @@
 #pragma once
-// The picture fit of a question picture: the image keeps the picture's proportions, a
-// landscape picture takes the whole panel width and a portrait one the whole height
-// (small pictures are blown up as much as large ones are cut down), and it is centred
-// along the other side. Landscape or portrait is decided by the picture alone, so a
-// picture less wide, in proportion, than its panel runs past the panel's lower edge,
-// which clips it.
+// The picture fit of a question picture: the image keeps the picture's proportions and
+// is as large as the panel allows with the whole picture inside it (small pictures are
+// blown up as much as large ones are cut down), filling the panel along one side and
+// centred along the other. An empty picture (0 x 0) takes the whole panel.
 #include <QSizeF>
 #include <QString>
 

@@ -2,7 +2,10 @@
 
 #include "game/shell/ShellRoutines.h"
 #include "platform/core/AtomicFile.h"
+#include "platform/core/LineReader.h"
 #include "platform/core/Text1252.h"
+
+#include <QBuffer>
 
 namespace SoundSetFile {
 
@@ -15,13 +18,26 @@ QByteArray compose(const SoundEffectTable& table)
     return Text1252::encode(Text1252::joinLines(lines));
 }
 
+int apply(QIODevice& device, SoundEffectTable& table)
+{
+    LineReader reader(device);
+    int count = 0;
+    while (count < LineCount) {
+        std::optional<QString> line = reader.next();
+        if (!line)
+            break;
+        table[1 + count / EntriesPerSet][1 + count % EntriesPerSet] = std::move(*line);
+        ++count;
+    }
+    return count;
+}
+
 int apply(const QByteArray& bytes, SoundEffectTable& table)
 {
-    const QStringList lines = Text1252::splitLines(Text1252::decode(bytes));
-    const int count = std::min<int>(LineCount, int(lines.size()));
-    for (int n = 0; n < count; ++n)
-        table[1 + n / EntriesPerSet][1 + n % EntriesPerSet] = lines.at(n);
-    return count;
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    return SoundSetFile::apply(static_cast<QIODevice&>(buffer), table); // not std::apply
 }
 
 bool write(const QString& path, const SoundEffectTable& table, QString* errorText)

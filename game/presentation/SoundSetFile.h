@@ -9,6 +9,8 @@
 
 #include "game/shell/ModuleState.h"
 
+class QIODevice;
+
 using SoundEffectTable = decltype(ModuleState::gstrSoundEffects);
 
 namespace SoundSetFile {
@@ -20,7 +22,9 @@ constexpr int LineCount = Sets * EntriesPerSet;
 // The file's bytes for the table.
 QByteArray compose(const SoundEffectTable& table);
 // Puts the file's lines into the table in file order, each replacing its entry at once;
-// returns how many lines were taken (LineCount when the file was whole).
+// returns how many lines were taken (LineCount when the file was whole). Nothing after
+// line LineCount is read, so a file far longer than its format costs no more than the format.
+int apply(QIODevice& device, SoundEffectTable& table);
 int apply(const QByteArray& bytes, SoundEffectTable& table);
 // Writes the table atomically; false (with the reason) when it could not be written whole.
 bool write(const QString& path, const SoundEffectTable& table, QString* errorText = nullptr);

@@ -20,7 +20,7 @@ bool LoadSoundSets()
     if (!file.open(QIODevice::ReadOnly))
         return false;
     // A short file keeps what it did hold; the load then fills in the default sounds.
-    return SoundSetFile::apply(file.readAll(), table) == SoundSetFile::LineCount;
+    return SoundSetFile::apply(file, table) == SoundSetFile::LineCount;
 }
 
 void SaveSoundSets()

@@ -13,6 +13,7 @@
 #include "platform/core/Paths.h"
 #include "platform/core/Twips.h"
 #include "platform/ui/FormRegistry.h"
+#include "platform/ui/ScreenPlacement.h"
 
 #include <cmath>
 
@@ -32,6 +33,8 @@ void AnswerPopup::placeAt(double leftTwips, double topTwips)
     m_top = topTwips;
     move(static_cast<int>(std::lround(Twips::toPixelsF(leftTwips))),
         static_cast<int>(std::lround(Twips::toPixelsF(topTwips))));
+    if (isVisible())
+        ScreenPlacement::keepOnScreen(this);
 }
 
 namespace Popups {

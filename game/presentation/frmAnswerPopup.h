@@ -9,7 +9,8 @@
 class AnswerPopup : public QWidget {
     Q_OBJECT
 public:
-    // Moves the window's client area to screen twips (32-bit sums, rounded at the edge).
+    // Moves the window to screen twips (32-bit sums, rounded at the edge); a shown window
+    // is kept inside its screen (ScreenPlacement).
     void placeAt(double leftTwips, double topTwips);
     double leftTwips() const { return m_left; }
     double topTwips() const { return m_top; }

@@ -65,9 +65,11 @@ void frmFSPlayerNames::Form_Load()
     // Centred on the projector board's width, but on the primary screen's height: the
     // board's origin may lie lower than the primary screen's top.
     const frmFSMain* board = LoadedProjectorForm();
-    const std::int32_t boardWidth = board ? Twips::fromPixels(board->width()) : frmFSMain::ClientWidth;
+    // Widths and heights are the windows' outer ones, frames included.
+    const std::int32_t boardWidth = board ? Twips::fromPixels(board->frameGeometry().width()) : frmFSMain::ClientWidth;
     const QScreen* primary = QGuiApplication::primaryScreen();
     const std::int32_t screenHeight = primary ? Twips::fromPixels(primary->geometry().height()) : 0;
-    placeAt(double(Module1.glngSecondaryLeft) + boardWidth / 2.0 - ClientWidth / 2.0,
-        screenHeight / 2.0 - ClientHeight / 2.0);
+    const QRect own = frameGeometry();
+    placeAt(double(Module1.glngSecondaryLeft) + boardWidth / 2.0 - Twips::fromPixels(own.width()) / 2.0,
+        screenHeight / 2.0 - Twips::fromPixels(own.height()) / 2.0);
 }

@@ -350,7 +350,7 @@ void frmOptionalHeaders::mnuFileOpen_Click()
         return;
     }
     // The file's age does not matter here; lines that cannot be read leave their slots.
-    const HeaderFile::Parsed parsed = HeaderFile::parse(file.readAll());
+    const HeaderFile::Parsed parsed = HeaderFile::read(file);
     for (int i = 0; i < HeaderFile::Lines; ++i)
         if (parsed.lines[i])
             Module1.gudtOptionalHeaders[i] = *parsed.lines[i];

@@ -261,7 +261,7 @@ void frmSoundEffects::btnImport_Click()
             showSoundSetError(QStringLiteral("btnImportSoundFiles"), 75, file.errorString());
             return;
         }
-        if (SoundSetFile::apply(file.readAll(), Module1.gstrSoundEffects) < SoundSetFile::LineCount) {
+        if (SoundSetFile::apply(file, Module1.gstrSoundEffects) < SoundSetFile::LineCount) {
             showSoundSetError(QStringLiteral("btnImportSoundFiles"), 62, QStringLiteral("Input past end of file"));
             return;
         }

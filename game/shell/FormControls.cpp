@@ -3,6 +3,7 @@
 #include "platform/core/Paths.h"
 #include "platform/core/Twips.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/ScreenPlacement.h"
 
 #include <QFont>
 #include <QGuiApplication>
@@ -55,6 +56,8 @@ QScreen* placeWindowAtTwips(QWidget* window, int leftTwips, int topTwips)
             handle->setScreen(screen);
     }
     window->move(origin);
+    if (window->isVisible())
+        ScreenPlacement::keepOnScreen(window);
     return screen;
 }
 

@@ -32,7 +32,7 @@ void placeTwips(QWidget* widget, double left, double top, double width, double h
 // Moves a top-level window to a twips point of the virtual desktop and, when the point
 // lies on a screen, ties the window to that screen so it stays on it (the projector).
 // Returns that screen, or nullptr for a point off every screen (the window goes there
-// all the same).
+// all the same). A shown window is kept inside its screen (ScreenPlacement).
 QScreen* placeWindowAtTwips(QWidget* window, int leftTwips, int topTwips);
 
 // A font by name, size in points, bold and italic, as the design gives it.

@@ -118,6 +118,18 @@ bool writeAll(int fd, const QByteArray& bytes, QString& why)
     return true;
 }
 
+// The rename lives in the folder: until the folder reaches the disk, a power cut can bring
+// the old version back. Every reader already sees the new file by now, so a folder that
+// cannot be synced (some file systems refuse) does not make the save a failure.
+void syncFolder(const QString& folder)
+{
+    const int fd = ::open(nativePath(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
 } // namespace
 
 bool write(const QString& path, const QByteArray& bytes, QString* errorText)
@@ -181,6 +193,7 @@ bool write(const QString& path, const QByteArray& bytes, QString* errorText)
             return false;
         }
         ::close(fd); // releases the lock; the temporary's name is the target's by now
+        syncFolder(folder);
         return true;
     }();
     if (!ok && errorText)

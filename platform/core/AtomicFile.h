@@ -1,7 +1,8 @@
 #pragma once
 // Whole-file writes that never leave a half-written file behind: the bytes go to a
 // temporary file beside the target, which is renamed over the old one only when every
-// byte reached the disk. A failed save therefore leaves the old file as it was.
+// byte reached the disk; the folder is then synced, so the new version survives a power cut.
+// A failed save therefore leaves the old file as it was.
 // A temporary left by a writer killed mid-save ("<name>.XXXXXX") is removed by the next
 // save of the same file; one that a live writer in any process is still filling is kept.
 // A link is followed: the file it points at is replaced, the link stays.

@@ -3,18 +3,16 @@
 #include "platform/core/AtomicFile.h"
 #include "platform/core/KeyTree.h"
 #include "platform/core/Paths.h"
+#include "platform/core/StoreLock.h"
 
 #include <QDir>
 #include <QFile>
 #include <QHash>
 #include <QMutex>
 #include <QRandomGenerator>
-#include <QThread>
 
 #include <algorithm>
-#include <cerrno>
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -63,11 +61,11 @@ QString filePath(StoreFile file)
     return Paths::storeDir() + QLatin1Char('/') + fileName(file);
 }
 
-// What identifies one version of a file. Device, inode, size and time alone can repeat:
-// a rename frees the old inode for the next write, and where file times are coarse two
-// versions a write apart look alike. So every write also numbers the version in the file's
-// first line; a file without that number (one written by an older build) is never trusted
-// from the cache by a writer.
+// What identifies one version of a file for a reader. Device, inode, size and time alone
+// can repeat: a rename frees the old inode for the next write, and where file times are
+// coarse two versions a write apart look alike. So every write also numbers the version in
+// the file's first line. Even that does not see an edit made in place by hand, so a writer
+// never takes its copy from the cache.
 struct Stamp {
     bool exists = false;
     dev_t device = 0;
@@ -122,7 +120,7 @@ QHash<QString, CacheEntry>& cache()
 // How far a cached copy may stand for the file.
 enum class CacheUse {
     ForReading, // a matching stamp will do: at worst a poll sees a change one poll late
-    ForWriting, // only a numbered version: a stale copy written back would lose another's update
+    ForWriting, // never: a stale copy written back would lose another's update or a hand edit
 };
 
 // The file as it is now; false when it exists but cannot be read, so that a write never
@@ -131,7 +129,7 @@ bool loadTree(const QString& path, KeyTree& tree, CacheUse use = CacheUse::ForRe
 {
     for (int attempt = 0; attempt < 3; ++attempt) {
         const Stamp before = stampOf(path);
-        if (use == CacheUse::ForReading || before.generation != 0) {
+        if (use == CacheUse::ForReading) {
             QMutexLocker lock(&cacheMutex());
             const auto it = cache().constFind(path);
             if (it != cache().constEnd() && it->stamp == before) {
@@ -167,41 +165,6 @@ bool loadTree(const QString& path, KeyTree& tree, CacheUse use = CacheUse::ForRe
     return true;
 }
 
-// An exclusive lock on "<file>.lock" for the length of one read-change-write.
-class FileLock {
-public:
-    explicit FileLock(const QString& path)
-    {
-        m_fd
-            = ::open(QFile::encodeName(path + QStringLiteral(".lock")).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-        if (m_fd < 0)
-            return;
-        // Bounded: another process that holds the lock for seconds is hung, and the
-        // caller is the user-interface thread of a running show.
-        for (int waited = 0; waited < 3000; waited += 5) {
-            if (::flock(m_fd, LOCK_EX | LOCK_NB) == 0) {
-                m_locked = true;
-                return;
-            }
-            if (errno != EWOULDBLOCK && errno != EINTR)
-                return;
-            QThread::msleep(5);
-        }
-    }
-    ~FileLock()
-    {
-        if (m_fd >= 0)
-            ::close(m_fd); // releases the lock
-    }
-    FileLock(const FileLock&) = delete;
-    FileLock& operator=(const FileLock&) = delete;
-    bool locked() const { return m_locked; }
-
-private:
-    int m_fd = -1;
-    bool m_locked = false;
-};
-
 // A file without a number starts at a random one, so that a store deleted and made again
 // does not replay the numbers of versions some process still holds in its cache.
 quint64 nextGeneration(quint64 current)
@@ -217,7 +180,7 @@ template <typename Change> bool modify(StoreFile file, Change change)
     const QString path = filePath(file);
     if (!QDir().mkpath(Paths::storeDir()))
         return false;
-    FileLock lock(path);
+    const StoreLock lock(path);
     if (!lock.locked())
         return false;
     KeyTree tree;

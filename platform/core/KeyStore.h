@@ -2,8 +2,9 @@
 // The registry and the per-user settings store. One text file per root under the
 // store folder (Paths::storeDir). Values are typed (text or 32-bit number); key paths
 // and value names compare without regard to letter case and keep their first spelling.
-// Every write locks, re-reads, changes and renames atomically, so the game, Tappenly
-// and Cellwick can share values; reads are cached by version, so polling is cheap.
+// Every write locks (writers are served in the order they came), re-reads the file,
+// changes it and renames atomically, so the game, Tappenly and Cellwick can share values;
+// reads are cached by version, so polling is cheap.
 // Files: CurrentUser.keys, LocalMachine.keys, ClassesRoot.keys, and Settings.keys for the
 // settings store (key "<app>\<section>"); their text form is described in KeyTree.h.
 // A write that cannot lock, read or replace its file within a few seconds returns false.

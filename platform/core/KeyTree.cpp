@@ -72,11 +72,6 @@ QStringList KeyTree::splitPath(const QString& path)
     return path.split(QLatin1Char('\\'), Qt::SkipEmptyParts);
 }
 
-QString KeyTree::foldedPath(const QStringList& parts)
-{
-    return parts.join(QLatin1Char('\\')).toCaseFolded();
-}
-
 quint64 KeyTree::generationOf(const QByteArray& head)
 {
     if (!head.startsWith(kGenerationPrefix))
@@ -107,10 +102,11 @@ KeyTree KeyTree::parse(const QByteArray& bytes)
         if (line.isEmpty() || line.startsWith(QLatin1Char(';')))
             continue;
         if (line.startsWith(QLatin1Char('[')) && line.endsWith(QLatin1Char(']'))) {
-            const QStringList escapedParts = splitPath(line.mid(1, line.size() - 2));
-            QStringList parts;
-            for (const QString& part : escapedParts)
-                parts << unescape(part);
+            QStringList parts = splitPath(line.mid(1, line.size() - 2));
+            for (QString& part : parts)
+                part = unescape(part);
+            // Null for "[]" and for a key deeper than the registry holds: the values
+            // that follow then belong to no key and are skipped with it.
             current = tree.ensureKey(parts.join(QLatin1Char('\\')));
             continue;
         }
@@ -143,7 +139,7 @@ QByteArray KeyTree::serialize() const
     QString out = QString::fromLatin1(kGenerationPrefix) + QString::number(m_generation) + QLatin1Char('\n');
     out += QStringLiteral("; Quadrivo key store (UTF-8; %XX stands for a character that ends a field)\n");
     for (const Key& key : m_keys) {
-        QStringList parts = splitPath(key.path);
+        QStringList parts = partsOf(key);
         for (QString& part : parts)
             part = escape(part);
         out += QLatin1Char('[') + parts.join(QLatin1Char('\\')) + QLatin1String("]\n");
@@ -159,84 +155,104 @@ QByteArray KeyTree::serialize() const
     return out.toUtf8();
 }
 
+qsizetype KeyTree::indexOf(const QStringList& parts) const
+{
+    qsizetype at = -1;
+    for (const QString& part : parts) {
+        const auto it = m_children.constFind(Child { at, part.toCaseFolded() });
+        if (it == m_children.constEnd())
+            return -1;
+        at = *it;
+    }
+    return at;
+}
+
 const KeyTree::Key* KeyTree::findKey(const QString& path) const
 {
-    const QStringList parts = splitPath(path);
-    if (parts.isEmpty())
-        return nullptr;
-    const auto it = m_index.constFind(foldedPath(parts));
-    return it == m_index.constEnd() ? nullptr : &m_keys.at(*it);
+    const qsizetype at = indexOf(splitPath(path));
+    return at < 0 ? nullptr : &m_keys.at(at);
 }
 
 KeyTree::Key* KeyTree::findKey(const QString& path)
 {
-    const QStringList parts = splitPath(path);
-    return parts.isEmpty() ? nullptr : findKeyMutable(parts);
-}
-
-KeyTree::Key* KeyTree::findKeyMutable(const QStringList& parts)
-{
-    const auto it = m_index.constFind(foldedPath(parts));
-    return it == m_index.constEnd() ? nullptr : &m_keys[*it];
+    const qsizetype at = indexOf(splitPath(path));
+    return at < 0 ? nullptr : &m_keys[at];
 }
 
 bool KeyTree::keyExists(const QString& path) const
 {
-    return splitPath(path).isEmpty() || findKey(path) != nullptr;
+    const QStringList parts = splitPath(path);
+    return parts.isEmpty() || indexOf(parts) >= 0;
 }
 
 KeyTree::Key* KeyTree::ensureKey(const QString& path)
 {
     const QStringList parts = splitPath(path);
-    if (parts.isEmpty())
+    if (parts.isEmpty() || parts.size() > MaxDepth)
         return nullptr;
-    QString spelled;
-    for (qsizetype i = 0; i < parts.size(); ++i) {
-        const QStringList prefix = parts.mid(0, i + 1);
-        if (Key* existing = findKeyMutable(prefix)) {
-            spelled = existing->path;
+    qsizetype at = -1;
+    for (const QString& part : parts) {
+        Child child { at, part.toCaseFolded() };
+        if (const auto it = m_children.constFind(child); it != m_children.constEnd()) {
+            at = *it;
             continue;
         }
-        spelled = spelled.isEmpty() ? parts.at(i) : spelled + QLatin1Char('\\') + parts.at(i);
-        m_index.insert(foldedPath(prefix), m_keys.size());
-        m_keys.append(Key { spelled, {}, {} });
+        m_keys.append(Key { part, at, {}, {} });
+        at = m_keys.size() - 1;
+        m_children.insert(std::move(child), at);
     }
-    return findKeyMutable(parts);
+    return &m_keys[at];
+}
+
+QStringList KeyTree::partsOf(const Key& key) const
+{
+    QStringList parts;
+    for (const Key* k = &key;; k = &m_keys.at(k->parent)) {
+        parts.prepend(k->name);
+        if (k->parent < 0)
+            break;
+    }
+    return parts;
+}
+
+QString KeyTree::pathOf(const Key& key) const
+{
+    return partsOf(key).join(QLatin1Char('\\'));
 }
 
 bool KeyTree::removeKey(const QString& path)
 {
-    const QStringList parts = splitPath(path);
-    if (parts.isEmpty() || !findKeyMutable(parts))
+    const qsizetype target = indexOf(splitPath(path));
+    if (target < 0)
         return false;
-    const QString folded = foldedPath(parts);
-    const QString folderPrefix = folded + QLatin1Char('\\');
-    m_keys.removeIf([&](const Key& key) {
-        const QString f = key.path.toCaseFolded();
-        return f == folded || f.startsWith(folderPrefix);
-    });
-    rebuildIndex();
-    return true;
-}
-
-void KeyTree::rebuildIndex()
-{
-    m_index.clear();
+    // Parents come first, so one pass in file order sees every subkey's parent go before it.
+    QList<qsizetype> moved(m_keys.size(), -1);
+    QList<Key> kept;
+    for (qsizetype i = 0; i < m_keys.size(); ++i) {
+        Key key = m_keys.at(i);
+        if (i == target || (key.parent >= 0 && moved.at(key.parent) < 0))
+            continue;
+        moved[i] = kept.size();
+        key.parent = key.parent < 0 ? -1 : moved.at(key.parent);
+        kept.append(std::move(key));
+    }
+    m_keys = std::move(kept);
+    m_children.clear();
     for (qsizetype i = 0; i < m_keys.size(); ++i)
-        m_index.insert(foldedPath(splitPath(m_keys.at(i).path)), i);
+        m_children.insert(Child { m_keys.at(i).parent, m_keys.at(i).name.toCaseFolded() }, i);
+    return true;
 }
 
 QStringList KeyTree::subkeyNames(const QString& path) const
 {
     const QStringList parts = splitPath(path);
-    const QString prefix = parts.isEmpty() ? QString() : foldedPath(parts) + QLatin1Char('\\');
+    const qsizetype at = parts.isEmpty() ? -1 : indexOf(parts);
     QStringList names;
+    if (!parts.isEmpty() && at < 0)
+        return names;
     for (const Key& key : m_keys) {
-        const QStringList keyParts = splitPath(key.path);
-        if (keyParts.size() != parts.size() + 1)
-            continue;
-        if (prefix.isEmpty() || key.path.toCaseFolded().startsWith(prefix))
-            names << keyParts.last();
+        if (key.parent == at)
+            names << key.name;
     }
     return names;
 }

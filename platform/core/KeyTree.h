@@ -8,6 +8,7 @@
 // Characters that would end a field ("%", "[", "]", "=", ";" and control characters such
 // as line ends) are written as "%" and two hex digits, so a value may hold any text.
 // Lines starting with ";" are comments. Parents of every key are always present.
+// A key deeper than MaxDepth parts is a damaged line: it and the values under it are skipped.
 // The first line, "; generation <n>", numbers the version of the file (see KeyStore.cpp);
 // being a comment, it is passed over by readers that do not know it.
 #include "platform/core/KeyStore.h"
@@ -24,11 +25,17 @@ public:
         QString name;
         KeyStore::Value value;
     };
+    // A key holds only its own part of the path, so a deep key and its ancestors cost
+    // memory linear in the path's length.
     struct Key {
-        QString path; // with the first spelling of every part
+        QString name; // the first spelling of this part of the path
+        qsizetype parent = -1; // position of the parent key; -1 under the root
         QList<NamedValue> values; // in file order; changed only through setValue/removeValue
         QHash<QString, qsizetype> valueIndex; // case-folded name -> position in values
     };
+
+    // The deepest key the registry holds (parts of the path).
+    static constexpr qsizetype MaxDepth = 512;
 
     static KeyTree parse(const QByteArray& text);
     QByteArray serialize() const;
@@ -44,8 +51,10 @@ public:
     const Key* findKey(const QString& path) const;
     Key* findKey(const QString& path);
     // Creates the key and its parents; existing parts keep their spelling.
-    // Null for the root, which holds no values.
+    // Null for the root, which holds no values, and for a path deeper than MaxDepth.
     Key* ensureKey(const QString& path);
+    // The key's full path, with the first spelling of every part.
+    QString pathOf(const Key& key) const;
     // Removes the key, its values and subkeys; false when it did not exist (or is the root).
     bool removeKey(const QString& path);
     QStringList subkeyNames(const QString& path) const;
@@ -60,11 +69,19 @@ public:
 
 private:
     static QStringList splitPath(const QString& path);
-    static QString foldedPath(const QStringList& parts);
-    Key* findKeyMutable(const QStringList& parts);
-    void rebuildIndex();
+    qsizetype indexOf(const QStringList& parts) const; // -1 when missing
+    QStringList partsOf(const Key& key) const;
 
-    QList<Key> m_keys; // in file order
-    QHash<QString, qsizetype> m_index; // folded path -> position in m_keys
+    // A key as its parent knows it: the parent's position (-1 for the root) and the
+    // case-folded part.
+    struct Child {
+        qsizetype parent;
+        QString part;
+        bool operator==(const Child&) const = default;
+        friend size_t qHash(const Child& child, size_t seed = 0) { return qHashMulti(seed, child.parent, child.part); }
+    };
+
+    QList<Key> m_keys; // in file order; a parent always comes before its subkeys
+    QHash<Child, qsizetype> m_children; // -> position in m_keys
     quint64 m_generation = 0;
 };

@@ -32,4 +32,23 @@ std::optional<std::int16_t> toInteger(const QString& text);
 std::optional<std::int32_t> toLong(double value);
 std::optional<std::int32_t> toLong(const QString& text);
 
+// The value of an ASCII hexadecimal digit (either case), or -1.
+int hexDigitValue(QChar c);
+
+// A text read as the classic conversion of text to a number reads it (what CInt and CDbl
+// take), beyond isNumeric's forms: a sign behind the number, or parentheses around it, for
+// a negative; "," between the digits before the point, ignored; an exponent ("1e1" is
+// 10); or "&H" or "&O" and hexadecimal or octal digits, then `radix` is set. Nothing when
+// the text is no such number.
+struct ClassicNumber {
+    double value = 0;
+    bool radix = false;
+};
+std::optional<ClassicNumber> classicNumber(const QString& text);
+
+enum class Conversion { Done, TypeMismatch, Overflow };
+// The classic conversion to a 16-bit Integer: halves to the even neighbour, and hexadecimal
+// or octal up to 16 bits taken as the bits of the Integer ("&HFFFF" is -1).
+Conversion classicInteger(const QString& text, std::int16_t& value);
+
 } // namespace Numbers

@@ -37,6 +37,13 @@ QString stagedProgramDir()
     return qEnvironmentVariable("QUADRIVO_STAGE_DIR");
 }
 
+int environmentNumber(const char* name, int fallback)
+{
+    bool ok = false;
+    const int value = qEnvironmentVariableIntValue(name, &ok);
+    return ok ? value : fallback;
+}
+
 void mapPort(int port, const QString& device)
 {
     qputenv(QStringLiteral("QUADRIVO_COM%1").arg(port).toLatin1().constData(), device.toLocal8Bit());

@@ -13,6 +13,9 @@ void pointAtFreshFolders();
 QString root();
 // The staged program folder of the build (Images/, Sound Effects/, Trivia Sets/).
 QString stagedProgramDir();
+// The whole number an environment variable holds (a longer hunt than CI's default, a
+// seed to replay), else fallback.
+int environmentNumber(const char* name, int fallback);
 // Maps serial port n to a device path for this process.
 void mapPort(int port, const QString& device);
 } // namespace TestEnv

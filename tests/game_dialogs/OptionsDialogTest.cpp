@@ -6,6 +6,7 @@
 #include "game/dialogs/DisplaySettingsProgram.h"
 #include "game/dialogs/VolumeSliderControl.h"
 #include "game/dialogs/frmOptions.h"
+#include "game/hardware/frmPlayerScreen.h"
 #include "game/shell/FormControls.h"
 #include "game/shell/InterfaceType.h"
 #include "game/shell/Main.h"
@@ -257,6 +258,24 @@ TEST_F(OptionsDialogTest, RoutingDefaultsAndTheScreenAdjustLabel)
     EXPECT_EQ(Module1.gintRouting[7], 7);
     EXPECT_TRUE(devices.log.contains(QStringLiteral("top -600")));
     EXPECT_FALSE(dlg.btnApply->isEnabled());
+}
+
+// The scroll bar stops at 6000 either way; the label beside it tells where the screens
+// really stand.
+TEST_F(OptionsDialogTest, TheScreenAdjustLabelShowsTheScreensTopBeyondTheBarsRange)
+{
+    const struct {
+        int top;
+        int bar;
+    } cases[] = { { 9000, 6000 }, { -7500, -6000 }, { 450, 450 }, { 0, 0 } };
+    for (const auto& c : cases) {
+        PlayerScreen(1).setTop(c.top);
+        frmOptions& dlg = open();
+        EXPECT_EQ(dlg.sbUD->value(), c.bar) << c.top;
+        EXPECT_EQ(dlg.lblUD->Caption(), QString::number(c.top));
+        EXPECT_FALSE(dlg.btnApply->isEnabled());
+        dlg.btnCancel->click();
+    }
 }
 
 TEST_F(OptionsDialogTest, MusicFileChoiceAndAFileThatHasGone)

@@ -18,20 +18,22 @@ TEST(SliderVolume, OnePercentIsAsQuietAsNone)
         EXPECT_EQ(SliderVolumeFromPercent(percent), volume) << percent;
 }
 
-// The sample rounds the knob's place to a whole twip and then drops the fraction of the
-// percentage, so a press without a move may read one below what the set-up placed.
-TEST(VolumeSliderModel, SetUpPlacesTheKnobAndAPressSamplesIt)
+// Placing the knob for a percentage and sampling it again gives that percentage back,
+// whether the left button presses the knob without moving it or the right button
+// re-applies it; with the track at the dialog's place and at an odd one.
+TEST(VolumeSliderModel, APressWithoutADragGivesBackEveryPercentage)
 {
-    const std::pair<int, int> cases[]
-        = { { 0, 0 }, { 1, 0 }, { 33, 33 }, { 50, 49 }, { 75, 75 }, { 99, 99 }, { 100, 100 } };
-    for (const auto& [percent, expected] : cases) {
-        VolumeSliderModel slider(0, 2415, 270);
-        slider.setUp(percent);
-        EXPECT_DOUBLE_EQ(slider.knobLeft(), 2145.0 / 100 * percent) << percent;
-        slider.mouseDown(false, 0);
-        const int sampled = slider.tick();
-        // Both ends meet the track's end on the first tick; the mirror still reads the set value.
-        EXPECT_EQ(sampled, expected) << percent;
+    const double trackLefts[] = { 0, 1237.5 };
+    for (const double trackLeft : trackLefts) {
+        for (int percent = 0; percent <= 100; ++percent) {
+            for (const bool left : { true, false }) {
+                VolumeSliderModel slider(trackLeft, 2415, 270);
+                slider.setUp(percent);
+                EXPECT_DOUBLE_EQ(slider.knobLeft(), trackLeft + 2145.0 / 100 * percent) << percent;
+                slider.mouseDown(left, 135);
+                EXPECT_EQ(slider.tick(), percent) << "track at " << trackLeft << (left ? ", left" : ", right");
+            }
+        }
     }
 }
 
@@ -144,4 +146,24 @@ TEST_F(VolumeSliderControlTest, AKnobSetUpAtAnEndStopsAtTheFirstTickUnlessMovedA
     slider.SlideTMR_Timer();
     EXPECT_EQ(Module1.gintCorrectIncorrectVolume, 50);
     EXPECT_EQ(m_animation.volume(), -2500);
+}
+
+// Each showing of the dialog places the knobs from the globals; clicking a knob, or
+// holding the right button on it, leaves the volume where it was, however often.
+TEST_F(VolumeSliderControlTest, ClickingTheKnobKeepsTheVolumeAcrossShowings)
+{
+    QWidget parent;
+    auto* label = new Controls::LabelControl(&parent, QStringLiteral("lblEventVolume"));
+    VolumeSliderControl slider(&parent, VolumeRow::Events, QStringLiteral("Event"), label, 0, 0);
+    Module1.gintEventPlayerVolume = 50;
+    for (int showing = 0; showing < 3; ++showing) {
+        slider.setUp();
+        slider.RealSlider_MouseDown(showing == 1 ? Qt::RightButton : Qt::LeftButton, 100);
+        slider.SlideTMR_Timer();
+        slider.SlideTMR_Timer();
+        slider.RealSlider_MouseUp();
+        EXPECT_EQ(Module1.gintEventPlayerVolume, 50) << "showing " << showing;
+        EXPECT_EQ(m_event.volume(), -2500);
+        EXPECT_EQ(label->Caption(), QStringLiteral("50%"));
+    }
 }

@@ -11,6 +11,7 @@
 // QUADRIVO_RANDOM_SHOW_RUNS sets the number of runs (a longer hunt than CI's default),
 // QUADRIVO_RANDOM_SHOW_ACTIONS the actions of each, QUADRIVO_RANDOM_SHOW_SEED the seed
 // of the first run; QUADRIVO_RANDOM_SHOW_REAL_MS the time the slow run waits in all.
+#include "tests/common/ShrinkSteps.h"
 #include "tests/game_engine/ShowFixture.h"
 
 #include <QCheckBox>
@@ -933,19 +934,11 @@ protected:
     // The shortest list that still breaks the same rule.
     std::vector<Action> shrink(const Run& failing, const QString& rule)
     {
-        const QString kind = rule.section(QLatin1Char(':'), 0, 0);
-        std::vector<Action> list = failing.actions;
-        int replays = 0;
-        // A candidate that still fails leaves in list the actions it performed.
-        const auto stillFails = [&](const std::vector<Action>& actions) {
+        const auto replay = [&](const std::vector<Action>& actions) {
             Run candidate { failing.seed, failing.projector, actions };
-            ++replays;
-            const QString broken = play(candidate, nullptr, 0);
-            if (broken.isEmpty() || broken.section(QLatin1Char(':'), 0, 0) != kind)
-                return false;
-            list = candidate.actions;
-            return true;
+            return play(candidate, nullptr, 0);
         };
+        std::vector<Action> list = failing.actions;
         // Time passing in many small steps, as one step where that fails alike.
         std::vector<Action> merged;
         for (const Action& action : list) {
@@ -954,17 +947,14 @@ protected:
             else
                 merged.push_back(action);
         }
-        if (merged.size() < list.size())
-            stillFails(merged);
-        for (std::size_t chunk = list.size() / 2; chunk >= 1 && replays < MaxReplaysWhileShrinking; chunk /= 2) {
-            for (std::size_t i = 0; i < list.size() && replays < MaxReplaysWhileShrinking;) {
-                std::vector<Action> candidate(list.begin(), list.begin() + i);
-                candidate.insert(candidate.end(), list.begin() + std::min(list.size(), i + chunk), list.end());
-                if (!stillFails(candidate))
-                    i += chunk;
-            }
-        }
-        return list;
+        const QString kind = rule.section(QLatin1Char(':'), 0, 0);
+        if (merged.size() < list.size() && replay(merged).section(QLatin1Char(':'), 0, 0) == kind)
+            list = merged;
+        list = ShrinkSteps<Action>(list, rule, replay, MaxReplaysWhileShrinking);
+        // The list as the last replay performed it: actions not possible at their turn drop out.
+        Run last { failing.seed, failing.projector, list };
+        play(last, nullptr, 0);
+        return last.actions;
     }
 
     LastClaim m_last;

@@ -9,6 +9,8 @@
 #include "game/engine/JudgingWindow.h"
 #include "game/engine/frmGameInProgress.h"
 #include "game/hardware/frmConfigKeys.h"
+#include "game/presentation/BackgroundMusic.h"
+#include "game/presentation/MediaSetupRoutines.h"
 #include "game/presentation/frmBonus.h"
 #include "game/presentation/frmFSHideQuestion.h"
 #include "game/shell/ShellRoutines.h"
@@ -61,6 +63,9 @@ TEST_F(ShowWindows, HiddenQuestionWindowJudgesByKeyAndPlaysLetters)
     ASSERT_TRUE(window);
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(window->lblPlayerName->Caption(), "Cleo");
+    // 60 and 4250 twips from the main window's outer corner, its title bar included.
+    ASSERT_NE(main.frameGeometry().topLeft(), main.geometry().topLeft());
+    EXPECT_EQ(window->pos(), main.frameGeometry().topLeft() + QPoint(4, 283));
     EXPECT_FALSE(main.isEnabled());
     auto* twin = dynamic_cast<frmFSHideQuestion*>(loaded(QStringLiteral("frmFSHideQuestion")));
     ASSERT_TRUE(twin);
@@ -173,7 +178,14 @@ TEST_F(ShowWindows, BonusDisplayForAClaimOf300Points)
     auto* bonus = dynamic_cast<frmBonus*>(loaded(QStringLiteral("frmBonus")));
     ASSERT_TRUE(bonus);
     EXPECT_TRUE(bonus->isVisible());
-    EXPECT_TRUE(loaded(QStringLiteral("frmFSBonus"))->isVisible());
+    // 440 and 4260 twips from the main window's outer corner, its title bar included.
+    ASSERT_NE(main.frameGeometry().topLeft(), main.geometry().topLeft());
+    EXPECT_EQ(bonus->pos(), main.frameGeometry().topLeft() + QPoint(29, 284));
+    QWidget* twin = loaded(QStringLiteral("frmFSBonus"));
+    EXPECT_TRUE(twin->isVisible());
+    // Centred across the projector board's outer width, frame included.
+    const QRect board = ProjectorForm().frameGeometry();
+    EXPECT_NEAR(twin->frameGeometry().center().x(), board.center().x(), 1);
     EXPECT_FALSE(main.isEnabled());
     EXPECT_EQ(eventSounds().last(), "DDouble.wav") << "the Congratulations entry of the set";
     EXPECT_TRUE(main.tmrBonus->Enabled());
@@ -387,6 +399,39 @@ TEST_F(ShowWindows, SoundAndMissingPictureQuestions)
     EXPECT_TRUE(boxes->log().first().text.contains("gone.JPG"));
     EXPECT_TRUE(isVisibleFlag(main.btnQuestionCorrect)) << "Correct and Incorrect still appear";
 }
+// The music's last second and a correct answer's rewind coincide: the music timer's next
+// tick still starts the next track of the playlist.
+TEST_F(ShowWindows, ACorrectAnswerRightAfterATrackEndedKeepsTheMusicGoing)
+{
+    QDir().mkpath(BackgroundMusicFolder());
+    for (const char* name : { "1.mp3", "2.mp3", "3.mp3" }) {
+        QFile f(BackgroundMusicFolder() + QLatin1String(name));
+        f.open(QIODevice::WriteOnly);
+        f.write("x");
+    }
+    frmMain& main = load();
+    Module1.gintBackgroundMusic = 1;
+    ASSERT_TRUE(LoadBackgroundMusicList());
+    Module1.gblnMusicPlaying = true;
+    Module1.gintMusicIndex = 0;
+    select(main.optGameType[2]);
+    loadSet(main, writeGameSet(10));
+    click(main.btnStart);
+    auto* music = dynamic_cast<RecordingMediaPlayer*>(main.BackgroundPlayer);
+    ASSERT_TRUE(music);
+    ASSERT_TRUE(main.tmrBGMusic->Enabled());
+    const int playing = Module1.gintMusicIndex;
+    ASSERT_EQ(music->fileName(), Module1.gstrMusicList[playing]);
+
+    music->setDuration(30);
+    music->finish();
+    click(main.btnQuestionCorrect);
+    main.tmrBGMusic->fire();
+    EXPECT_EQ(Module1.gintMusicIndex, playing % 3 + 1);
+    EXPECT_EQ(music->fileName(), Module1.gstrMusicList[playing % 3 + 1]);
+    EXPECT_EQ(music->state(), MediaPlayer::State::Playing);
+}
+
 TEST_F(ShowWindows, GameSetFromTheList)
 {
     frmMain& main = load();

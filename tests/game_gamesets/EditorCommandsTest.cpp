@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/gamesets/EditorCommands.h"
+#include "tests/common/TestEnv.h"
 #include "tests/game_gamesets/GameSetFixtures.h"
 #include "tests/game_gamesets/QuestionRecords.h"
 
@@ -127,15 +128,66 @@ TEST(EditorSlotTest, DeleteClosesTheGapAndAFullSetEndsWithAClearedRecord)
     EXPECT_EQ(full[99].questionText(), QStringLiteral("q100"));
 }
 
-TEST(EditorCopyTest, SaveCopiesNinetyNineAndOneQuestionsIntoTheGameLeavingItsLastRecord)
+TEST(EditorCopyTest, SaveGivesTheGameTheWholeSavedSetAndItsCount)
 {
-    QuestionTable editor = tableWith(101);
-    QuestionTable game;
-    game[100] = question(QStringLiteral("game's last"));
-    CopyQuestionsToGame(editor, game);
-    EXPECT_EQ(game[0].questionText(), QStringLiteral("q1"));
-    EXPECT_EQ(game[99].questionText(), QStringLiteral("q100"));
-    EXPECT_EQ(game[100].questionText(), QStringLiteral("game's last"));
+    QuestionTable game = tableWith(7);
+    std::int16_t gameCount = 7;
+    CopyQuestionsToGame(tableWith(3), game, gameCount);
+    EXPECT_EQ(gameCount, 3);
+    EXPECT_EQ(game[2].questionText(), QStringLiteral("q3"));
+    EXPECT_TRUE(IsEmptyQuestion(game[3])); // nothing of the old, longer set stays behind
+
+    CopyQuestionsToGame(tableWith(101), game, gameCount);
+    EXPECT_EQ(gameCount, 101);
+    EXPECT_EQ(game[100].questionText(), QStringLiteral("q101"));
+}
+
+class EditorLoadedSetTest : public FreshFoldersTest { };
+
+TEST_F(EditorLoadedSetTest, TheLoadedSetIsTheSameFileHoweverItsPathIsSpelled)
+{
+    const QString folder = TestEnv::root();
+    const QString playing = folder + QStringLiteral("/Playing.txt");
+    ASSERT_TRUE(GameSetFixtures::writeBytes(playing, "q\r\na\r\nT\r\n"));
+    ASSERT_TRUE(GameSetFixtures::writeBytes(folder + QStringLiteral("/Draft.txt"), "q\r\na\r\nT\r\n"));
+    struct Case {
+        QString saved, loaded;
+        bool same;
+    } cases[] = {
+        { playing, playing, true },
+        { folder + QStringLiteral("/./sub/../Playing.txt"), playing, true },
+        { folder + QStringLiteral("/Draft.txt"), playing, false },
+        { playing, QString(), false }, // no set loaded
+        { playing, QStringLiteral("   "), false },
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(IsLoadedGameSet(c.saved, c.loaded), c.same)
+            << c.saved.toStdString() << " / " << c.loaded.toStdString();
+}
+
+TEST(EditorCompactTest, TheCursorFollowsItsQuestionAndAnEmptyOneGoesPastTheSet)
+{
+    struct Case {
+        const char* name;
+        int filled;
+        std::initializer_list<int> empty;
+        EditorPosition before;
+        EditorPosition after;
+    } cases[] = {
+        { "no gap", 3, {}, { 2, 3 }, { 2, 3 } },
+        { "a gap before the cursor", 3, { 2 }, { 3, 3 }, { 2, 2 } },
+        { "a gap after the cursor", 4, { 3 }, { 2, 4 }, { 2, 3 } },
+        { "on the gap, counted", 3, { 2 }, { 2, 3 }, { 3, 3 } },
+        { "on a new question after the set", 4, { 4 }, { 4, 4 }, { 4, 4 } },
+        { "on an empty question not counted", 0, {}, { 1, 0 }, { 1, 0 } },
+        { "questions beyond the count are counted", 9, { 5 }, { 4, 8 }, { 4, 8 } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const EditorPosition after = PositionAfterCompacting(tableWith(c.filled, c.empty), c.before);
+        EXPECT_EQ(after.cursor, c.after.cursor);
+        EXPECT_EQ(after.count, c.after.count);
+    }
 }
 
 TEST(EditorCopyTest, CurrentSetComesWithTheRecordAfterItsLastQuestionAndNeverPastTheTable)

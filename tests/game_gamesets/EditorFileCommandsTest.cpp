@@ -4,6 +4,7 @@
 #include <QPrinter>
 
 #include "game/gamesets/GameSetFile.h"
+#include "game/gamesets/GameSetLoader.h"
 #include "platform/core/Text1252.h"
 #include "tests/game_gamesets/EditorWindowFixture.h"
 
@@ -90,36 +91,89 @@ TEST_F(EditorFileCommandsTest, SaveWithoutANameCompletesItAndAsksBeforeOverwriti
     EXPECT_TRUE(e->mstrFileName.isEmpty());
 }
 
-TEST_F(EditorFileCommandsTest, OpenedSetIsSavedBackToItsOwnFileAndCopiedIntoTheLoadedGame)
+TEST_F(EditorFileCommandsTest, SaveCopiesIntoTheGameOnlyTheLoadedSetAndThenItsCountToo)
 {
-    const QString x = setsFolder() + QStringLiteral("/X.txt");
-    ASSERT_FALSE(WriteGameSetFile(x,
-        { QStringLiteral("Loaded one"), QStringLiteral("answer"), QStringLiteral("T"), QStringLiteral("Loaded two"),
-            QStringLiteral("answer"), QStringLiteral("T") }));
+    const QString playing = setsFolder() + QStringLiteral("/Playing.txt");
+    QStringList playingLines;
+    for (int n = 1; n <= 5; ++n)
+        playingLines << QStringLiteral("Playing %1").arg(n) << QStringLiteral("answer") << QStringLiteral("T");
+    ASSERT_FALSE(WriteGameSetFile(playing, playingLines));
+    GameSetLoadOutputs outputs;
+    ASSERT_TRUE(LoadGameSet(playing, outputs));
 
-    Module1.gstrGameSetFile = setsFolder() + QStringLiteral("/Playing.txt");
-    Module1.gintGameQuestionCount = 7;
-    Module1.gudtGameQuestions[100] = question(QStringLiteral("game's own last"));
-
+    // Another set saved mid-show leaves the questions being played alone.
     frmEditor* e = openEditor();
-    dialogs.answerFile(ScriptedDialogs::chosen({ x }));
-    e->mnuFileOpen_Click();
-    EXPECT_EQ(dialogs.fileRequests()[0].initialFolder, setsFolder());
-    EXPECT_EQ(Module1.gintEditorQuestionCount, 2);
-    EXPECT_EQ(e->lblNumQuestions->text(), QStringLiteral("2"));
-    EXPECT_EQ(e->txtEnterQuestion->text(), QStringLiteral("Loaded one"));
-    EXPECT_FALSE(e->mblnSetChanged);
-    EXPECT_EQ(e->mstrFileName, x);
-
+    for (const char* text : { "Draft A", "Draft B" }) {
+        e->txtEnterQuestion->setText(QLatin1String(text));
+        e->btnNext_Click();
+    }
+    e->btnBack_Click();
+    const QString draft = setsFolder() + QStringLiteral("/Draft.txt");
+    dialogs.answerFile(ScriptedDialogs::chosen({ draft }));
+    e->mnuFileSave_Click();
     e->txtAnswer->setText(QStringLiteral("edited"));
     e->mnuFileSave_Click(); // no dialog, no question
-    EXPECT_EQ(dialogs.fileRequests().size(), 1);
-    EXPECT_EQ(fileLines(x)[1], QStringLiteral("edited"));
-    EXPECT_FALSE(QFile::exists(x + QStringLiteral(".txt")));
-    EXPECT_EQ(Module1.gudtGameQuestions[0].answerText(), QStringLiteral("edited"));
-    EXPECT_EQ(Module1.gudtGameQuestions[1].questionText(), QStringLiteral("Loaded two"));
-    EXPECT_EQ(Module1.gintGameQuestionCount, 7);
-    EXPECT_EQ(Module1.gudtGameQuestions[100].questionText(), QStringLiteral("game's own last"));
+    EXPECT_EQ(fileLines(draft)[4], QStringLiteral("edited"));
+    EXPECT_EQ(Module1.gudtGameQuestions[0].questionText(), QStringLiteral("Playing 1"));
+    EXPECT_EQ(Module1.gudtGameQuestions[4].questionText(), QStringLiteral("Playing 5"));
+    EXPECT_EQ(Module1.gintGameQuestionCount, 5);
+    EXPECT_EQ(Module1.gstrGameSetFile, playing);
+
+    // The loaded set, opened under another spelling of its path: its file and the game
+    // both take the edit, and the game counts the question deleted.
+    dialogs.answerFile(ScriptedDialogs::chosen({ setsFolder() + QStringLiteral("/./Playing.txt") }));
+    e->mnuFileOpen_Click();
+    EXPECT_EQ(Module1.gintEditorQuestionCount, 5);
+    e->txtAnswer->setText(QStringLiteral("changed"));
+    e->btnForward_Click();
+    e->btnDeleteQuestion_Click();
+    e->mnuFileSave_Click();
+    EXPECT_EQ(dialogs.fileRequests().size(), 2);
+    EXPECT_FALSE(QFile::exists(playing + QStringLiteral(".txt")));
+    EXPECT_EQ(fileLines(playing)[1], QStringLiteral("changed"));
+    EXPECT_EQ(Module1.gintGameQuestionCount, 4);
+    EXPECT_EQ(Module1.gudtGameQuestions[0].answerText(), QStringLiteral("changed"));
+    EXPECT_EQ(Module1.gudtGameQuestions[1].questionText(), QStringLiteral("Playing 3"));
+    EXPECT_TRUE(Module1.gudtGameQuestions[4].questionText().isEmpty());
+}
+
+TEST_F(EditorFileCommandsTest, SaveThatClosesAGapKeepsTheWindowOnTheQuestionItShowed)
+{
+    frmEditor* e = editorWithThreeQuestions();
+    const QString file = setsFolder() + QStringLiteral("/Gap.txt");
+    e->mstrFileName = file;
+    e->btnBack_Click();
+    e->txtEnterQuestion->setText(QString()); // question 2 emptied, its answer kept
+    e->btnForward_Click();
+    e->mnuFileSave_Click();
+    EXPECT_EQ(e->mintCurrentQuestion, 2);
+    EXPECT_EQ(e->lblQuestion->text(), QStringLiteral("Question 2:"));
+    EXPECT_EQ(e->txtEnterQuestion->text(), QStringLiteral("three"));
+    EXPECT_EQ(Module1.gintEditorQuestionCount, 2);
+    EXPECT_EQ(e->lblNumQuestions->text(), QStringLiteral("2"));
+    EXPECT_FALSE(e->mblnSetChanged);
+    e->grab().save(QDir(QStringLiteral(QUADRIVO_BUILD_DIR)).filePath(QStringLiteral("editor-after-gap-save.png")));
+
+    e->txtEnterQuestion->setText(QStringLiteral("three fixed"));
+    e->mnuFileSave_Click();
+    QuestionTable back;
+    int count = 0;
+    ASSERT_FALSE(ReadGameSetFile(file, back, count));
+    ASSERT_EQ(count, 2);
+    EXPECT_EQ(back[1].questionText(), QStringLiteral("three fixed"));
+    EXPECT_EQ(back[1].answerText(), QStringLiteral("answer"));
+
+    // On an empty question the window goes past the set: nothing typed there can
+    // overwrite a question. A question without text is no question: its answer goes.
+    e->btnBack_Click();
+    e->txtEnterQuestion->setText(QString());
+    e->txtAnswer->setText(QStringLiteral("orphan"));
+    e->mnuFileSave_Click();
+    EXPECT_EQ(e->mintCurrentQuestion, 2);
+    EXPECT_EQ(Module1.gintEditorQuestionCount, 2);
+    EXPECT_EQ(Module1.gudtEditorQuestions[0].questionText(), QStringLiteral("three fixed"));
+    EXPECT_TRUE(e->txtEnterQuestion->text().isEmpty());
+    EXPECT_TRUE(e->txtAnswer->text().isEmpty());
 }
 
 TEST_F(EditorFileCommandsTest, SaveAsAnsweredNoWritesNothingAndKeepsTheName)
@@ -254,19 +308,43 @@ TEST_F(EditorFileCommandsTest, ImportFillsThirtyQuestionsFromTheChosenOrvandelSe
     EXPECT_EQ(e->txtEnterQuestion->text(), QStringLiteral("Category 1 question 1?"));
     EXPECT_EQ(Module1.gudtEditorQuestions[11].FontName, QStringLiteral("Arial"));
     EXPECT_EQ(e->mstrFileName, QStringLiteral("/sets/Before.txt"));
+}
+
+TEST_F(EditorFileCommandsTest, ImportCancelledOrUnreadableChangesNothing)
+{
+    const QString x = setsFolder() + QStringLiteral("/X.txt");
+    ASSERT_FALSE(WriteGameSetFile(x,
+        { QStringLiteral("Q one"), QStringLiteral("A one"), QStringLiteral("T"), QStringLiteral("Q two"),
+            QStringLiteral("A two"), QStringLiteral("T") }));
+    frmEditor* e = openEditor();
+    dialogs.answerFile(ScriptedDialogs::chosen({ x }));
+    e->mnuFileOpen_Click();
+    e->btnForward_Click();
+    e->txtAnswer->setText(QStringLiteral("A two, edited"));
 
     dialogs.answerFile(ScriptedDialogs::cancelled());
     e->btnImport_Click();
-    EXPECT_EQ(Module1.gintEditorQuestionCount, 0);
-    EXPECT_EQ(e->lblNumQuestions->text(), QStringLiteral("30")); // the label keeps its text
-    EXPECT_TRUE(Module1.gudtEditorQuestions[0].questionText().isEmpty());
-
-    Module1.gintEditorQuestionCount = 4;
     dialogs.answerFile(ScriptedDialogs::chosen({ inRoot(QStringLiteral("gone.txt")) }));
     boxes.expect(QStringLiteral("Procedure: OpenFile\r\nFilename: ") + inRoot(QStringLiteral("gone.txt")));
     e->btnImport_Click();
-    EXPECT_EQ(Module1.gintEditorQuestionCount, 4);
-    EXPECT_TRUE(Module1.gudtEditorQuestions[0].questionText().isEmpty());
+    EXPECT_EQ(Module1.gintEditorQuestionCount, 2);
+    EXPECT_EQ(e->lblNumQuestions->text(), QStringLiteral("2"));
+    EXPECT_EQ(e->mintCurrentQuestion, 2);
+    EXPECT_EQ(e->lblQuestion->text(), QStringLiteral("Question 2:"));
+    EXPECT_EQ(e->txtEnterQuestion->text(), QStringLiteral("Q two"));
+    EXPECT_EQ(Module1.gudtEditorQuestions[0].questionText(), QStringLiteral("Q one"));
+    EXPECT_EQ(Module1.gudtEditorQuestions[1].answerText(), QStringLiteral("A two, edited"));
+
+    // Exit's save then keeps the whole edited set in its file.
+    boxes.expect(QStringLiteral("Would you like to save the changes you made?"), vbYes);
+    dialogs.answerFile(
+        [](const FileDialogRequest& request) { return ScriptedDialogs::chosen({ request.proposedName }); });
+    e->mnuFileExit_Click();
+    EXPECT_EQ(dialogs.fileRequests().last().proposedName, x);
+    const QStringList lines = fileLines(x);
+    ASSERT_EQ(lines.size(), 303);
+    EXPECT_EQ(lines.mid(0, 5),
+        (QStringList { "Q one", "A one", "T#Courier New#28#True#True#16777215#", "Q two", "A two, edited" }));
 }
 
 TEST_F(EditorFileCommandsTest, PrintSendsEachCopyAndReportsAPrinterThatFails)

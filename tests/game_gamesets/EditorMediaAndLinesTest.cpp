@@ -12,6 +12,7 @@
 #include "game/presentation/MediaPlayerRecording.h"
 #include "game/presentation/Playback.h"
 #include "platform/ui/ClickFromCode.h"
+#include "tests/common/KeyPresses.h"
 #include "tests/game_gamesets/EditorWindowFixture.h"
 
 namespace {
@@ -31,11 +32,11 @@ bool copyTree(const QString& from, const QString& to)
 
 } // namespace
 
-TEST_F(EditorWindowTest, ALineBreakInAnyBoxBecomesABlankAndTheSetReadsBackWhole)
+TEST_F(EditorWindowTest, ALineBreakInAnyBoxOrAHashInAFontNameBecomesABlankAndTheSetReadsBackWhole)
 {
     frmEditor* e = openEditor();
     const QString pasted = QStringLiteral("two\r\nlines\nhere");
-    for (QLineEdit* box : { e->txtEnterQuestion, e->txtAnswer, e->txtPath }) {
+    for (QLineEdit* box : { e->txtEnterQuestion, e->txtAnswer }) {
         box->clear();
         QApplication::clipboard()->setText(pasted);
         box->paste();
@@ -45,6 +46,10 @@ TEST_F(EditorWindowTest, ALineBreakInAnyBoxBecomesABlankAndTheSetReadsBackWhole)
     }
     EXPECT_EQ(Module1.gudtEditorQuestions[0].questionText(), QStringLiteral("two lines here"));
     EXPECT_EQ(Module1.gudtEditorQuestions[0].answerText(), QStringLiteral("two lines here"));
+    // The path box takes nothing typed or pasted: its path comes from the dialogs alone.
+    pressKey(e->txtPath, Qt::Key_V, QString(), Qt::ControlModifier);
+    pressKey(e->txtPath, Qt::Key_X, QStringLiteral("x"));
+    EXPECT_TRUE(e->txtPath->text().isEmpty());
 
     // The font dialog's name goes into the type line.
     FontResult font;
@@ -58,6 +63,12 @@ TEST_F(EditorWindowTest, ALineBreakInAnyBoxBecomesABlankAndTheSetReadsBackWhole)
     e->btnNext_Click();
     e->txtEnterQuestion->setText(QStringLiteral("Second"));
     e->txtAnswer->setText(QStringLiteral("Two"));
+    // "#" closes the fields of the type line: "C#Mono" would read back as font "C", size 0.
+    font.fontName = QStringLiteral("C#Mono");
+    dialogs.answerFont(font);
+    e->btnFont_Click();
+    EXPECT_EQ(Module1.gudtEditorQuestions[1].FontName, QStringLiteral("C Mono"));
+    EXPECT_EQ(e->txtDisplayQuestion->font().family(), QStringLiteral("C Mono"));
     const QString file = inRoot(QStringLiteral("pasted.txt"));
     ASSERT_FALSE(EditorSetFile::SaveFile(file, Module1.gudtEditorQuestions));
     QuestionTable back;
@@ -67,6 +78,8 @@ TEST_F(EditorWindowTest, ALineBreakInAnyBoxBecomesABlankAndTheSetReadsBackWhole)
     EXPECT_EQ(back[0].FontName, QStringLiteral("Arial Black"));
     EXPECT_EQ(back[1].questionText(), QStringLiteral("Second"));
     EXPECT_EQ(back[1].answerText(), QStringLiteral("Two"));
+    EXPECT_EQ(back[1].FontName, QStringLiteral("C Mono"));
+    EXPECT_EQ(back[1].FontSize, QStringLiteral("30"));
 }
 
 class BundledSetTest : public EditorWindowTest {

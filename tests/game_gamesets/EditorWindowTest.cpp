@@ -98,13 +98,15 @@ TEST_F(EditorWindowTest, PictureQuestionShowsItsPathAndFittedPicture)
     EXPECT_FALSE(e->txtEnterQuestion->isVisible());
     EXPECT_FALSE(e->txtDisplayQuestion->isVisible());
     EXPECT_TRUE(e->picQuestionPicture->isVisible());
-    // A picture wider than tall takes the box's width and is centred in height; one
-    // taller than the box (not limited) starts at the top.
+    // The preview fits the picture as the boards do: the whole picture inside the box,
+    // its proportions kept. 2:1 is less wide than the box: it takes the height, centred across.
     const QRect box = e->picQuestionPicture->rect();
     const QRect image = e->picImageResize->geometry();
-    EXPECT_NEAR(image.width(), box.width(), 1);
-    EXPECT_NEAR(image.height(), box.width() / 2, 1);
-    EXPECT_NEAR(image.top(), std::max(0, (box.height() - box.width() / 2) / 2), 1);
+    ASSERT_GT(box.width(), 2 * box.height());
+    EXPECT_NEAR(image.height(), box.height(), 1);
+    EXPECT_NEAR(image.width(), 2 * box.height(), 1);
+    EXPECT_EQ(image.top(), 0);
+    EXPECT_NEAR(image.left(), (box.width() - 2 * box.height()) / 2, 1);
     const QString flat = programDir() + QStringLiteral("/Trivia Sets/Pics/flat.bmp");
     ASSERT_TRUE(writePicture(flat, 400, 100));
     ASSERT_TRUE(e->DisplayPicture(flat));

@@ -33,6 +33,16 @@ protected:
         f.write("x");
         return path;
     }
+    // Music in playlist mode over files of these names, before the first one plays.
+    void playlist(const QStringList& names)
+    {
+        for (const QString& name : names)
+            put(name);
+        ASSERT_TRUE(LoadBackgroundMusicList());
+        Module1.gintBackgroundMusic = 1;
+        Module1.gblnMusicPlaying = true;
+        Module1.gintMusicIndex = 0;
+    }
     // The current file plays to its end.
     void endOfFile()
     {
@@ -77,13 +87,7 @@ TEST_F(BackgroundMusicTest, AHundredAndMoreFilesFillTheHundredEntries)
 
 TEST_F(BackgroundMusicTest, PlaylistRunsInOrderAndWrapsAtEachEndOfFile)
 {
-    put(QStringLiteral("1.mp3"));
-    put(QStringLiteral("2.mp3"));
-    put(QStringLiteral("3.mp3"));
-    ASSERT_TRUE(LoadBackgroundMusicList());
-    Module1.gintBackgroundMusic = 1;
-    Module1.gblnMusicPlaying = true;
-    Module1.gintMusicIndex = 0;
+    playlist({ "1.mp3", "2.mp3", "3.mp3" });
     QStringList played;
     for (int i = 0; i < 5; ++i) {
         endOfFile();
@@ -96,11 +100,7 @@ TEST_F(BackgroundMusicTest, PlaylistRunsInOrderAndWrapsAtEachEndOfFile)
 
 TEST_F(BackgroundMusicTest, NothingMovesOnBeforeTheEnd)
 {
-    put(QStringLiteral("1.mp3"));
-    put(QStringLiteral("2.mp3"));
-    ASSERT_TRUE(LoadBackgroundMusicList());
-    Module1.gintBackgroundMusic = 1;
-    Module1.gblnMusicPlaying = true;
+    playlist({ "1.mp3", "2.mp3" });
     Module1.gintMusicIndex = 1;
     m_player.setFileName(Module1.gstrMusicList[1]);
     m_log.clear();
@@ -117,6 +117,34 @@ TEST_F(BackgroundMusicTest, NothingMovesOnBeforeTheEnd)
     Module1.gblnMusicPlaying = false;
     BackgroundMusicTick();
     EXPECT_TRUE(m_log.isEmpty()) << "the timer acts only while music is in use";
+}
+
+// A correct answer rewinds the music. Coming within the second after a track ended, the
+// rewind leaves the player stopped at its start, where it no longer reads as ended: the
+// next tick must still move on, or the music is silent for the rest of the set.
+TEST_F(BackgroundMusicTest, ATrackThatEndedJustBeforeARewindStillMovesOn)
+{
+    playlist({ "1.mp3", "2.mp3" });
+
+    // Before the first game the timer runs with no file on the player: nothing starts.
+    BackgroundMusicTick();
+    EXPECT_TRUE(m_player.fileName().isEmpty());
+    EXPECT_EQ(Module1.gintMusicIndex, 0);
+
+    Module1.gintMusicIndex = 1;
+    m_player.setFileName(Module1.gstrMusicList[1]);
+    endOfFile();
+    RewindBackgroundMusic();
+    ASSERT_EQ(m_player.state(), MediaPlayer::State::Stopped);
+    BackgroundMusicTick();
+    EXPECT_EQ(QFileInfo(m_player.fileName()).fileName(), QStringLiteral("2.mp3"));
+    EXPECT_EQ(m_player.state(), MediaPlayer::State::Playing);
+
+    // A rewind while the track still plays only starts it again.
+    m_player.setCurrentPosition(12);
+    RewindBackgroundMusic();
+    BackgroundMusicTick();
+    EXPECT_EQ(QFileInfo(m_player.fileName()).fileName(), QStringLiteral("2.mp3"));
 }
 
 TEST_F(BackgroundMusicTest, SingleFileStartsAgainAndAVanishedOneIsOnlyRewound)

@@ -50,6 +50,14 @@ TEST(HeaderFileTest, TypedPercentPatternsAndLineBreaksComeBackAsTyped)
     EXPECT_EQ(p.lines[1]->Text, QStringLiteral("Two lines"));
     EXPECT_EQ(p.lines[1]->BackColor, QStringLiteral("65535"));
     EXPECT_EQ(p.lines[2]->FontName, QStringLiteral("Comic Sans MS"));
+
+    // The longest text a box holds still comes back whole, with the fields after it.
+    lines[3] = { QString(32767, QLatin1Char('w')), QStringLiteral("Arial"), 12, false, true, 0, 255 };
+    const HeaderFile::Parsed longest
+        = HeaderFile::parse(HeaderFile::compose(QDateTime(QDate(2024, 3, 9), QTime()), lines));
+    ASSERT_TRUE(longest.lines[3]);
+    EXPECT_EQ(longest.lines[3]->Text.size(), 32767);
+    EXPECT_EQ(longest.lines[3]->BackColor, QStringLiteral("255"));
 }
 
 TEST(HeaderFileTest, ReadsQuotedTextsAsTheyStandAndRoundsTheSize)
@@ -130,6 +138,19 @@ TEST_F(HeadersTxtTest, FreshFileIsAppliedAndCountsTheLeadingLines)
             EXPECT_EQ(Module1.gudtOptionalHeaders[3].Text, QStringLiteral("Caf\u00e9, sponsors"));
         }
     }
+}
+
+TEST_F(HeadersTxtTest, HugeFileIsReadOnlyAsFarAsItsLines)
+{
+    const QDateTime now(QDate(2024, 3, 10), QTime(12, 0, 30));
+    putHeaders(sampleSavedAt(now.addSecs(-60)));
+    growWithHole(HeaderFile::headersTxtPath(), qint64(1) << 30);
+    const qint64 readBefore = bytesReadSoFar();
+    ASSERT_GE(readBefore, 0);
+    EXPECT_TRUE(ApplyHeadersFile(now));
+    EXPECT_LT(bytesReadSoFar() - readBefore, 1 << 20) << "the gigabyte after line 5 stays unread";
+    EXPECT_EQ(Module1.gintOptionalHeaderCount, 2);
+    EXPECT_EQ(Module1.gudtOptionalHeaders[3].Text, QStringLiteral("Caf\u00e9, sponsors"));
 }
 
 TEST_F(HeadersTxtTest, ReadFromHeaderFileUsesTheClock)

@@ -97,10 +97,12 @@ TEST_F(ShowcueTest, PictureShowsOnBothScreensForTheHoldTimeThenBothClose)
     EXPECT_EQ(qpx()->tmrQPXPicture->Interval(), 5000);
     EXPECT_FALSE(Controls::isVisibleFlag(qpx()->picQPXVideo));
     EXPECT_TRUE(Controls::isVisibleFlag(qpx()->picQPXPicture));
-    // A square picture fills the whole box.
+    // A square picture stays square, as wide as the box and centred in its height
+    // (97.5 to the even 98).
     EXPECT_EQ(qpx()->picImageResize->Left(), 0);
+    EXPECT_EQ(qpx()->picImageResize->Top(), 98);
     EXPECT_EQ(qpx()->picImageResize->Width(), 6735);
-    EXPECT_EQ(qpx()->picImageResize->Height(), 6930);
+    EXPECT_EQ(qpx()->picImageResize->Height(), 6735);
     EXPECT_FALSE(fsqpx()->picImageResize->Picture().isNull());
 
     qpx()->tmrQPXPicture->fire();
@@ -109,7 +111,7 @@ TEST_F(ShowcueTest, PictureShowsOnBothScreensForTheHoldTimeThenBothClose)
     EXPECT_TRUE(mainEnabled());
 }
 
-TEST_F(ShowcueTest, PictureFitCentresAWideOneAndCutsATallFitToTheProjector)
+TEST_F(ShowcueTest, PictureFitKeepsTheWholePictureOnBothScreens)
 {
     Module1.gblnProjectorActive = true;
     Module1.gintQPXPictureTimer = 20;
@@ -118,10 +120,11 @@ TEST_F(ShowcueTest, PictureFitCentresAWideOneAndCutsATallFitToTheProjector)
     ASSERT_TRUE(fsqpx());
     EXPECT_EQ(qpx()->tmrQPXPicture->Interval(), 20000);
     const auto* fs = fsqpx()->picImageResize;
-    EXPECT_EQ(fs->Left(), 0);
+    // 5:4 is less wide than the projector's 4:3: the full height, centred across.
+    EXPECT_EQ(fs->Left(), 480);
     EXPECT_EQ(fs->Top(), 0);
-    EXPECT_EQ(fs->Width(), 15360);
-    EXPECT_EQ(fs->Height(), 11520) << "12288 is cut to the window's height";
+    EXPECT_EQ(fs->Width(), 14400);
+    EXPECT_EQ(fs->Height(), 11520);
 
     qpx()->tmrQPXPicture->fire();
     pictureForKeyA(800, 200, "wide.bmp");

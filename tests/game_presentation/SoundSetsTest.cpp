@@ -97,6 +97,18 @@ TEST_F(SoundSetsTest, WholeFileLoads)
     EXPECT_EQ(Module1.gstrSoundEffects[3][20], QString()) << "an empty line empties its entry";
 }
 
+TEST_F(SoundSetsTest, HugeFileIsReadOnlyAsFarAsItsLines)
+{
+    putSoundsDat(fixture("Sounds-full.dat"));
+    growWithHole(SoundSetFile::soundsDatPath(), qint64(1) << 30);
+    const qint64 readBefore = bytesReadSoFar();
+    ASSERT_GE(readBefore, 0);
+    EXPECT_TRUE(LoadSoundSets());
+    EXPECT_LT(bytesReadSoFar() - readBefore, 1 << 20) << "the gigabyte after line 102 stays unread";
+    EXPECT_EQ(Module1.gstrSoundEffects[1][1], QStringLiteral("C:\\Show\\s1e01.wav"));
+    EXPECT_EQ(Module1.gstrSoundEffects[3][34], QStringLiteral("C:\\Show\\s3e34.wav"));
+}
+
 TEST_F(SoundSetsTest, ShortFileKeepsWhatItReadAndEmptiesTheRest)
 {
     for (int s = 1; s <= 3; ++s)

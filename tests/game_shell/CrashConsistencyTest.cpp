@@ -31,13 +31,14 @@ int environmentNumber(const char* name, int fallback)
     return ok ? n : fallback;
 }
 
-// What lies beside the target under its name but the target and the store's lock file.
+// What lies beside the target under its name but the target and the store's lock and queue.
 QStringList leftBeside(const QString& target)
 {
     const QFileInfo info(target);
     QStringList left;
     for (const QString& entry : QDir(info.absolutePath()).entryList(QDir::Files | QDir::Hidden)) {
-        if (entry.startsWith(info.fileName() + QLatin1Char('.')) && !entry.endsWith(QLatin1String(".lock")))
+        if (entry.startsWith(info.fileName() + QLatin1Char('.')) && !entry.endsWith(QLatin1String(".lock"))
+            && !entry.endsWith(QLatin1String(".queue")))
             left << entry;
     }
     return left;

@@ -151,4 +151,28 @@ TEST_F(DisplayModes, NothingReachesTheSignSoChangeModeIsFalse)
     other.close();
 }
 
+// Sign codes written inline in the message file reach the sign as their bytes, and the
+// bytes that frame a packet arrive as blanks.
+TEST_F(DisplayModes, SignCodesWrittenIntoTheFileReachTheSign)
+{
+    sign().setMessageFile(QStringLiteral(QUADRIVO_TEST_DATA_DIR "/control-codes.xml"));
+    sign().setTemplateName(QStringLiteral("Codes"));
+    ASSERT_TRUE(sign().ChangeMode(QStringLiteral("TEMPLATE")));
+    EXPECT_EQ(packets(),
+        QStringList({ blankTextFile(),
+            packet("41 41 1B 30 62 09 1D 34 31 1C 43 1A 33 61 1C 31 62 1C 32 63 20 64 20 20 65 07 0D") }));
+
+    sign().setStringName(QStringLiteral("Raw"));
+    ASSERT_TRUE(sign().ChangeMode(QStringLiteral("STRING")));
+    EXPECT_EQ(
+        packets(), QStringList({ blankTextFile(), packet("41 41 17 1C 43 1A 33 78 1C 33 79 63 1E 26 23 32 38 3B") }));
+
+    ASSERT_TRUE(sign().ChangeMode(QStringLiteral("ALARM")));
+    packets();
+    sign().setAlarmName(QStringLiteral("Bell"));
+    ASSERT_TRUE(sign().AlarmAdd());
+    EXPECT_EQ(packets(), QStringList { packet("41 41 17 1C 43 1A 33 07 21") });
+    EXPECT_TRUE(log().isEmpty()) << qPrintable(log().join('\n'));
+}
+
 } // namespace

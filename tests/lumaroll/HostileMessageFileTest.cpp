@@ -1,5 +1,6 @@
 // Message files made to hurt: nesting that would exhaust the stack or the parser's time,
-// files too large to be a message file, and the cost of reading one file many times.
+// DTDs and crowded elements that multiply the parser's work, files too large to be a
+// message file, and the cost of reading one file many times.
 #include "signctl/MessageComposer.h"
 #include "signctl/MessageFile.h"
 #include "tests/lumaroll/ShowSign.h"
@@ -18,6 +19,25 @@ QByteArray nestedStringFile(int levels, const QByteArray& tag = "TEXT")
 {
     return "<M><STRING>Deep" + ("<" + tag + ">").repeated(levels) + "x" + ("</" + tag + ">").repeated(levels)
         + "</STRING></M>";
+}
+
+// A DTD giving the element E `attributes` defaulted attributes, E used `uses` times: each
+// use becomes an element with all of them.
+QByteArray defaultedAttributesFile(int attributes, int uses)
+{
+    QByteArray dtd = "<?xml version=\"1.0\"?>\n<!DOCTYPE M [\n<!ATTLIST E";
+    for (int i = 0; i < attributes; ++i)
+        dtd += " a" + QByteArray::number(i) + " CDATA 'x'";
+    return dtd + ">\n]>\n<M>" + QByteArray("<E/>").repeated(uses) + "</M>";
+}
+
+// A STRING whose TEXT has `attributes` attributes, each holding `value`.
+QByteArray crowdedTextFile(int attributes, const QByteArray& value = "1")
+{
+    QByteArray text = "<M>\n<STRING>S<TEXT";
+    for (int i = 0; i < attributes; ++i)
+        text += " a" + QByteArray::number(i) + "=\"" + value + '"';
+    return text + ">x</TEXT></STRING></M>";
 }
 
 bool writeFile(const QString& path, const QByteArray& bytes)
@@ -60,20 +80,79 @@ TEST_F(HostileMessageFile, NestingIsLimitedBeforeTheParserRuns)
     }
 }
 
+TEST_F(HostileMessageFile, AnInternalDtdIsRefusedBeforeTheParserRuns)
+{
+    const QString file = path("dtd.xml");
+    const QByteArray refused[] = {
+        defaultedAttributesFile(2000, 5000), // 49 KB that took the parser 12 s and 5 GB
+        "<!DOCTYPE M [<!ENTITY e \"x\">]><M><STRING>S<TEXT>&e;</TEXT></STRING></M>",
+        "<!DOCTYPE M SYSTEM 'm.dtd' []><M/>",
+    };
+    for (const QByteArray& bytes : refused) {
+        ASSERT_TRUE(writeFile(file, bytes));
+        QDomDocument document;
+        const auto failure = MessageFile::load(file, document);
+        ASSERT_TRUE(failure.has_value()) << bytes.left(40).toStdString();
+        EXPECT_EQ(failure->code, LoadFailure::NotWellFormed);
+        EXPECT_EQ(failure->reason, QStringLiteral("The file holds a DTD; a message file has none."));
+        EXPECT_TRUE(document.documentElement().isNull());
+    }
+    ASSERT_TRUE(writeFile(file, defaultedAttributesFile(1, 1)));
+    QDomDocument document;
+    EXPECT_EQ(MessageFile::load(file, document)->line, 2);
+
+    // Naming a DTD costs nothing: the parser never reads it; a "[" in the name is no subset.
+    ASSERT_TRUE(writeFile(file, "<!DOCTYPE M SYSTEM \"a[b].dtd\"><M><STRING>S<TEXT>x</TEXT></STRING></M>"));
+    ASSERT_FALSE(MessageFile::load(file, document));
+    EXPECT_FALSE(MessageFile::findEntry(document, MessageFile::EntryKind::String, QStringLiteral("S")).entry.isNull());
+}
+
+TEST_F(HostileMessageFile, AnElementWithMoreAttributesThanAnyTemplateIsRefused)
+{
+    // One TEXT with attributes up to just under the size limit: the parser took 87 s on it.
+    const int fill = int((MessageFile::MaxFileBytes - 64) / QByteArray(" a99999=\"1\"").size());
+    struct Case {
+        QByteArray bytes;
+        bool taken;
+    };
+    const Case cases[] = {
+        { crowdedTextFile(MessageFile::MaxAttributes), true },
+        // An "=" inside a value is no attribute.
+        { crowdedTextFile(MessageFile::MaxAttributes, "a=b c='d'"), true },
+        { crowdedTextFile(MessageFile::MaxAttributes + 1), false },
+        { crowdedTextFile(fill), false },
+    };
+    const QString file = path("crowded.xml");
+    for (const Case& c : cases) {
+        ASSERT_LE(c.bytes.size(), MessageFile::MaxFileBytes);
+        ASSERT_TRUE(writeFile(file, c.bytes));
+        QDomDocument document;
+        const auto failure = MessageFile::load(file, document);
+        EXPECT_EQ(failure.has_value(), !c.taken) << c.bytes.size();
+        if (!failure)
+            continue;
+        EXPECT_EQ(failure->code, LoadFailure::NotWellFormed);
+        EXPECT_EQ(failure->line, 2);
+        EXPECT_EQ(failure->reason, QStringLiteral("An element has more than 16 attributes."));
+    }
+}
+
 TEST_F(HostileMessageFile, SizeIsLimitedBeforeTheFileIsRead)
 {
     const QByteArray head = "<M><STRING>Big<TEXT>x</TEXT></STRING>";
     const QByteArray tail = "</M>";
     const QByteArray atLimit = head + QByteArray(MessageFile::MaxFileBytes - head.size() - tail.size(), ' ') + tail;
     ASSERT_TRUE(writeFile(path("limit.xml"), atLimit));
-    ASSERT_TRUE(writeFile(path("over.xml"), atLimit + ' '));
+    // A "%1" in the name is part of the name, not a place for the limit.
+    const QString over = path("over %1.xml");
+    ASSERT_TRUE(writeFile(over, atLimit + ' '));
 
     QDomDocument document;
     EXPECT_FALSE(MessageFile::load(path("limit.xml"), document));
-    const auto failure = MessageFile::load(path("over.xml"), document);
+    const auto failure = MessageFile::load(over, document);
     ASSERT_TRUE(failure.has_value());
     EXPECT_EQ(failure->code, LoadFailure::NotReadable);
-    EXPECT_EQ(failure->reason, QStringLiteral("The file '%1' is larger than 1048576 bytes.").arg(path("over.xml")));
+    EXPECT_EQ(failure->reason, QStringLiteral("The file '") + over + QStringLiteral("' is larger than 1048576 bytes."));
 }
 
 // What the game would live through: a display request with a file deeper than any template.
@@ -100,6 +179,28 @@ TEST_F(HostileFileOnTheSign, DeepFileIsRefusedAndLoggedNothingButTheBlankGoesOut
                 QStringLiteral("Error: -2147221504, QWBMarqueeControl[UpdateAlarmDisplay]; Error -1072896768While "
                                "processing alarm 'Deep")
                     + reason }));
+}
+
+TEST_F(HostileFileOnTheSign, DtdAndCrowdedElementAreRefusedInTheLog)
+{
+    const QString file = TestEnv::root() + QStringLiteral("/hostile.xml");
+    sign().setMessageFile(file);
+    sign().setStringName(QStringLiteral("S"));
+    const std::pair<QByteArray, const char*> cases[] = {
+        { "<!DOCTYPE M [<!ATTLIST TEXT a CDATA 'x'>]>\n<M><STRING>S<TEXT>x</TEXT></STRING></M>",
+            "'Line 1: The file holds a DTD; a message file has none." },
+        { crowdedTextFile(40), "'Line 2: An element has more than 16 attributes." },
+    };
+    for (const auto& [bytes, reason] : cases) {
+        ASSERT_TRUE(writeFile(file, bytes));
+        EXPECT_FALSE(sign().ChangeMode(QStringLiteral("STRING")));
+        EXPECT_EQ(packets(), QStringList { blankTextFile() });
+        EXPECT_EQ(logMessages().value(0),
+            QStringLiteral("Error: -2147221504, QWBMarqueeControl[UpdateStringDisplay]; Error -1072896768While "
+                           "processing string 'S")
+                + QLatin1String(reason));
+        ASSERT_TRUE(QFile::remove(m_log));
+    }
 }
 
 TEST_F(HostileFileOnTheSign, AnEditIsSeenEvenWithTheSameSizeAndTime)

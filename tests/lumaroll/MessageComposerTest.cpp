@@ -100,6 +100,10 @@ TEST_F(Composition, TemplateCases)
             { QStringLiteral("neg 20 0"), QStringLiteral("half 21 2"), QStringLiteral("up 22 4"),
                 QStringLiteral("plain 23 0"), QStringLiteral("spaced 24 4") },
             { QStringLiteral("ParseVariableTag|13|Type mismatch"), QStringLiteral("ParseVariableTag|6|Overflow") } },
+        // The number forms of the classic conversion; "&HFFFF" is -1, so 0.
+        { "ClassicWidths", "10 20 10 21 10 22 0D",
+            { QStringLiteral("exp 20 10"), QStringLiteral("hex 21 0"), QStringLiteral("neg 22 0") },
+            { QStringLiteral("ParseVariableTag|13|Type mismatch") } },
         { "Twice", "10 20 1C 43 1A 33 2D 10 21 0D", { QStringLiteral("p 20 2"), QStringLiteral("p 21 2") }, {} },
         { "ElementInText", "1C 43 1A 33 6F 6B 0D", {},
             { QStringLiteral("ParseTemplateTextTag|94|Invalid use of Null") } },

@@ -1,5 +1,5 @@
 // Reading the message file: finding an entry, the reader's failures and their log
-// wording, encodings, Windows-made paths, and entities that point outside the file.
+// wording, encodings, Windows-made paths, DTDs, and sign codes written into the text.
 #include "signctl/MessageFile.h"
 #include "signctl/MessageComposer.h"
 #include "tests/common/TestEnv.h"
@@ -158,15 +158,79 @@ TEST_F(MessageFileLoad, WindowsMadePathAndWindows1252File)
     EXPECT_EQ(hex(composeString(found.entry)), "17 1C 43 1A 33 80 20 E9");
 }
 
-TEST(MessageFileEntities, InternalOnesExpandExternalOnesAreNeverRead)
+TEST(MessageFileEntities, ADtdIsRefusedAndWhatItNamesNeverRead)
 {
     QDomDocument document;
-    ASSERT_FALSE(MessageFile::load(fixture("external-entity.xml"), document));
-    const auto found = MessageFile::findEntry(document, EntryKind::String, QStringLiteral("Outside"));
-    ASSERT_FALSE(found.entry.isNull());
-    const QByteArray body = composeString(found.entry);
-    EXPECT_FALSE(body.contains("SECRET"));
-    EXPECT_TRUE(body.endsWith("Hello []")) << body.toStdString();
+    const auto failure = MessageFile::load(fixture("external-entity.xml"), document);
+    ASSERT_TRUE(failure.has_value());
+    EXPECT_EQ(failure->code, LoadFailure::NotWellFormed);
+    EXPECT_EQ(failure->line, 2);
+    EXPECT_EQ(failure->reason, QStringLiteral("The file holds a DTD; a message file has none."));
+    EXPECT_TRUE(document.documentElement().isNull());
+}
+
+TEST(MessageFileControlCodes, ReferencesAndRawBytesReadAsTheirCodes)
+{
+    QDomDocument document;
+    ASSERT_FALSE(MessageFile::load(fixture("control-codes.xml"), document));
+    const auto entry = [&](EntryKind kind, const char* name) {
+        const QDomElement found = MessageFile::findEntry(document, kind, QString::fromLatin1(name)).entry;
+        EXPECT_FALSE(found.isNull()) << name;
+        return found;
+    };
+    SignVariables variables;
+    variables.reset();
+    bool multiPage = false;
+    // As in every packet: 00h, 01h, 02h and 04h would frame one and become blanks; other codes pass.
+    EXPECT_EQ(hex(MessageComposer(0, variables, {}).templateBody(entry(EntryKind::Template, "Codes"), multiPage)),
+        "1B 30 62 09 1D 34 31 1C 43 1A 33 61 1C 31 62 1C 32 63 20 64 20 20 65 07 0D");
+    // Raw bytes in text and in a comment; a reference inside CDATA is text as written.
+    EXPECT_EQ(hex(composeString(entry(EntryKind::String, "Raw"))), "17 1C 43 1A 33 78 1C 33 79 63 1E 26 23 32 38 3B");
+    const QDomElement bell = entry(EntryKind::Alarm, "Bell");
+    EXPECT_EQ(hex(composeString(bell)), "17 1C 43 1A 33 07 21");
+    EXPECT_EQ(bell.firstChildElement().attribute(QStringLiteral("note")), QStringLiteral("\x1E\x1F"));
+    EXPECT_EQ(hex(composeString(entry(EntryKind::String, "Legal"))), "17 1C 43 1A 33 61 09 62 41");
+}
+
+TEST_F(MessageFileLoad, ControlCodesInOtherEncodingsAndWhereTheyStayRefused)
+{
+    const QString text = QStringLiteral("<M><STRING>S<TEXT>\u00E9&#28;\x1D</TEXT></STRING></M>");
+    QByteArray utf16 = "\xFF\xFE";
+    utf16.append(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
+    struct Case {
+        const char* label;
+        QByteArray bytes;
+        const char* composed; // nullptr: refused by the parser
+    };
+    const Case cases[] = {
+        { "UTF-16", utf16, "17 1C 43 1A 33 E9 1C 1D" },
+        { "windows-1252",
+            "<?xml version=\"1.0\" encoding=\"windows-1252\"?><M><STRING>S<TEXT>\xE9&#28;\x1D</TEXT></STRING></M>",
+            "17 1C 43 1A 33 E9 1C 1D" },
+        // The noncharacters the codes travel as, when the file holds them itself, stay as they are...
+        { "stand-in alone", "<M><STRING>S<TEXT>\xEF\xB7\x9C</TEXT></STRING></M>", "17 1C 43 1A 33 3F" },
+        // ...and the file's codes are then refused, as they could not be told apart.
+        { "stand-in and code", "<M><STRING>S<TEXT>\xEF\xB7\x9C&#28;</TEXT></STRING></M>", nullptr },
+        { "code 0", "<M><STRING>S<TEXT>&#0;</TEXT></STRING></M>", nullptr },
+        { "code in a name", "<M><STRING>S<TEXT\x1C/></STRING></M>", nullptr },
+    };
+    const QString path = TestEnv::root() + QStringLiteral("/codes.xml");
+    for (const Case& c : cases) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(c.bytes);
+        file.close();
+        QDomDocument document;
+        const auto failure = MessageFile::load(path, document);
+        if (!c.composed) {
+            ASSERT_TRUE(failure.has_value()) << c.label;
+            EXPECT_EQ(failure->code, LoadFailure::NotWellFormed) << c.label;
+            continue;
+        }
+        ASSERT_FALSE(failure.has_value()) << c.label << ": " << qPrintable(failure->reason);
+        const auto found = MessageFile::findEntry(document, EntryKind::String, QStringLiteral("S"));
+        EXPECT_EQ(hex(composeString(found.entry)), c.composed) << c.label;
+    }
 }
 
 } // namespace

@@ -93,12 +93,14 @@ TEST_F(MarqueeProperties, ParityIsExactAndAddressIsPaddedUpperHex)
         EXPECT_FALSE(m.setMarqueeAddress(QString::fromLatin1(written)).has_value()) << written;
         EXPECT_EQ(m.MarqueeAddress(), QString::fromLatin1(kept));
     }
-    for (const char* bad : { "", "123", "G", "1G", "G1", " 1" }) {
-        const PropertyLet refused = m.setMarqueeAddress(QString::fromLatin1(bad));
+    // Upper-cased, U+FB00 is "FF" and U+0131 is "I"; fullwidth letters stay outside ASCII.
+    for (const char* bad :
+        { "", "123", "G", "1G", "G1", " 1", "\uFB00", "a\uFB00", "\uFF46", "\u0131", "\u00DF", "\u0661" }) {
+        const PropertyLet refused = m.setMarqueeAddress(QString::fromUtf8(bad));
         ASSERT_TRUE(refused.has_value()) << bad;
         EXPECT_EQ(refused->number, 380);
         EXPECT_EQ(refused->description,
-            QStringLiteral("Invalid property value for Marquee Address: '") + QString::fromLatin1(bad) + "'");
+            QStringLiteral("Invalid property value for Marquee Address: '") + QString::fromUtf8(bad) + "'");
         EXPECT_EQ(refused->source, QStringLiteral("QWB Marquee Control"));
         EXPECT_EQ(m.MarqueeAddress(), QStringLiteral("00"));
     }

@@ -12,9 +12,11 @@
 #include "tests/common/TestEnv.h"
 #include "tests/lumaroll/LumarollTestSupport.h"
 
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -238,6 +240,30 @@ TEST_F(PropertyFrame, AddressBoxKeysAndLeaving)
     address->clear();
     messageFile->setFocus();
     EXPECT_EQ(address->text(), QStringLiteral("00"));
+}
+
+TEST_F(PropertyFrame, PastedAddressOutsideAsciiIsRefusedNotStoredLonger)
+{
+    auto frame = open({ &m_control });
+    QLineEdit* address = frame->generalPage()->txtMarqueeAddress;
+    // Typed keys are filtered; a paste is not. Upper-cased, this one letter is "FF".
+    QGuiApplication::clipboard()->setText(QStringLiteral("\uFB00"));
+    address->setFocus();
+    address->selectAll();
+    address->paste();
+    frame->generalPage()->txtMessageFile->setFocus();
+    ASSERT_EQ(address->text(), QStringLiteral("0\uFB00")); // padded on leaving, as a digit would be
+
+    ScriptedMessageBoxes boxes;
+    boxes.expect(QStringLiteral("The value of MarqueeAddress was not accepted."));
+    QTest::mouseClick(frame->okButton(), Qt::LeftButton);
+    EXPECT_EQ(boxes.pending(), 0);
+    ASSERT_EQ(boxes.log().size(), 1);
+    EXPECT_TRUE(
+        boxes.log().first().text.endsWith(QStringLiteral("Invalid property value for Marquee Address: '0\uFB00'")))
+        << qPrintable(boxes.log().first().text);
+    EXPECT_EQ(m_control.MarqueeAddress(), QStringLiteral("00"));
+    EXPECT_TRUE(frame->isVisible());
 }
 
 TEST_F(PropertyFrame, PortBoxKeysAndLeaving)

@@ -1,5 +1,6 @@
 #include "platform/core/KeyStore.h"
 #include "platform/core/KeyTree.h"
+#include "platform/core/StoreLock.h"
 #include "tests/common/TestEnv.h"
 #include "tests/common/TestFiles.h"
 
@@ -9,6 +10,7 @@
 
 #include <fcntl.h>
 #include <memory>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -18,6 +20,10 @@ using KeyStore::Root;
 namespace {
 
 const QString kKey = QStringLiteral("Software\\Pavoran7");
+
+// Only a guard against a hung writer: on a busy disk every write waits for its syncs, and
+// hundreds of them in a row take most of a minute.
+constexpr int kManyWritesLimitMs = 180000;
 
 // Runs keystore_peer (built beside this binary) against the same store folder.
 QProcess* startPeer(const QStringList& args)
@@ -106,8 +112,8 @@ TEST_F(KeyStoreTest, WritersInSeveralProcessesLoseNoValue)
     std::unique_ptr<QProcess> b(startPeer({ "many", kKey, "b", "60" }));
     for (int i = 0; i < 60; ++i)
         ASSERT_TRUE(KeyStore::writeNumber(Root::CurrentUser, kKey, QStringLiteral("c%1").arg(i), i));
-    ASSERT_TRUE(a->waitForFinished(20000));
-    ASSERT_TRUE(b->waitForFinished(20000));
+    ASSERT_TRUE(a->waitForFinished(kManyWritesLimitMs));
+    ASSERT_TRUE(b->waitForFinished(kManyWritesLimitMs));
     EXPECT_EQ(a->exitCode(), 0);
     EXPECT_EQ(b->exitCode(), 0);
     const QStringList names = KeyStore::valueNames(Root::CurrentUser, kKey);
@@ -129,7 +135,7 @@ TEST_F(KeyStoreTest, WritersInSeveralProcessesKeepTheirLastValues)
     for (int w = 0; w < writers; ++w)
         peers.emplace_back(startPeer({ "count", kKey, QStringLiteral("w%1").arg(w), QString::number(writes) }));
     for (auto& peer : peers) {
-        ASSERT_TRUE(peer->waitForFinished(60000));
+        ASSERT_TRUE(peer->waitForFinished(kManyWritesLimitMs));
         EXPECT_EQ(peer->exitCode(), 0);
     }
     for (int w = 0; w < writers; ++w) {
@@ -137,6 +143,21 @@ TEST_F(KeyStoreTest, WritersInSeveralProcessesKeepTheirLastValues)
         ASSERT_TRUE(v) << w;
         EXPECT_EQ(v->number, writes) << w;
     }
+}
+
+// A hung writer holds the lock: a write gives up after its wait, and once the lock frees
+// the writer after it gets it, though the given-up wait was queued before.
+TEST_F(KeyStoreTest, GivenUpWaitLetsTheLockGoOnceItFrees)
+{
+    const QString path = storeDir() + "/CurrentUser.keys";
+    const int hung = ::open(QFile::encodeName(path + ".lock").constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    ASSERT_GE(hung, 0);
+    ASSERT_EQ(::flock(hung, LOCK_EX), 0);
+    EXPECT_FALSE(StoreLock(path, std::chrono::milliseconds(50)).locked());
+    EXPECT_FALSE(StoreLock(path, std::chrono::milliseconds(50)).locked());
+    ::close(hung);
+    EXPECT_TRUE(StoreLock(path).locked());
+    EXPECT_TRUE(KeyStore::writeNumber(Root::CurrentUser, kKey, "sendkeypress", 1));
 }
 
 TEST_F(KeyStoreTest, VersionThatLooksLikeTheCachedOneIsStillRead)
@@ -174,6 +195,27 @@ TEST_F(KeyStoreTest, WriteOverAnUnnumberedLookAlikeKeepsTheOtherWritersValue)
     EXPECT_EQ(KeyStore::read(Root::CurrentUser, kKey, "sendkeypress")->number, 1);
     EXPECT_EQ(KeyStore::read(Root::CurrentUser, kKey, "10")->number, 5);
     EXPECT_NE(KeyTree::generationOf(readAll(path)), 0u);
+}
+
+// An edit made in place by hand (same inode, size and time, and the number of the version
+// untouched) looks like the cached version, so only reading the file again sees it.
+TEST_F(KeyStoreTest, HandEditInPlaceIsKeptByTheNextWrite)
+{
+    const QString path = storeDir() + "/CurrentUser.keys";
+    ASSERT_TRUE(KeyStore::writeNumber(Root::CurrentUser, kKey, "sendkeypress", 0));
+    ASSERT_EQ(KeyStore::read(Root::CurrentUser, kKey, "sendkeypress")->number, 0);
+    const QByteArray before = readAll(path);
+    QByteArray edited = before;
+    edited.replace("sendkeypress=n:0", "sendkeypress=n:1");
+    ASSERT_NE(edited, before);
+    LookAlikeVersion(path).replaceWith(edited);
+    ASSERT_EQ(KeyTree::generationOf(readAll(path)), KeyTree::generationOf(before));
+
+    ASSERT_TRUE(KeyStore::writeNumber(Root::CurrentUser, kKey, "10", 5));
+    const KeyTree onDisk = KeyTree::parse(readAll(path));
+    EXPECT_EQ(KeyTree::findValue(*onDisk.findKey(kKey), "sendkeypress")->value.number, 1);
+    EXPECT_EQ(KeyTree::findValue(*onDisk.findKey(kKey), "10")->value.number, 5);
+    EXPECT_EQ(KeyStore::read(Root::CurrentUser, kKey, "sendkeypress")->number, 1);
 }
 
 TEST_F(KeyStoreTest, NamesCompareWithoutLetterCaseAndKeepTheFirstSpelling)
@@ -216,6 +258,43 @@ TEST(KeyTreeTest, ValuesAreFoundByNameAfterRemovalsAndInParsedFiles)
     EXPECT_EQ(KeyTree::findValue(*again, "ALPHA")->value.number, 9);
 }
 
+TEST(KeyTreeTest, RemovedKeyTakesItsSubkeysAndLeavesTheRestInOrder)
+{
+    const KeyTree tree = [] {
+        KeyTree t = KeyTree::parse("[A]\n[A\\B]\n[A\\B\\C]\nc=n:3\n[D\\E]\ne=n:5\n[A\\F]\nf=n:6\n");
+        EXPECT_TRUE(t.removeKey("a\\b"));
+        EXPECT_FALSE(t.removeKey("A\\B\\C"));
+        return t;
+    }();
+    EXPECT_EQ(tree.serialize().mid(tree.serialize().indexOf("\n[")), "\n[A]\n[D]\n[D\\E]\ne=n:5\n[A\\F]\nf=n:6\n");
+    EXPECT_EQ(tree.subkeyNames("a"), QStringList { "F" });
+    EXPECT_EQ(tree.subkeyNames({}), (QStringList { "A", "D" }));
+    EXPECT_EQ(KeyTree::findValue(*tree.findKey("d\\e"), "E")->value.number, 5);
+    EXPECT_EQ(tree.pathOf(*tree.findKey("a\\f")), "A\\F");
+}
+
+// The registry holds keys up to 512 parts deep; a deeper key line is damaged, and its
+// values go with it. A very deep one costs no more than its length.
+TEST(KeyTreeTest, KeyDeeperThanTheRegistryHoldsIsSkipped)
+{
+    const auto deep = [](int parts) { return QStringList(parts, QStringLiteral("k")).join('\\'); };
+    const QByteArray bytes = "[" + deep(512).toUtf8() + "]\nkept=n:1\n[" + deep(513).toUtf8() + "]\nlost=n:2\n["
+        + deep(20000).toUtf8() + "]\nlost=n:3\n[Software]\nafter=n:4\n";
+    const KeyTree tree = KeyTree::parse(bytes);
+    const KeyTree::Key* kept = tree.findKey(deep(512));
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->values.size(), 1);
+    EXPECT_EQ(tree.pathOf(*kept), deep(512));
+    EXPECT_TRUE(tree.subkeyNames(deep(512)).isEmpty());
+    EXPECT_EQ(tree.subkeyNames(deep(511)), QStringList { "k" });
+    EXPECT_EQ(KeyTree::findValue(*tree.findKey("software"), "after")->value.number, 4);
+    EXPECT_EQ(KeyTree::parse(tree.serialize()).serialize(), tree.serialize());
+
+    KeyTree empty;
+    EXPECT_EQ(empty.ensureKey(deep(513)), nullptr);
+    EXPECT_FALSE(empty.keyExists("k"));
+}
+
 TEST_F(KeyStoreTest, OddTextsRoundTripThroughTheFile)
 {
     const QStringList texts = {
@@ -245,7 +324,7 @@ TEST_F(KeyStoreTest, OddTextsRoundTripThroughTheFile)
     const KeyTree tree = KeyTree::parse(file.readAll());
     const KeyTree::Key* key = tree.findKey(oddKey);
     ASSERT_TRUE(key);
-    EXPECT_EQ(key->path, oddKey);
+    EXPECT_EQ(tree.pathOf(*key), oddKey);
     ASSERT_EQ(key->values.size(), texts.size() + 2);
     for (int i = 0; i < texts.size(); ++i) {
         EXPECT_EQ(key->values.at(i).name, QStringLiteral("v%1=[;]%2").arg(i).arg(texts.at(i).left(3)));

@@ -97,3 +97,63 @@ TEST(NumbersTest, LongConversionCoversThe32BitRange)
     EXPECT_DOUBLE_EQ(Numbers::roundHalfEven(-0.5), 0.0);
     EXPECT_DOUBLE_EQ(Numbers::roundHalfEven(1e15 + 0.5), 1e15);
 }
+
+TEST(NumbersTest, ClassicIntegerConversionTakesEveryFormOfItsNumbers)
+{
+    using Numbers::Conversion;
+    const struct {
+        const char* text;
+        Conversion result;
+        std::int16_t value;
+    } cases[] = {
+        { " 12 ", Conversion::Done, 12 },
+        { "+12", Conversion::Done, 12 },
+        { "12-", Conversion::Done, -12 },
+        { "12+", Conversion::Done, 12 },
+        { "(12)", Conversion::Done, -12 },
+        { "1,000", Conversion::Done, 1000 },
+        { "1e1", Conversion::Done, 10 },
+        { "1E+1", Conversion::Done, 10 },
+        { "25e-1", Conversion::Done, 2 }, // 2.5: halves to the even neighbour
+        { "3.5e0", Conversion::Done, 4 },
+        { ".5e1", Conversion::Done, 5 },
+        { "1e-400", Conversion::Done, 0 },
+        { "&H1F", Conversion::Done, 31 },
+        { "&hff ", Conversion::Done, 255 },
+        { "&o17", Conversion::Done, 15 },
+        { "&HFFFF", Conversion::Done, -1 }, // the 16 bits as they stand
+        { "&H8000", Conversion::Done, -32768 },
+        { "32767", Conversion::Done, 32767 },
+        { "-32768.4", Conversion::Done, -32768 },
+        { "32768", Conversion::Overflow, 0 },
+        { "4e4", Conversion::Overflow, 0 },
+        { "1e400", Conversion::Overflow, 0 },
+        { "&H10000", Conversion::Overflow, 0 },
+        { "", Conversion::TypeMismatch, 0 },
+        { "e1", Conversion::TypeMismatch, 0 },
+        { "1e", Conversion::TypeMismatch, 0 },
+        { "1e+", Conversion::TypeMismatch, 0 },
+        { "1e1.5", Conversion::TypeMismatch, 0 },
+        { ",1", Conversion::TypeMismatch, 0 },
+        { "1.5,0", Conversion::TypeMismatch, 0 },
+        { "-12-", Conversion::TypeMismatch, 0 },
+        { "(-12)", Conversion::TypeMismatch, 0 },
+        { "(12", Conversion::TypeMismatch, 0 },
+        { "&H", Conversion::TypeMismatch, 0 },
+        { "&HG", Conversion::TypeMismatch, 0 },
+        { "&O8", Conversion::TypeMismatch, 0 },
+        { "-&H1", Conversion::TypeMismatch, 0 },
+        { "1 2", Conversion::TypeMismatch, 0 },
+        { "x", Conversion::TypeMismatch, 0 },
+    };
+    for (const auto& c : cases) {
+        std::int16_t value = 0;
+        EXPECT_EQ(Numbers::classicInteger(QString::fromLatin1(c.text), value), c.result) << '"' << c.text << '"';
+        if (c.result == Conversion::Done) {
+            EXPECT_EQ(value, c.value) << '"' << c.text << '"';
+        }
+    }
+    // Digits of other scripts are no digits here.
+    std::int16_t value = 0;
+    EXPECT_EQ(Numbers::classicInteger(QStringLiteral("\u0661"), value), Conversion::TypeMismatch);
+}

@@ -8,9 +8,11 @@
 
 #include <csignal>
 #include <fcntl.h>
+#include <mutex>
 #include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 namespace {
@@ -21,7 +23,35 @@ QByteArray readFile(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
 }
 
+// Which file a folder sync of this process found under the watched name, while a test
+// watches one: the syncs themselves leave no trace a test could read afterwards.
+struct FolderSyncs {
+    std::mutex mutex;
+    QByteArray watched;
+    QList<ino_t> namedFiles;
+};
+
+FolderSyncs& folderSyncs()
+{
+    static FolderSyncs syncs;
+    return syncs;
+}
+
 } // namespace
+
+// Every fsync of this test binary passes here on its way to the system.
+extern "C" int fsync(int fd)
+{
+    FolderSyncs& syncs = folderSyncs();
+    struct stat synced { };
+    if (::fstat(fd, &synced) == 0 && S_ISDIR(synced.st_mode)) {
+        const std::lock_guard<std::mutex> guard(syncs.mutex);
+        struct stat named { };
+        if (!syncs.watched.isEmpty() && ::stat(syncs.watched.constData(), &named) == 0)
+            syncs.namedFiles << named.st_ino;
+    }
+    return int(::syscall(SYS_fsync, fd));
+}
 
 TEST(Text1252Test, EveryByteRoundTripsThroughText)
 {
@@ -75,9 +105,22 @@ TEST_F(AtomicFileTest, WritesWholeAndReplaces)
 {
     const QString path = dataRoot() + "/Sounds.dat";
     ASSERT_TRUE(AtomicFile::write(path, "old\r\n"));
+    {
+        const std::lock_guard<std::mutex> guard(folderSyncs().mutex);
+        folderSyncs().watched = QFile::encodeName(path);
+        folderSyncs().namedFiles.clear();
+    }
     ASSERT_TRUE(AtomicFile::write(path, "new\r\n"));
     EXPECT_EQ(readFile(path), "new\r\n");
     EXPECT_EQ(QDir(dataRoot()).entryList(QDir::Files), QStringList { "Sounds.dat" }); // no temporary left
+
+    // The folder is synced once the name leads to the new file: only then does the
+    // rename survive a power cut.
+    struct stat saved { };
+    ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &saved), 0);
+    const std::lock_guard<std::mutex> guard(folderSyncs().mutex);
+    folderSyncs().watched.clear();
+    EXPECT_TRUE(folderSyncs().namedFiles.contains(saved.st_ino));
 }
 
 TEST_F(AtomicFileTest, FailedWriteLeavesTheOldFileWhole)

@@ -1,0 +1,145 @@
+#include "platform/ui/ScreenPlacement.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QLayout>
+#include <QMargins>
+#include <QScreen>
+#include <QWidget>
+#include <QWindow>
+#include <algorithm>
+
+namespace {
+const char* const LeftWherePut = "quadrivoLeftWherePut";
+bool s_keeping = false;
+
+// One side: the start moved in just enough for start..start+length to lie in
+// areaStart..areaStart+areaLength, the length cut to the area's.
+void fitSide(int& start, int& length, int areaStart, int areaLength)
+{
+    length = std::min(length, areaLength);
+    start = std::clamp(start, areaStart, areaStart + areaLength - length);
+}
+
+bool placedByThePlatform(const QWidget* window)
+{
+    switch (window->windowType()) {
+    case Qt::Popup:
+    case Qt::ToolTip:
+    case Qt::SplashScreen:
+    case Qt::Desktop:
+        return true;
+    default:
+        return false;
+    }
+}
+
+QWidget* widgetOf(const QWindow* window)
+{
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (QWidget* w : windows)
+        if (w->windowHandle() == window)
+            return w;
+    return nullptr;
+}
+
+// A top-level window's own show event has run (and placed it) before its native window
+// is shown: the native window's show event comes last, before anything reaches the screen.
+class ShowWatcher final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && watched->isWindowType())
+            ScreenPlacement::keepOnScreen(widgetOf(static_cast<QWindow*>(watched)));
+        return false;
+    }
+};
+} // namespace
+
+namespace ScreenPlacement {
+
+QRect fitInside(const QRect& frame, const QRect& area)
+{
+    int left = frame.left();
+    int top = frame.top();
+    int width = frame.width();
+    int height = frame.height();
+    fitSide(left, width, area.left(), area.width());
+    fitSide(top, height, area.top(), area.height());
+    return { left, top, width, height };
+}
+
+QScreen* screenOf(const QRect& frame)
+{
+    if (QScreen* middle = QGuiApplication::screenAt(frame.center()))
+        return middle;
+    QScreen* best = nullptr;
+    qint64 bestArea = 0;
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    for (QScreen* screen : screens) {
+        const QRect common = screen->geometry().intersected(frame);
+        const qint64 area = qint64(common.width()) * common.height();
+        if (area > bestArea) {
+            best = screen;
+            bestArea = area;
+        }
+    }
+    return best;
+}
+
+void keepEveryWindowOnScreen()
+{
+    if (s_keeping)
+        return;
+    s_keeping = true;
+    qApp->installEventFilter(new ShowWatcher(qApp));
+}
+
+bool keepsWindowsOnScreen()
+{
+    return s_keeping;
+}
+
+void keepOnScreen(QWidget* window)
+{
+    if (!s_keeping || !window || !window->isWindow() || placedByThePlatform(window)
+        || window->property(LeftWherePut).toBool())
+        return;
+    const QRect frame = window->frameGeometry();
+    QScreen* screen = screenOf(frame);
+    if (!screen)
+        return;
+    const QRect fitted = fitInside(frame, screen->availableGeometry());
+    if (fitted == frame)
+        return;
+    if (fitted.size() != frame.size()) {
+        // A window of a fixed size larger than its screen is cut to it: what it shows
+        // beyond the screen's edge is lost rather than shown on the next screen.
+        const QRect inner = window->geometry();
+        const QMargins frameWidths(inner.left() - frame.left(), inner.top() - frame.top(),
+            frame.right() - inner.right(), frame.bottom() - inner.bottom());
+        const QSize size = fitted.size().shrunkBy(frameWidths);
+        // An explicit minimum of its own, or the window's layout would grow it back; a
+        // layout that fixes the window's size only keeps it from growing.
+        if (QLayout* layout = window->layout(); layout && layout->sizeConstraint() == QLayout::SetFixedSize) {
+            window->setMaximumSize(inner.size());
+            layout->setSizeConstraint(QLayout::SetDefaultConstraint);
+        }
+        const QSize minimum
+            = window->minimumSize().expandedTo(window->minimumSizeHint()).boundedTo(size).expandedTo(QSize(1, 1));
+        window->setMinimumSize(minimum);
+        window->resize(size);
+    }
+    window->move(fitted.topLeft());
+}
+
+void leaveWhereItIs(QWidget* window)
+{
+    window->setProperty(LeftWherePut, true);
+}
+
+} // namespace ScreenPlacement
