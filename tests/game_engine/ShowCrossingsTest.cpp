@@ -242,6 +242,20 @@ TEST_F(ShowCrossings, AClaimOfPlayerThreeStaysOnceTheGameHasTwoPlayers)
     EXPECT_EQ(Module1.gintCurrentPlayer, 1);
 }
 
+TEST_F(ShowCrossings, AnotherGameTypeBeforeTheFirstClaimStartsAfresh)
+{
+    frmMain& main = load();
+    select(main.optGameType[1]);
+    click(main.btnStart);
+    ASSERT_TRUE(Module1.gblnSquareSelectable);
+    select(main.optGameType[4]);
+    EXPECT_FALSE(Module1.gblnSquareSelectable) << "no claim in Trivia Mode C without a question";
+    EXPECT_TRUE(isVisibleFlag(main.picStandby));
+    main.img00_Click();
+    EXPECT_EQ(Module1.gintBoard[0][0], 0);
+    EXPECT_FALSE(main.btnContinue->isEnabled());
+}
+
 TEST_F(ShowCrossings, UndoInTriviaModeCGivesTheFloorBackForTheCorrectedClaim)
 {
     frmMain& main = startTrivia(5, false, 3);
