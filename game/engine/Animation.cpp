@@ -9,6 +9,7 @@
 #include "game/presentation/Playback.h"
 #include "game/presentation/frmBonus.h"
 #include "game/presentation/frmFSBonus.h"
+#include "game/shell/MainWindowForms.h"
 #include "game/shell/ModuleState.h"
 #include "game/shell/frmMain.h"
 #include "platform/core/Twips.h"
@@ -60,6 +61,10 @@ void frmMain::tmrAnswer_Timer()
 {
     ShowState& show = Show::State();
     const FlashTick tick = FlashStep(show.flash, Module1.gintFlipPlayer, mstrLastSquare);
+    // A flip still running (a busy projector board) ends first, while it still knows
+    // the claiming player, so that its last frame does not follow the flash's.
+    if (tick.endStep)
+        FinishFlips();
     if (const QPixmap* picture = pieceFrame(*this, Module1.gintFlipPlayer, tick.picture)) {
         const int row = mstrLastSquare[0].digitValue();
         const int column = mstrLastSquare[1].digitValue();
@@ -70,11 +75,12 @@ void frmMain::tmrAnswer_Timer()
         return;
 
     tmrAnswer->setEnabled(false);
-    setEnabled(true);
-    Projector::SetEnabled(true);
+    MainWindowForms::EnableBoards(nullptr);
     const bool over = IsGameOver(false);
-    const AfterFlashPlan plan = PlanAfterFlash(Module1.gintGameType, Module1.gintAutoContinue, mintClaimPoints, over,
+    AfterFlashPlan plan = PlanAfterFlash(Module1.gintGameType, Module1.gintAutoContinue, mintClaimPoints, over,
         show.gameOverShown, HasNextQuestion(mintQuestionIndex, Module1.gintGameQuestionCount));
+    if (mintQuestionIndex != show.claimQuestion)
+        plan.disableContinue = plan.enableContinue = plan.startAutoContinue = plan.questionsLeftNotice = false;
     if (plan.stopMusic) {
         StopBackgroundMusic();
         tmrBGMusic->setEnabled(false);
@@ -89,7 +95,7 @@ void frmMain::tmrAnswer_Timer()
         if (plan.startAutoContinue)
             startNextQuestionTimer(*this);
         if (plan.enableUndoResetEndGame) {
-            btnUndo->setEnabled(true);
+            btnUndo->setEnabled(UndoPossible());
             btnReset->setEnabled(true);
             btnEndGame->setEnabled(true);
         }
@@ -105,13 +111,27 @@ void frmMain::tmrAnswer_Timer()
         GameOver();
 }
 
+void frmMain::EndFlash()
+{
+    if (!tmrAnswer->Enabled())
+        return;
+    tmrAnswer->setEnabled(false);
+    Show::State().flash = FlashState {};
+    const QPixmap* picture = pieceFrame(*this, Module1.gintFlipPlayer, PieceFrame::A);
+    if (picture && IsSquareName(mstrLastSquare)) {
+        const int row = mstrLastSquare[0].digitValue();
+        const int column = mstrLastSquare[1].digitValue();
+        img(row, column)->setPicture(*picture);
+        Projector::SetSquarePicture(row, column, *picture);
+    }
+}
+
 void frmMain::ShowBonus()
 {
-    setEnabled(false);
-    Projector::SetEnabled(false);
-    PlayEventSound(Module1.soundEffect(Module1.gintSoundSet, 6));
     FormRegistry& forms = FormRegistry::instance();
     auto* bonus = dynamic_cast<frmBonus*>(forms.form(QStringLiteral("frmBonus")));
+    MainWindowForms::DisableBoards(bonus);
+    PlayEventSound(Module1.soundEffect(Module1.gintSoundSet, 6));
     // From the main window's outer corner, title bar and border included.
     const QRect outer = frameGeometry();
     if (bonus)
@@ -133,17 +153,17 @@ void frmMain::tmrBonus_Timer()
     FormRegistry& forms = FormRegistry::instance();
     if (QWidget* bonus = forms.loaded(QStringLiteral("frmBonus")))
         bonus->hide();
-    if (Projector::Active()) {
+    if (Projector::Active())
         if (QWidget* twin = forms.loaded(QStringLiteral("frmFSBonus")))
             twin->hide();
-        Projector::SetEnabled(true);
-    }
-    setEnabled(true);
+    MainWindowForms::EnableBoards(nullptr);
     tmrBonus->setEnabled(false);
-    const AfterBonusPlan plan = PlanAfterBonus(Module1.gintGameType, Module1.gintAutoContinue, Module1.gblnGameEnds,
+    AfterBonusPlan plan = PlanAfterBonus(Module1.gintGameType, Module1.gintAutoContinue, Module1.gblnGameEnds,
         Show::State().gameOverShown, HasNextQuestion(mintQuestionIndex, Module1.gintGameQuestionCount));
+    if (mintQuestionIndex != Show::State().claimQuestion)
+        plan.enableContinue = plan.startAutoContinue = plan.questionsLeftNotice = false;
     if (plan.enableUndo)
-        btnUndo->setEnabled(true);
+        btnUndo->setEnabled(UndoPossible());
     if (plan.enableContinue)
         btnContinue->setEnabled(true);
     if (plan.enableNextPlayer)

@@ -52,6 +52,7 @@ void frmMain::SelectSquare(int row, int column, const QString& square)
     // The last claim's flip ends first, so that its square is not left part-way; and Undo
     // waits for the end of this claim's flash, which would paint the taken-back piece again.
     FinishFlips();
+    EndFlash();
     btnUndo->setEnabled(false);
 
     Module1.gobjFlipSquare = img(row, column);
@@ -65,6 +66,7 @@ void frmMain::SelectSquare(int row, int column, const QString& square)
         Projector::StartFlip();
     }
     mstrLastSquare = square;
+    show.claimQuestion = mintQuestionIndex;
     Module1.gintFlipPlayer = static_cast<std::int16_t>(player);
 
     const ClaimPoints& points = outcome.points;

@@ -171,6 +171,12 @@ void frmMain::optPlayers_Click(int Index)
             Module1.gintPlayerLight3 = TurnLight::On;
             btnNextPlayer_Click();
         }
+        // Nor can a claim of player 3 be taken back: its undo gives the turn to the claimer.
+        if (Module1.gintUndoPlayer == 3) {
+            Module1.gintUndoPlayer = 0;
+            Module1.gintUndoPoints = 0;
+            btnUndo->setEnabled(false);
+        }
     } else if (Index == 1) {
         ShowPlayerControls(3);
         Module1.gintPlayers = 3;

@@ -20,6 +20,11 @@ struct ShowState {
     FlashState flash; // mintFlashToggle, mintFlashTicks
     // GameOver has run and the winner display is up: nothing reopens the game under it.
     bool gameOverShown = false;
+    // The question cursor at the last claim: once a later question shows (a skip and
+    // Continue during the flash), the claim's next step has nothing left to set going.
+    int claimQuestion = 0;
+    // Continue was enabled when the questions-left notice took it.
+    bool continueBeforeNotice = false;
     std::unique_ptr<KeyControlHost> keyHost;
     std::unique_ptr<KeyControl> keys;
 };

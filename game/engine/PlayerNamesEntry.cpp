@@ -1,6 +1,7 @@
 #include "game/engine/PlayerNamesEntry.h"
 
 #include "game/dialogs/frmPlayerNames.h"
+#include "game/shell/MainWindowForms.h"
 #include "game/shell/ModuleState.h"
 #include "game/shell/frmMain.h"
 #include "platform/ui/FormRegistry.h"
@@ -14,15 +15,11 @@ void Open(int Index)
 {
     Index = std::clamp(Index, 0, 2);
     FormRegistry& forms = FormRegistry::instance();
-    if (Module1.gblnProjectorActive) {
-        if (forms.isRegistered(QStringLiteral("frmFSPlayerNames")))
-            if (QWidget* twin = forms.form(QStringLiteral("frmFSPlayerNames")))
-                twin->show();
-        if (QWidget* projector = forms.loaded(QStringLiteral("frmFSMain")))
-            projector->setEnabled(false);
-    }
-    MainForm().setEnabled(false);
+    if (Module1.gblnProjectorActive && forms.isRegistered(QStringLiteral("frmFSPlayerNames")))
+        if (QWidget* twin = forms.form(QStringLiteral("frmFSPlayerNames")))
+            twin->show();
     frmPlayerNames& dialog = PlayerNamesForm();
+    MainWindowForms::DisableBoards(&dialog);
     dialog.show();
     dialog.raise();
     dialog.activateWindow();

@@ -64,13 +64,10 @@ void frmMain::SelectPlayer(int player)
     ShowAnswerButtons(true, true);
 
     if (type == 5 && Module1.gblnHideQuestion) {
-        setEnabled(false);
         ShowHideQuestionWindow();
-        if (Projector::Active()) {
-            Projector::SetEnabled(false);
+        if (Projector::Active())
             if (QWidget* twin = FormRegistry::instance().form(QStringLiteral("frmFSHideQuestion")))
                 twin->show();
-        }
     }
 }
 

@@ -28,7 +28,7 @@ frmCorrectSWF::frmCorrectSWF()
 
 void frmCorrectSWF::tmrCorrectSWF_Timer()
 {
-    MainWindowForms::EnableBoards();
+    MainWindowForms::EnableBoards(this);
     hide();
     if (Module1.gblnProjectorActive)
         Popups::HideForm(QStringLiteral("frmFSCorrectSWF"));

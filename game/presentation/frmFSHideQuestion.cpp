@@ -1,6 +1,7 @@
 #include "game/presentation/frmFSHideQuestion.h"
 
 #include "game/shell/FormControls.h"
+#include "game/shell/MainWindowForms.h"
 #include "game/shell/ModuleState.h"
 
 #include <QCloseEvent>
@@ -48,7 +49,8 @@ void frmFSHideQuestion::showEvent(QShowEvent* event)
 
 void frmFSHideQuestion::closeEvent(QCloseEvent* event)
 {
+    // The operator's window, while it shows, keeps the boards.
     if (Module1.gblnProjectorActive)
-        Popups::SetFormEnabled(QStringLiteral("frmFSMain"), true);
+        MainWindowForms::EnableBoards(nullptr);
     AnswerPopup::closeEvent(event);
 }

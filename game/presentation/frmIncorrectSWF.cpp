@@ -24,7 +24,7 @@ frmIncorrectSWF::frmIncorrectSWF()
 
 void frmIncorrectSWF::tmrIncorrectSWF_Timer()
 {
-    MainWindowForms::EnableBoards();
+    MainWindowForms::EnableBoards(this);
     hide();
     if (Module1.gblnProjectorActive)
         Popups::HideForm(QStringLiteral("frmFSIncorrectSWF"));

@@ -55,7 +55,12 @@ void frmMain::optGameType_Click(int Index)
         if (IsChallengeMode(Module1.gintGameType) && !Show::State().gameOverShown)
             btnStart->setEnabled(true);
         // Reset acts only while a set is loaded; it is pressed whether or not it is enabled.
-        Vb::pressButtonEvenIfDisabled(btnReset);
+        // A Challenge game started without a set, before its first claim, starts afresh
+        // under a Trivia type: its open board would take a claim with no question.
+        if (Module1.gblnGameSetLoaded)
+            Vb::pressButtonEvenIfDisabled(btnReset);
+        else if (Module1.gblnSquareSelectable && IsTriviaMode(Module1.gintGameType))
+            ResetShow();
     }
 
     lblSelectPlayer->setVisible(Index == 4);

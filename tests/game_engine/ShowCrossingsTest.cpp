@@ -18,13 +18,7 @@ protected:
     // the first question up.
     frmMain& startTrivia(int gameType, bool userAdvances, int players = 2)
     {
-        frmMain& main = load();
-        select(main.optGameType[gameType - 1]);
-        select(main.optPlayers[players - 2]);
-        Vb::setListIndex(main.cboAutoContinue, userAdvances ? 3 : 0);
-        loadSet(main, writeGameSet(10));
-        click(main.btnStart);
-        return main;
+        return startTriviaGame(gameType, userAdvances ? 3 : 0, players);
     }
 
     // A claim of A1 by the player holding the turn, then End Game.
@@ -229,6 +223,37 @@ TEST_F(ShowCrossings, TwoPlayersPassTheTurnOnFromPlayerThreeInEveryGameType)
         TearDown();
         SetUp();
     }
+}
+
+TEST_F(ShowCrossings, AClaimOfPlayerThreeStaysOnceTheGameHasTwoPlayers)
+{
+    frmMain& main = load();
+    select(main.optGameType[0]);
+    click(main.btnStart);
+    click(main.btnNextPlayer);
+    click(main.btnNextPlayer);
+    main.img02_Click();
+    runClaimAnimations(main);
+    ASSERT_TRUE(main.btnUndo->isEnabled());
+    select(main.optPlayers[0]);
+    EXPECT_FALSE(main.btnUndo->isEnabled()) << "its undo would give the turn to a player who has left";
+    main.btnUndo_Click();
+    EXPECT_EQ(Module1.gintBoard[0][2], 3);
+    EXPECT_EQ(Module1.gintCurrentPlayer, 1);
+}
+
+TEST_F(ShowCrossings, AnotherGameTypeBeforeTheFirstClaimStartsAfresh)
+{
+    frmMain& main = load();
+    select(main.optGameType[1]);
+    click(main.btnStart);
+    ASSERT_TRUE(Module1.gblnSquareSelectable);
+    select(main.optGameType[4]);
+    EXPECT_FALSE(Module1.gblnSquareSelectable) << "no claim in Trivia Mode C without a question";
+    EXPECT_TRUE(isVisibleFlag(main.picStandby));
+    main.img00_Click();
+    EXPECT_EQ(Module1.gintBoard[0][0], 0);
+    EXPECT_FALSE(main.btnContinue->isEnabled());
 }
 
 TEST_F(ShowCrossings, UndoInTriviaModeCGivesTheFloorBackForTheCorrectedClaim)
