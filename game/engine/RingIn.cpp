@@ -17,12 +17,18 @@
 
 #include <QPushButton>
 
-void frmMain::SelectPlayer(int player)
+bool frmMain::QuestionPanelShown() const
+{
+    // A sound question shows only its sound panel; it is answered like the other two.
+    return !picQuestion->isHidden() || !picQuestionPicture->isHidden() || !picSound->isHidden();
+}
+
+bool frmMain::SelectPlayer(int player)
 {
     // Only a player in play can hold the floor; a key or buzzer routed to a player the
     // game does not have rings nobody in.
     if (player < 1 || player > 3 || player > Module1.gintPlayers)
-        return;
+        return false;
     const int type = Module1.gintGameType;
     if (type == 5 && keyBuzzers())
         SetSendKeyPress(false);
@@ -72,6 +78,7 @@ void frmMain::SelectPlayer(int player)
                 twin->show();
         }
     }
+    return true;
 }
 
 void frmMain::ChangeCursor()

@@ -126,13 +126,14 @@ void frmMain::btnNextPlayer_Click()
         setMouseIcon(Show::CursorPicture(Module1.gintCurrentPlayer));
 }
 
-void frmMain::btnSelectPlayer_Click(int Index)
+bool frmMain::btnSelectPlayer_Click(int Index)
 {
-    if (Module1.gintGameType != 5 || !(picQuestion->isVisible() || picQuestionPicture->isVisible()))
-        return;
-    SelectPlayer(Index + 1);
-    if (Module1.gintGameType == 5)
-        ShowAnswerButtons(true, true);
+    if (Module1.gintGameType != 5 || !QuestionPanelShown())
+        return false;
+    if (!SelectPlayer(Index + 1))
+        return false;
+    ShowAnswerButtons(true, true);
+    return true;
 }
 
 void frmMain::btnEnableAllDuzored_Click()
