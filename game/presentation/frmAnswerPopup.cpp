@@ -14,6 +14,7 @@
 #include "platform/core/Twips.h"
 #include "platform/ui/FormRegistry.h"
 
+#include <QCloseEvent>
 #include <cmath>
 
 AnswerPopup::AnswerPopup(const QString& name, double widthTwips, double heightTwips, Qt::WindowFlags flags)
@@ -32,6 +33,21 @@ void AnswerPopup::placeAt(double leftTwips, double topTwips)
     m_top = topTwips;
     move(static_cast<int>(std::lround(Twips::toPixelsF(leftTwips))),
         static_cast<int>(std::lround(Twips::toPixelsF(topTwips))));
+}
+
+bool AnswerPopup::BeginEnd()
+{
+    if (m_ending)
+        return false;
+    m_ending = true;
+    return true;
+}
+
+void AnswerPopup::closeEvent(QCloseEvent* event)
+{
+    if (event->spontaneous())
+        EndShowing();
+    QWidget::closeEvent(event);
 }
 
 namespace Popups {

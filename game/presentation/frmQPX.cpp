@@ -188,6 +188,8 @@ void frmQPX::btnPauseVideo_Click()
 
 void frmQPX::btnStopVideo_Click()
 {
+    if (!BeginEnd())
+        return;
     MediaPlayer1->stop();
     FormRegistry& forms = FormRegistry::instance();
     if (Module1.gblnProjectorActive)
@@ -203,6 +205,8 @@ void frmQPX::btnStopVideo_Click()
 
 void frmQPX::tmrQPXPicture_Timer()
 {
+    if (!BeginEnd())
+        return;
     tmrQPXPicture->setEnabled(false);
     FormRegistry& forms = FormRegistry::instance();
     forms.unload(FormName);
@@ -212,6 +216,14 @@ void frmQPX::tmrQPXPicture_Timer()
         main->activateWindow();
         main->setFocus();
     }
+}
+
+void frmQPX::EndShowing()
+{
+    if (tmrQPXPicture->Enabled())
+        tmrQPXPicture_Timer();
+    else
+        btnStopVideo_Click();
 }
 
 void frmQPX::tmrVideoDelay_Timer()
