@@ -5,7 +5,6 @@
 #include "game/shell/frmMain.h"
 #include "platform/ui/FormRegistry.h"
 
-#include <QLineEdit>
 #include <algorithm>
 
 namespace PlayerNamesEntry {
@@ -22,13 +21,7 @@ void Open(int Index)
             projector->setEnabled(false);
     }
     MainForm().setEnabled(false);
-    frmPlayerNames& dialog = PlayerNamesForm();
-    dialog.show();
-    dialog.raise();
-    dialog.activateWindow();
-    dialog.txtPlayerName[Index]->setFocus();
-    dialog.setWindowTitle(QStringLiteral("Enter Name for Player %1").arg(Index + 1));
-    dialog.lblPlayerNamePrompt->setCaption(QStringLiteral("Enter Player %1 Name").arg(Index + 1));
+    PlayerNamesForm().OpenFor(Index);
 }
 
 } // namespace PlayerNamesEntry
