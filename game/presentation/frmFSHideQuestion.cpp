@@ -2,6 +2,7 @@
 
 #include "game/shell/FormControls.h"
 #include "game/shell/ModuleState.h"
+#include "platform/ui/FormRegistry.h"
 
 #include <QCloseEvent>
 #include <QPalette>
@@ -48,7 +49,10 @@ void frmFSHideQuestion::showEvent(QShowEvent* event)
 
 void frmFSHideQuestion::closeEvent(QCloseEvent* event)
 {
-    if (Module1.gblnProjectorActive)
+    // The projector board comes back with the operator's window: closed on its own (by
+    // the desktop), the audience's copy leaves the boards to that window.
+    const QWidget* operatorWindow = FormRegistry::instance().loaded(QStringLiteral("frmHideQuestion"));
+    if (Module1.gblnProjectorActive && !(operatorWindow && operatorWindow->isVisible()))
         Popups::SetFormEnabled(QStringLiteral("frmFSMain"), true);
     AnswerPopup::closeEvent(event);
 }

@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "game/dialogs/frmOptions.h"
+#include "game/engine/JudgingWindow.h"
 #include "game/engine/frmGameInProgress.h"
 #include "game/presentation/frmQPX.h"
 #include "game/shell/ShellRoutines.h"
@@ -217,6 +218,22 @@ TEST_F(ClosedByDesktop, ProjectorTwinClosedLeavesTheOperatorsWindowItsOwnEnd)
     timer->fire();
     deleteClosed();
     EXPECT_FALSE(openWindow(QStringLiteral("frmCorrectSWF")));
+    EXPECT_TRUE(main.isEnabled());
+    EXPECT_TRUE(ProjectorForm().isEnabled());
+}
+
+TEST_F(ClosedByDesktop, HiddenQuestionTwinClosedKeepsTheProjectorBoardCoveredUntilTheJudgement)
+{
+    frmMain& main = load();
+    Vb::setCheckValue(main.chkHideQuestion, Vb::vbChecked);
+    startOn(main, 5, false);
+    type(&main, '1');
+    CloseByDesktop(QStringLiteral("frmFSHideQuestion"));
+    deleteClosed();
+    EXPECT_FALSE(ProjectorForm().isEnabled()) << "the operator's window still waits for the judgement";
+    auto* window = dynamic_cast<frmHideQuestion*>(openWindow(QStringLiteral("frmHideQuestion")));
+    ASSERT_TRUE(window && window->isVisible());
+    click(window->btnCorrect);
     EXPECT_TRUE(main.isEnabled());
     EXPECT_TRUE(ProjectorForm().isEnabled());
 }
