@@ -143,10 +143,10 @@ private:
 
     void readPort(frmMain& main, const QByteArray& bytes)
     {
-        if (!m_peer) {
+        if (!m_peer)
             m_peer = std::make_unique<PtyPeer>();
-            TestEnv::mapPort(Port, m_peer->slavePath());
-        }
+        // Each fresh show clears the port map.
+        TestEnv::mapPort(Port, m_peer->slavePath());
         Module1.gintComPort = Port;
         if (!main.MSComm1.portOpen()) {
             main.MSComm1.setCommPort(Port);
@@ -156,7 +156,7 @@ private:
         }
         m_peer->readAvailable(0); // what the window sent before
         m_peer->write(bytes);
-        for (int i = 0; i < 500 && main.MSComm1.inBufferCount() < bytes.size(); ++i)
+        for (int i = 0; i < 500 && main.MSComm1.portOpen() && main.MSComm1.inBufferCount() < bytes.size(); ++i)
             QThread::msleep(1);
         tmrMainTimer_Timer();
     }
