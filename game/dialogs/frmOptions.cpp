@@ -339,7 +339,7 @@ void frmOptions::btnOK_Click()
 void frmOptions::btnCancel_Click()
 {
     hide();
-    MainWindowForms::EnableBoards();
+    MainWindowForms::EnableBoards(this);
     if (QWidget* main = FormRegistry::instance().loaded(QStringLiteral("frmMain")))
         main->setFocus();
 }

@@ -239,7 +239,7 @@ void frmPlayerNames::btnOK_Click()
     Module1.gblnPlayer1Penalty = chkPlayer1Penalty->isChecked();
     Module1.gblnPlayer2Penalty = chkPlayer2Penalty->isChecked();
     Module1.gblnPlayer3Penalty = chkPlayer3Penalty->isChecked();
-    MainWindowForms::EnableBoards();
+    MainWindowForms::EnableBoards(this);
 
     frmMain& main = MainForm();
     frmFSMain* projector = Module1.gblnProjectorActive ? LoadedProjectorForm() : nullptr;
@@ -281,13 +281,10 @@ void frmPlayerNames::btnOK_Click()
 void frmPlayerNames::btnCancel_Click()
 {
     clearNameBoxes();
-    // The projector board comes back whether or not its twin was ever loaded.
-    if (Module1.gblnProjectorActive) {
+    if (Module1.gblnProjectorActive)
         Popups::HideForm(frmFSPlayerNames::FormName);
-        Popups::SetFormEnabled(frmFSMain::FormName, true);
-    }
     hide();
-    Popups::SetFormEnabled(QStringLiteral("frmMain"), true);
+    MainWindowForms::EnableBoards(this);
 }
 
 void frmPlayerNames::closeEvent(QCloseEvent* event)

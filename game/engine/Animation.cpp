@@ -9,6 +9,7 @@
 #include "game/presentation/Playback.h"
 #include "game/presentation/frmBonus.h"
 #include "game/presentation/frmFSBonus.h"
+#include "game/shell/MainWindowForms.h"
 #include "game/shell/ModuleState.h"
 #include "game/shell/frmMain.h"
 #include "platform/core/Twips.h"
@@ -60,6 +61,10 @@ void frmMain::tmrAnswer_Timer()
 {
     ShowState& show = Show::State();
     const FlashTick tick = FlashStep(show.flash, Module1.gintFlipPlayer, mstrLastSquare);
+    // A flip still running (a busy projector board) ends first, while it still knows
+    // the claiming player, so that its last frame does not follow the flash's.
+    if (tick.endStep)
+        FinishFlips();
     if (const QPixmap* picture = pieceFrame(*this, Module1.gintFlipPlayer, tick.picture)) {
         const int row = mstrLastSquare[0].digitValue();
         const int column = mstrLastSquare[1].digitValue();
@@ -70,8 +75,7 @@ void frmMain::tmrAnswer_Timer()
         return;
 
     tmrAnswer->setEnabled(false);
-    setEnabled(true);
-    Projector::SetEnabled(true);
+    MainWindowForms::EnableBoards(nullptr);
     const bool over = IsGameOver(false);
     const AfterFlashPlan plan = PlanAfterFlash(Module1.gintGameType, Module1.gintAutoContinue, mintClaimPoints, over,
         show.gameOverShown, HasNextQuestion(mintQuestionIndex, Module1.gintGameQuestionCount));
@@ -107,11 +111,10 @@ void frmMain::tmrAnswer_Timer()
 
 void frmMain::ShowBonus()
 {
-    setEnabled(false);
-    Projector::SetEnabled(false);
-    PlayEventSound(Module1.soundEffect(Module1.gintSoundSet, 6));
     FormRegistry& forms = FormRegistry::instance();
     auto* bonus = dynamic_cast<frmBonus*>(forms.form(QStringLiteral("frmBonus")));
+    MainWindowForms::DisableBoards(bonus);
+    PlayEventSound(Module1.soundEffect(Module1.gintSoundSet, 6));
     if (bonus)
         bonus->placeAt(Twips::fromPixels(geometry().x()) + 440.0, Twips::fromPixels(geometry().y()) + 4260.0);
     if (Projector::Active()) {
@@ -131,17 +134,15 @@ void frmMain::tmrBonus_Timer()
     FormRegistry& forms = FormRegistry::instance();
     if (QWidget* bonus = forms.loaded(QStringLiteral("frmBonus")))
         bonus->hide();
-    if (Projector::Active()) {
+    if (Projector::Active())
         if (QWidget* twin = forms.loaded(QStringLiteral("frmFSBonus")))
             twin->hide();
-        Projector::SetEnabled(true);
-    }
-    setEnabled(true);
+    MainWindowForms::EnableBoards(nullptr);
     tmrBonus->setEnabled(false);
     const AfterBonusPlan plan = PlanAfterBonus(Module1.gintGameType, Module1.gintAutoContinue, Module1.gblnGameEnds,
         Show::State().gameOverShown, HasNextQuestion(mintQuestionIndex, Module1.gintGameQuestionCount));
     if (plan.enableUndo)
-        btnUndo->setEnabled(true);
+        btnUndo->setEnabled(UndoPossible());
     if (plan.enableContinue)
         btnContinue->setEnabled(true);
     if (plan.enableNextPlayer)

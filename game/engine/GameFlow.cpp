@@ -361,23 +361,8 @@ void frmMain::btnStart_Click()
 
 void frmMain::btnContinue_Click()
 {
-    if (IsTriviaMode(Module1.gintGameType)) {
-        // Never past the last loaded question: Continue stays disabled at the end.
-        if (!HasNextQuestion(mintQuestionIndex, Module1.gintGameQuestionCount)) {
-            btnContinue->setEnabled(false);
-            btnUndo->setEnabled(false);
-            return;
-        }
-        ++mintQuestionIndex;
-        const QString text = Module1.gudtGameQuestions[mintQuestionIndex].questionText();
-        lblQuestion->setCaption(text);
-        if (Controls::LabelControl* fs = Projector::QuestionLabel())
-            fs->setCaption(text);
-        ShowQuestion(mintQuestionIndex);
-        btnContinue->setEnabled(false);
-        if (Module1.gintGameType == 5)
-            ShowAnswerButtons(false, false);
-    }
+    if (IsTriviaMode(Module1.gintGameType))
+        ShowNextQuestion();
     btnUndo->setEnabled(false);
 }
 

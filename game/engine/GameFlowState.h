@@ -20,6 +20,8 @@ struct ShowState {
     FlashState flash; // mintFlashToggle, mintFlashTicks
     // GameOver has run and the winner display is up: nothing reopens the game under it.
     bool gameOverShown = false;
+    // Continue was enabled when the questions-left notice took it.
+    bool continueBeforeNotice = false;
     std::unique_ptr<KeyControlHost> keyHost;
     std::unique_ptr<KeyControl> keys;
 };

@@ -10,6 +10,7 @@
 #include "game/presentation/Playback.h"
 #include "game/presentation/frmAnswerPopup.h"
 #include "game/shell/InterfaceType.h"
+#include "game/shell/MainWindowForms.h"
 #include "game/shell/ModuleState.h"
 #include "game/shell/ShellRoutines.h"
 #include "game/shell/ShowColors.h"
@@ -26,14 +27,13 @@ using namespace ShowColors;
 void showPopup(const QString& popup, const QString& twin, const QString& sound)
 {
     PlayCorrectIncorrectSound(Paths::programFile(sound));
-    if (QWidget* window = FormRegistry::instance().form(popup))
+    QWidget* window = FormRegistry::instance().form(popup);
+    if (window)
         window->show();
-    if (Projector::Active()) {
-        if (QWidget* window = FormRegistry::instance().form(twin))
-            window->show();
-        Projector::SetEnabled(false);
-    }
-    Show::Main().setEnabled(false);
+    if (Projector::Active())
+        if (QWidget* fs = FormRegistry::instance().form(twin))
+            fs->show();
+    MainWindowForms::DisableBoards(window);
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "game/presentation/frmAnswerPopup.h"
 #include "game/presentation/frmFSHideQuestion.h"
 #include "game/shell/FormControls.h"
+#include "game/shell/MainWindowForms.h"
 #include "game/shell/ModuleState.h"
 #include "game/shell/frmMain.h"
 #include "platform/core/Twips.h"
@@ -87,12 +88,10 @@ void frmHideQuestion::showEvent(QShowEvent* event)
 
 void frmHideQuestion::closeAnswerWindows()
 {
-    Show::Main().setEnabled(true);
     hide();
-    if (Projector::Active()) {
-        Projector::SetEnabled(true);
+    MainWindowForms::EnableBoards(this);
+    if (Projector::Active())
         Popups::HideForm(QStringLiteral("frmFSHideQuestion"));
-    }
 }
 
 void frmHideQuestion::btnCorrect_Click()
@@ -143,5 +142,6 @@ void ShowHideQuestionWindow()
         window->show();
         window->raise();
         window->activateWindow();
+        MainWindowForms::DisableBoards(window);
     }
 }

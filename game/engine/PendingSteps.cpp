@@ -2,6 +2,7 @@
 // the board is reset or a new set is loaded.
 #include "game/engine/GameFlowProjector.h"
 #include "game/engine/GameFlowState.h"
+#include "game/shell/MainWindowForms.h"
 #include "game/shell/ModuleState.h"
 #include "game/shell/frmMain.h"
 #include "platform/ui/FormRegistry.h"
@@ -27,8 +28,7 @@ void frmMain::EndPendingSteps()
         for (const QString& name : { QStringLiteral("frmBonus"), QStringLiteral("frmFSBonus") })
             if (QWidget* window = forms.loaded(name))
                 window->hide();
-        Projector::SetEnabled(true);
-        setEnabled(true);
+        MainWindowForms::EnableBoards(nullptr);
     }
     tmrAutoContinue->setEnabled(false);
     tmr5QuestionTimer->setEnabled(false);

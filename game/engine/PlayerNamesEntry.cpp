@@ -1,6 +1,7 @@
 #include "game/engine/PlayerNamesEntry.h"
 
 #include "game/dialogs/frmPlayerNames.h"
+#include "game/shell/MainWindowForms.h"
 #include "game/shell/ModuleState.h"
 #include "game/shell/frmMain.h"
 #include "platform/ui/FormRegistry.h"
@@ -13,15 +14,12 @@ void Open(int Index)
 {
     Index = std::clamp(Index, 0, 2);
     FormRegistry& forms = FormRegistry::instance();
-    if (Module1.gblnProjectorActive) {
-        if (forms.isRegistered(QStringLiteral("frmFSPlayerNames")))
-            if (QWidget* twin = forms.form(QStringLiteral("frmFSPlayerNames")))
-                twin->show();
-        if (QWidget* projector = forms.loaded(QStringLiteral("frmFSMain")))
-            projector->setEnabled(false);
-    }
-    MainForm().setEnabled(false);
-    PlayerNamesForm().OpenFor(Index);
+    if (Module1.gblnProjectorActive && forms.isRegistered(QStringLiteral("frmFSPlayerNames")))
+        if (QWidget* twin = forms.form(QStringLiteral("frmFSPlayerNames")))
+            twin->show();
+    frmPlayerNames& dialog = PlayerNamesForm();
+    MainWindowForms::DisableBoards(&dialog);
+    dialog.OpenFor(Index);
 }
 
 } // namespace PlayerNamesEntry

@@ -70,13 +70,10 @@ bool frmMain::SelectPlayer(int player)
     ShowAnswerButtons(true, true);
 
     if (type == 5 && Module1.gblnHideQuestion) {
-        setEnabled(false);
         ShowHideQuestionWindow();
-        if (Projector::Active()) {
-            Projector::SetEnabled(false);
+        if (Projector::Active())
             if (QWidget* twin = FormRegistry::instance().form(QStringLiteral("frmFSHideQuestion")))
                 twin->show();
-        }
     }
     return true;
 }

@@ -50,6 +50,13 @@ void frmMain::ShowQuestion(int index)
 {
     if (index < 0 || index >= ModuleState::QuestionSlots)
         return;
+    // A question shown over the questions-left notice ends it, whichever of the two
+    // timers came first; and no claim before this question can be taken back any more.
+    if (tmr5QuestionTimer->Enabled())
+        EndQuestionsLeftNotice();
+    Module1.gintUndoPlayer = 0;
+    Module1.gintUndoPoints = 0;
+    btnUndo->setEnabled(false);
     const QuestionRecord& record = Module1.gudtGameQuestions[index];
     const TextMeasurer& measurer = Show::Measurer();
 
@@ -153,6 +160,8 @@ void frmMain::ShowQuestionsLeftNotice()
         Projector::SetQuestionVisible(true);
     }
     btnUndo->setEnabled(false);
+    // While auto-continue counts down Continue stays as the step before left it.
+    Show::State().continueBeforeNotice = btnContinue->isEnabled();
     btnContinue->setEnabled(false);
     btnNextPlayer->setEnabled(false);
     tmr5QuestionTimer->setEnabled(true);
@@ -161,25 +170,31 @@ void frmMain::ShowQuestionsLeftNotice()
 
 void frmMain::tmr5QuestionTimer_Timer()
 {
+    EndQuestionsLeftNotice();
+}
+
+void frmMain::EndQuestionsLeftNotice()
+{
     tmr5QuestionTimer->setEnabled(false);
     picQuestion->hide();
     Projector::SetQuestionVisible(false);
     // Nothing reopens the game under the winner display.
     if (Show::State().gameOverShown)
         return;
-    btnUndo->setEnabled(true);
+    btnUndo->setEnabled(UndoPossible());
     // Continue comes back only while a loaded question is left to show.
-    btnContinue->setEnabled(HasNextQuestion(mintQuestionIndex, Module1.gintGameQuestionCount));
+    btnContinue->setEnabled(
+        Show::State().continueBeforeNotice && HasNextQuestion(mintQuestionIndex, Module1.gintGameQuestionCount));
     btnNextPlayer->setEnabled(true);
 }
 
-void frmMain::tmrAutoContinue_Timer()
+bool frmMain::ShowNextQuestion()
 {
     tmrAutoContinue->setEnabled(false);
-    // Never past the last loaded question, nor under the winner display.
-    if (Show::State().gameOverShown || !HasNextQuestion(mintQuestionIndex, Module1.gintGameQuestionCount)) {
+    // Never past the last loaded question.
+    if (!HasNextQuestion(mintQuestionIndex, Module1.gintGameQuestionCount)) {
         btnContinue->setEnabled(false);
-        return;
+        return false;
     }
     ++mintQuestionIndex;
     const QString text = Module1.gudtGameQuestions[mintQuestionIndex].questionText();
@@ -188,9 +203,19 @@ void frmMain::tmrAutoContinue_Timer()
         fs->setCaption(text);
     ShowQuestion(mintQuestionIndex);
     btnContinue->setEnabled(false);
-    if (Module1.gintGameType == 5) {
+    if (Module1.gintGameType == 5)
         ShowAnswerButtons(false, false);
-        if (keyBuzzers())
-            SetSendKeyPress(true);
+    return true;
+}
+
+void frmMain::tmrAutoContinue_Timer()
+{
+    tmrAutoContinue->setEnabled(false);
+    // Nothing under the winner display.
+    if (Show::State().gameOverShown) {
+        btnContinue->setEnabled(false);
+        return;
     }
+    if (ShowNextQuestion() && Module1.gintGameType == 5 && keyBuzzers())
+        SetSendKeyPress(true);
 }

@@ -175,7 +175,9 @@ void frmMain::btnSkipQuestion_Click()
     }
     if (Module1.gintSerialComm == PelloryQLMB)
         WriteStationScoreLines();
-    if (Module1.gintGameType != 3)
+    // Only the floor of Trivia Mode C is cleared: in the other types the player whose lamp
+    // is lit keeps the turn, or a correct answer after the skip could claim nothing.
+    if (Module1.gintGameType == 5)
         Module1.gintCurrentPlayer = 0;
     EnableOptions();
 }

@@ -26,6 +26,12 @@ void giveFloorBack(frmMain& main, int player)
 }
 } // namespace
 
+bool frmMain::UndoPossible() const
+{
+    return UndoRecordHoldsClaim(
+        { Module1.gintUndoPlayer, Module1.gintUndoPoints, Module1.gintUndoRow, Module1.gintUndoCol });
+}
+
 void frmMain::btnUndo_Click()
 {
     const UndoRecord record { Module1.gintUndoPlayer, Module1.gintUndoPoints, Module1.gintUndoRow,

@@ -50,7 +50,7 @@ frmGameInProgress::frmGameInProgress()
 void frmGameInProgress::keepGame()
 {
     hide();
-    MainWindowForms::EnableBoards();
+    MainWindowForms::EnableBoards(this);
     const int type = Module1.gintGameType;
     if (type >= 1 && type <= 5)
         Vb::setOptionValue(MainForm().optGameType[type - 1], true);
@@ -83,7 +83,7 @@ void frmGameInProgress::btnReset_Click()
     else
         main.ResetShow();
     hide();
-    MainWindowForms::EnableBoards();
+    MainWindowForms::EnableBoards(this);
 }
 
 void frmGameInProgress::closeEvent(QCloseEvent* event)

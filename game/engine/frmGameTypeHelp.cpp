@@ -68,13 +68,13 @@ frmGameTypeHelp::frmGameTypeHelp(QWidget* parent)
 
 void frmGameTypeHelp::btnClose_Click()
 {
-    MainWindowForms::EnableBoards();
+    MainWindowForms::EnableBoards(this);
     FormRegistry::instance().unload(FormName);
 }
 
 void frmGameTypeHelp::closeEvent(QCloseEvent* event)
 {
     // Runs for every way of closing, the unload of Close included.
-    MainWindowForms::EnableBoards();
+    MainWindowForms::EnableBoards(this);
     QDialog::closeEvent(event);
 }

@@ -7,12 +7,15 @@
 
 void OpenQuestionEditor()
 {
+    QWidget* cover = nullptr;
     if (!Module1.gstrGameSetFile.trimmed().isEmpty()) {
         frmEditChoice* chooser = frmEditChoice::form();
         chooser->show();
         chooser->raise();
+        cover = chooser;
     } else {
-        frmEditor::form()->show();
+        cover = frmEditor::form();
+        cover->show();
     }
-    MainWindowForms::DisableBoards();
+    MainWindowForms::DisableBoards(cover);
 }

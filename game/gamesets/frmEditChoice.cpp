@@ -53,7 +53,9 @@ void frmEditChoice::openEditor(bool currentSet)
 {
     Module1.gblnEditCurrentSet = currentSet;
     hide();
-    frmEditor::form()->show();
+    frmEditor* editor = frmEditor::form();
+    editor->show();
+    MainWindowForms::DisableBoards(editor);
 }
 
 void frmEditChoice::btnCurrent_Click()
@@ -68,7 +70,7 @@ void frmEditChoice::New_Click()
 bool frmEditChoice::Form_QueryUnload(int unloadMode)
 {
     if (unloadMode == 0)
-        MainWindowForms::EnableBoards();
+        MainWindowForms::EnableBoards(this);
     return false;
 }
 

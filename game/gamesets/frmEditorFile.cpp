@@ -288,7 +288,7 @@ void frmEditor::closeEditor()
 {
     mstrFileName.clear();
     hide();
-    MainWindowForms::EnableBoards();
+    MainWindowForms::EnableBoards(this);
     if (QWidget* main = FormRegistry::instance().loaded(QStringLiteral("frmMain")))
         main->activateWindow();
     ClearQuestions();

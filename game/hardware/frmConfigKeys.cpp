@@ -96,7 +96,7 @@ void frmConfigKeys::btnCancel_Click()
 void frmConfigKeys::closeEvent(QCloseEvent* event)
 {
     hide();
-    MainWindowForms::EnableBoards();
+    MainWindowForms::EnableBoards(this);
     if (frmMain* main = LoadedMainForm()) {
         main->activateWindow();
         main->setFocus();

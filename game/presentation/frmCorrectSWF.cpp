@@ -35,7 +35,7 @@ void frmCorrectSWF::EndShowing()
 {
     if (!BeginEnd())
         return;
-    MainWindowForms::EnableBoards();
+    MainWindowForms::EnableBoards(this);
     hide();
     if (Module1.gblnProjectorActive)
         Popups::HideForm(QStringLiteral("frmFSCorrectSWF"));

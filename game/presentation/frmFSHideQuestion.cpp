@@ -1,8 +1,8 @@
 #include "game/presentation/frmFSHideQuestion.h"
 
 #include "game/shell/FormControls.h"
+#include "game/shell/MainWindowForms.h"
 #include "game/shell/ModuleState.h"
-#include "platform/ui/FormRegistry.h"
 
 #include <QCloseEvent>
 #include <QPalette>
@@ -49,10 +49,8 @@ void frmFSHideQuestion::showEvent(QShowEvent* event)
 
 void frmFSHideQuestion::closeEvent(QCloseEvent* event)
 {
-    // The projector board comes back with the operator's window: closed on its own (by
-    // the desktop), the audience's copy leaves the boards to that window.
-    const QWidget* operatorWindow = FormRegistry::instance().loaded(QStringLiteral("frmHideQuestion"));
-    if (Module1.gblnProjectorActive && !(operatorWindow && operatorWindow->isVisible()))
-        Popups::SetFormEnabled(QStringLiteral("frmFSMain"), true);
+    // The operator's window, while it shows, keeps the boards.
+    if (Module1.gblnProjectorActive)
+        MainWindowForms::EnableBoards(nullptr);
     AnswerPopup::closeEvent(event);
 }

@@ -31,7 +31,7 @@ void frmIncorrectSWF::EndShowing()
 {
     if (!BeginEnd())
         return;
-    MainWindowForms::EnableBoards();
+    MainWindowForms::EnableBoards(this);
     hide();
     if (Module1.gblnProjectorActive)
         Popups::HideForm(QStringLiteral("frmFSIncorrectSWF"));

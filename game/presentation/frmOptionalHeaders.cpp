@@ -4,6 +4,7 @@
 #include "game/presentation/OptionalHeaders.h"
 #include "game/presentation/frmAnswerPopup.h"
 #include "game/shell/FormControls.h"
+#include "game/shell/MainWindowForms.h"
 #include "game/shell/ModuleState.h"
 #include "game/shell/SaveFileDialog.h"
 #include "game/shell/SettingsStore.h"
@@ -210,9 +211,7 @@ bool frmOptionalHeaders::SaveToZQVD()
 void frmOptionalHeaders::hideAndGiveBack(bool focusMain)
 {
     hide();
-    if (Module1.gblnProjectorActive)
-        Popups::SetFormEnabled(QStringLiteral("frmFSMain"), true);
-    Popups::SetFormEnabled(QStringLiteral("frmMain"), true);
+    MainWindowForms::EnableBoards(this);
     if (focusMain)
         if (QWidget* main = FormRegistry::instance().loaded(QStringLiteral("frmMain"))) {
             main->activateWindow();
@@ -399,10 +398,8 @@ frmOptionalHeaders* Loaded()
 
 void Open()
 {
-    Popups::SetFormEnabled(QStringLiteral("frmMain"), false);
-    if (Module1.gblnProjectorActive)
-        Popups::SetFormEnabled(QStringLiteral("frmFSMain"), false);
     frmOptionalHeaders& dialog = Form();
+    MainWindowForms::DisableBoards(&dialog);
     dialog.show();
     dialog.raise();
 }

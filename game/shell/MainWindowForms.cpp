@@ -3,10 +3,20 @@
 #include "game/shell/ModuleState.h"
 #include "platform/ui/FormRegistry.h"
 
+#include <QList>
+#include <QPointer>
 #include <QWidget>
 
 namespace MainWindowForms {
 namespace {
+// A window counts while it lives and shows: one unloaded or hidden by any path, the
+// desktop's close included, covers nothing.
+QList<QPointer<QWidget>>& covers()
+{
+    static QList<QPointer<QWidget>> list;
+    return list;
+}
+
 void setBoardsEnabled(bool enabled)
 {
     FormRegistry& forms = FormRegistry::instance();
@@ -28,17 +38,33 @@ QWidget* ShowCovering(const QString& name)
         return nullptr;
     window->show();
     window->raise();
-    DisableBoards();
+    DisableBoards(window);
     return window;
 }
 
-void DisableBoards()
+void DisableBoards(QWidget* cover)
 {
+    QList<QPointer<QWidget>>& list = covers();
+    list.removeIf([](const QPointer<QWidget>& w) { return w.isNull(); });
+    if (cover && !list.contains(cover))
+        list.append(cover);
     setBoardsEnabled(false);
 }
-void EnableBoards()
+
+bool CoverOpen(const QWidget* except)
 {
-    setBoardsEnabled(true);
+    QList<QPointer<QWidget>>& list = covers();
+    list.removeIf([](const QPointer<QWidget>& w) { return w.isNull(); });
+    for (const QPointer<QWidget>& w : list)
+        if (w != except && w->isVisible())
+            return true;
+    return false;
+}
+
+void EnableBoards(const QWidget* ending)
+{
+    if (!CoverOpen(ending))
+        setBoardsEnabled(true);
 }
 
 } // namespace MainWindowForms

@@ -1,17 +1,24 @@
 #pragma once
-// Windows that open over the boards: while one is open the main window, and the
-// projector board while it is in use, take no input; every way of closing it enables
-// them again.
+// Windows that cover the boards: while one is open the main window, and the projector
+// board while it is in use, take no input. This is the one place that enables and
+// disables the boards, and it knows which covering windows are open: the end of a
+// covering window, or of a step of the show's own (a flash, a timer), enables the boards
+// only when no other covering window is left open.
 #include <QString>
 
 class QWidget;
 
 namespace MainWindowForms {
 
-// Shows the named window (loading it), modeless, then disables the boards. Nothing
-// happens, and the boards stay enabled, when no such window is known.
+// Shows the named window (loading it), modeless, then disables the boards under it.
+// Nothing happens, and the boards stay enabled, when no such window is known.
 QWidget* ShowCovering(const QString& name);
-void DisableBoards();
-void EnableBoards();
+// Disables the boards while cover is open (nullptr: a step with no window of its own).
+void DisableBoards(QWidget* cover);
+// The end of ending (a covering window on its way out, or nullptr for a step of the
+// show's own): the boards are enabled unless another covering window is still open.
+void EnableBoards(const QWidget* ending);
+// A covering window other than except is open.
+bool CoverOpen(const QWidget* except = nullptr);
 
 } // namespace MainWindowForms

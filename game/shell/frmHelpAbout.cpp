@@ -34,13 +34,13 @@ frmHelpAbout::frmHelpAbout(QWidget* parent)
 
 void frmHelpAbout::frmHelp_Click()
 {
-    MainWindowForms::EnableBoards();
+    MainWindowForms::EnableBoards(this);
     hide();
 }
 
 void frmHelpAbout::Form_Unload()
 {
-    MainWindowForms::EnableBoards();
+    MainWindowForms::EnableBoards(this);
     hide();
 }
 

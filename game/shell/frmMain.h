@@ -274,8 +274,8 @@ public:
     }
 #define QUADRIVO_SQUARE_ROW(r)                                                                                         \
     QUADRIVO_SQUARE_CLICK(r, 0)                                                                                        \
-    QUADRIVO_SQUARE_CLICK(r, 1) QUADRIVO_SQUARE_CLICK(r, 2) QUADRIVO_SQUARE_CLICK(r, 3) QUADRIVO_SQUARE_CLICK(r, 4)    \
-        QUADRIVO_SQUARE_CLICK(r, 5)
+    QUADRIVO_SQUARE_CLICK(r, 1)                                                                                        \
+    QUADRIVO_SQUARE_CLICK(r, 2) QUADRIVO_SQUARE_CLICK(r, 3) QUADRIVO_SQUARE_CLICK(r, 4) QUADRIVO_SQUARE_CLICK(r, 5)
     QUADRIVO_SQUARE_ROW(0)
     QUADRIVO_SQUARE_ROW(1)
     QUADRIVO_SQUARE_ROW(2)
@@ -397,8 +397,16 @@ public:
     void btnQuestionIncorrect_Click();
     // Questions
     void ShowQuestion(int index);
+    // The question after the cursor's, by Continue or auto-continue: whichever comes
+    // first ends the other. False when no loaded question is left.
+    bool ShowNextQuestion();
     bool ShowPic();
     void ShowQuestionsLeftNotice();
+    // The notice's end, by its timer or because a question shows over it: the panel
+    // goes, and the buttons the notice took come back as they were.
+    void EndQuestionsLeftNotice();
+    // The last claim can still be taken back (no later question has been shown).
+    bool UndoPossible() const;
     // Claim, animations, bonus display, game over, undo
     void SelectSquare(int row, int column, const QString& square);
     void tmrFlipPlayerPiece_Timer();

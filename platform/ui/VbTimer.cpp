@@ -2,6 +2,15 @@
 
 #include <algorithm>
 
+namespace {
+VbTimerClock* g_clock = nullptr;
+}
+
+void VbTimer::setClock(VbTimerClock* clock)
+{
+    g_clock = clock;
+}
+
 VbTimer::VbTimer(QObject* parent, int interval, bool enabled)
     : QObject(parent)
 {
@@ -10,6 +19,12 @@ VbTimer::VbTimer(QObject* parent, int interval, bool enabled)
     m_interval = std::clamp(interval, 0, 65535);
     m_enabled = enabled;
     restart();
+}
+
+VbTimer::~VbTimer()
+{
+    if (g_clock)
+        g_clock->stop(this);
 }
 
 void VbTimer::setEnabled(bool enabled)
@@ -28,8 +43,13 @@ void VbTimer::setInterval(int milliseconds)
 
 void VbTimer::restart()
 {
-    if (m_enabled && m_interval > 0)
-        m_timer.start(m_interval);
+    m_timer.stop();
+    if (g_clock)
+        g_clock->stop(this);
+    if (!isRunning())
+        return;
+    if (g_clock)
+        g_clock->start(this, m_interval);
     else
-        m_timer.stop();
+        m_timer.start(m_interval);
 }

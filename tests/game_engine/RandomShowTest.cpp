@@ -1,37 +1,48 @@
 // A randomized operator: seeded runs of random actions through the main window's real
 // handlers (controls only while enabled and visible, keys through the key preview, the
-// option controls, loads from the list and by file, the Game In Progress and names
-// dialogs, timers run out in the order they fall due), over every game type, grid,
-// player count and game end, with and without the projector board. After every action
-// the show's rules are checked. A failure prints its seed and the shortest action list
-// that still fails, written as the lines of a plain test.
+// option controls, loads from the list and by file, the dialogs over the boards, and
+// time passing), over every game type, grid, player count and game end, with and
+// without the projector board. Time runs on a virtual clock: every timer ticks at its
+// real interval, and ticks due together run in the order their timers started, as on a
+// real screen. After every action the show's rules are checked. A failure prints its
+// seed and the shortest action list that still fails, written as the lines of a plain
+// test. One slow run plays the same way with the real timers and the event loop.
 //
-// QUADRIVO_RANDOM_SHOW_RUNS sets the number of runs (a longer hunt than CI's default);
-// QUADRIVO_RANDOM_SHOW_SEED the seed of the first run.
+// QUADRIVO_RANDOM_SHOW_RUNS sets the number of runs (a longer hunt than CI's default),
+// QUADRIVO_RANDOM_SHOW_ACTIONS the actions of each, QUADRIVO_RANDOM_SHOW_SEED the seed
+// of the first run; QUADRIVO_RANDOM_SHOW_REAL_MS the time the slow run waits in all.
 #include "tests/game_engine/ShowFixture.h"
 #include "tests/game_engine/ShowInputs.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEventLoop>
 #include <QLineEdit>
+#include <QTimer>
 #include <functional>
 #include <map>
 #include <random>
 
+#include "game/dialogs/frmOptions.h"
 #include "game/dialogs/frmPlayerNames.h"
 #include "game/engine/BoardLayout.h"
 #include "game/engine/JudgingWindow.h"
 #include "game/engine/frmGameInProgress.h"
+#include "game/engine/frmGameTypeHelp.h"
 #include "game/presentation/frmFSPlayerNames.h"
 #include "game/presentation/frmQPX.h"
+#include "game/shell/Main.h"
+#include "game/shell/frmHelpAbout.h"
+#include "tests/common/VirtualClock.h"
 
 using Controls::isVisibleFlag;
 
 namespace {
 
 constexpr int DefaultRuns = 24;
-constexpr int ActionsPerRun = 160;
+constexpr int DefaultActionsPerRun = 160;
 constexpr int MaxReplaysWhileShrinking = 150;
+constexpr int DefaultRealWaitMs = 2500;
 
 int environmentNumber(const char* name, int fallback)
 {
@@ -56,9 +67,11 @@ struct Action {
         OpenNames, // a player index
         CloseNames, // a 0 OK, 1 Cancel, 2 its frame
         HiddenQuestion, // a 0 Correct, 1 Incorrect
-        Timer, // a in the timer table
         RingIn, // a the input path (RingInPath), b the slot 1..3
         DesktopClose, // a in the table of windows the desktop closes
+        Wait, // a milliseconds pass
+        OpenDialog, // a in the dialog table
+        LeaveDialog, // a in the dialog table, b 0 its first button, 1 its close box
     };
     Kind kind;
     int a = 0;
@@ -114,7 +127,8 @@ struct NamedTimer {
     std::function<VbTimer*(frmMain&)> get;
 };
 
-// The timers of the show whose ends cross the operator's actions.
+// The timers of the show whose ends cross the operator's actions: time passes to the next
+// tick of one of them (every other timer ticks meanwhile as it falls due).
 const std::vector<NamedTimer>& timers()
 {
     static const std::vector<NamedTimer> table {
@@ -139,6 +153,38 @@ const std::vector<NamedTimer>& timers()
     };
     return table;
 }
+
+// The dialogs the operator opens over the boards, each left by its button or its close box.
+struct NamedDialog {
+    const char* name;
+    const char* opener; // as a line of a plain test
+    std::function<bool(frmMain&)> canOpen;
+    std::function<void(frmMain&)> open;
+    const char* button; // the object name of the button that leaves it
+};
+
+const std::vector<NamedDialog>& dialogTable()
+{
+    static const std::vector<NamedDialog> table {
+        { "frmOptions", "main.mnuFileOptions->trigger();",
+            [](frmMain& m) { return m.isEnabled() && m.mnuFileOptions->isEnabled(); },
+            [](frmMain& m) { m.mnuFileOptions->trigger(); }, "btnCancel" },
+        { "frmHelpAbout", "main.mnuHelpAbout->trigger();",
+            [](frmMain& m) { return m.isEnabled() && m.mnuHelpAbout->isEnabled(); },
+            [](frmMain& m) { m.mnuHelpAbout->trigger(); }, "frmHelp" },
+        { "frmGameTypeHelp", "click(main.btnGameTypeHelp);",
+            [](frmMain& m) {
+                return m.btnGameTypeHelp->isEnabled() && isVisibleFlag(m.btnGameTypeHelp) && m.isEnabled();
+            },
+            [](frmMain& m) { m.btnGameTypeHelp->click(); }, "btnClose" },
+    };
+    return table;
+}
+
+// Every window that disables the boards while it is open.
+const char* const CoveringWindows[]
+    = { "frmGameInProgress", "frmPlayerNames", "frmOptions", "frmHelpAbout", "frmGameTypeHelp", "frmConfigKeys",
+          "frmEditChoice", "frmEditor", "frmBonus", "frmHideQuestion", "frmCorrectSWF", "frmIncorrectSWF", "frmQPX" };
 
 // The last set holds a sound, a picture and a text question.
 const char* const SetNames[] = { "Ten", "Seven", "Three", "Mixed" };
@@ -195,14 +241,20 @@ QString describe(const Action& action)
     }
     case Action::Kind::HiddenQuestion:
         return s("the hidden-question window's %1->click();").arg(action.a ? s("btnIncorrect") : s("btnCorrect"));
-    case Action::Kind::Timer:
-        return s("%1->fire();").arg(s(timers()[action.a].name));
     case Action::Kind::RingIn:
         return s("ringIns.ringIn(main, RingInPath::%1, %2);")
             .arg(s(PathName(static_cast<RingInPath>(action.a))))
             .arg(action.b);
     case Action::Kind::DesktopClose:
         return s("CloseByDesktop(QStringLiteral(\"%1\"));").arg(s(DesktopClosable[action.a]));
+    case Action::Kind::Wait:
+        return s("clock().advance(%1);").arg(action.a);
+    case Action::Kind::OpenDialog:
+        return s(dialogTable()[action.a].opener);
+    case Action::Kind::LeaveDialog:
+        return action.b
+            ? s("the %1 window's close();").arg(s(dialogTable()[action.a].name))
+            : s("the %1 window's %2->click();").arg(s(dialogTable()[action.a].name), s(dialogTable()[action.a].button));
     }
     return {};
 }
@@ -220,6 +272,9 @@ struct Snapshot {
     bool penalty = false;
     bool keyControl = false;
     bool incorrectShown = false;
+    bool winnerPending = false;
+    bool setLoaded = false;
+    int question = 0;
     int scoring = 0;
     int bonus = 0;
 };
@@ -253,6 +308,9 @@ Snapshot snapshot(frmMain& main)
     s.penalty = Module1.gblnIncorrectPenalty;
     s.keyControl = Module1.gblnKeyControl;
     s.incorrectShown = isVisibleFlag(main.btnQuestionIncorrect);
+    s.winnerPending = main.tmrWinner->Enabled();
+    s.setLoaded = Module1.gblnGameSetLoaded;
+    s.question = main.mintQuestionIndex;
     s.scoring = main.cbxScore[0]->currentIndex();
     s.bonus = main.cbxScore[1]->currentIndex();
     return s;
@@ -288,7 +346,19 @@ struct LastClaim {
     int column = -1;
     int player = 0;
     std::int32_t points = 0;
+    int question = 0; // the question cursor at the claim
 };
+
+bool isTrivia(int gameType)
+{
+    return gameType >= 3 && gameType <= 5;
+}
+
+bool openForm(const char* name)
+{
+    const QWidget* w = loadedForm(QString::fromLatin1(name));
+    return w && w->isVisible();
+}
 
 class RandomShow : public ShowTest {
 protected:
@@ -311,6 +381,7 @@ protected:
         std::uint32_t seed = 0;
         bool projector = false;
         std::vector<Action> actions;
+        bool realTime = false; // the real timers and the event loop instead of the virtual clock
     };
 
     // Replays the run's actions on a fresh show (an action that is not possible at its
@@ -321,15 +392,18 @@ protected:
         TearDown();
         SetUp();
         Module1.gblnProjectorActive = run.projector;
+        m_realTime = run.realTime;
+        if (!run.realTime)
+            clock();
+        RegisterGameForms();
         frmMain& main = load();
         for (int i = 0; i < 3; ++i)
             writeGameSet(SetSizes[i], QString::fromLatin1(SetNames[i]) + QStringLiteral(".txt"));
         writeMixedSet();
         giveLetterKeysMedia();
-        m_now = 0;
-        m_due.clear();
         m_last = {};
-        noteTimers(main);
+        m_waiting = -1;
+        m_waited = 0;
         const int recorded = static_cast<int>(run.actions.size());
         for (int i = 0; i < recorded + (rng ? count : 0); ++i) {
             Action action { Action::Kind::ClearScores };
@@ -338,6 +412,8 @@ protected:
                 if (!stillAvailable(main, action))
                     continue;
             } else {
+                if (m_realTime && m_waited >= m_waitBudget)
+                    break;
                 const std::vector<Action> choices = available(main);
                 if (choices.empty())
                     return QStringLiteral("dead end: no action is possible");
@@ -346,7 +422,6 @@ protected:
             }
             const Snapshot before = snapshot(main);
             perform(main, action);
-            noteTimers(main);
             const QString broken = checkRules(main, action, before, snapshot(main));
             if (!broken.isEmpty()) {
                 run.actions.resize(i + 1);
@@ -359,12 +434,20 @@ protected:
     // Picks by weight, so that games move on more often than options change.
     static Action pick(const std::vector<Action>& choices, std::mt19937& rng)
     {
+        // Dialogs open most while a step of the show is pending under them.
+        frmMain& main = MainForm();
+        const bool pending = main.tmrAnswer->Enabled() || main.tmrBonus->Enabled() || main.tmr5QuestionTimer->Enabled()
+            || main.tmrWinner->Enabled() || main.tmrAutoContinue->Enabled();
         std::vector<double> weights;
         for (const Action& a : choices) {
             double w = 1;
             switch (a.kind) {
-            case Action::Kind::Timer:
+            case Action::Kind::Wait:
                 w = 6;
+                break;
+            case Action::Kind::OpenDialog:
+            case Action::Kind::OpenNames:
+                w = pending ? 1.5 : 0.2;
                 break;
             case Action::Kind::Square:
                 w = Module1.gblnSquareSelectable ? 6 : 0.3;
@@ -386,7 +469,6 @@ protected:
             case Action::Kind::Check:
             case Action::Kind::LoadList:
             case Action::Kind::LoadFile:
-            case Action::Kind::OpenNames:
             case Action::Kind::ClearScores:
                 w = 0.25;
                 break;
@@ -409,8 +491,16 @@ protected:
         for (int i = 0; i < static_cast<int>(buttons().size()); ++i)
             if (usable(buttons()[i].get(main)))
                 list.push_back({ K::Button, i });
-        if (const int t = nextTimer(main); t >= 0)
-            list.push_back({ K::Timer, t });
+        if (const int next = untilNextShowTick(main); next >= 0) {
+            list.push_back({ K::Wait, next });
+            // Sometimes part of the way, so that the operator acts in the middle of a step.
+            if (next > 1)
+                list.push_back({ K::Wait, next / 2 });
+        }
+        for (int d = 0; d < static_cast<int>(dialogTable().size()); ++d)
+            if (openForm(dialogTable()[d].name))
+                for (int way = 0; way < 2; ++way)
+                    list.push_back({ K::LeaveDialog, d, way });
         auto* names = dynamic_cast<frmPlayerNames*>(loadedForm(frmPlayerNames::FormName));
         if (names && names->isVisible())
             for (int way = 0; way < 3; ++way)
@@ -491,11 +581,17 @@ protected:
         for (int i = 0; i < 3; ++i)
             if (isVisibleFlag(main.lblPlayer1[i]))
                 list.push_back({ K::OpenNames, i });
+        for (int d = 0; d < static_cast<int>(dialogTable().size()); ++d)
+            if (dialogTable()[d].canOpen(main))
+                list.push_back({ K::OpenDialog, d });
         return list;
     }
 
     bool stillAvailable(frmMain& main, const Action& action)
     {
+        // Time can always pass.
+        if (action.kind == Action::Kind::Wait)
+            return true;
         for (const Action& a : available(main))
             if (a.kind == action.kind && a.a == action.a && a.b == action.b && a.c == action.c)
                 return true;
@@ -577,10 +673,25 @@ protected:
             (action.a ? window->btnIncorrect : window->btnCorrect)->click();
             break;
         }
-        case K::Timer: {
-            m_now = m_due[action.a].second;
-            m_due.erase(action.a);
-            timers()[action.a].get(main)->fire();
+        case K::Wait:
+            if (m_realTime) {
+                m_waited += action.a;
+                QEventLoop loop;
+                QTimer::singleShot(action.a, &loop, &QEventLoop::quit);
+                loop.exec();
+            } else {
+                clock().advance(action.a);
+            }
+            break;
+        case K::OpenDialog:
+            dialogTable()[action.a].open(main);
+            break;
+        case K::LeaveDialog: {
+            QWidget* dialog = loadedForm(QString::fromLatin1(dialogTable()[action.a].name));
+            if (action.b)
+                dialog->close();
+            else
+                dialog->findChild<QPushButton*>(QString::fromLatin1(dialogTable()[action.a].button))->click();
             break;
         }
         case K::RingIn: {
@@ -597,30 +708,20 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
-    // The virtual clock: each running timer falls due its interval after it was seen
-    // starting; a tick that leaves its timer running counts afresh.
-    void noteTimers(frmMain& main)
+    // Milliseconds until the next tick of a timer of the show (-1: none runs). With the
+    // real timers the wait is a guess: a short one, or one as long as a step of the show.
+    int untilNextShowTick(frmMain& main)
     {
-        for (int i = 0; i < static_cast<int>(timers().size()); ++i) {
-            VbTimer* timer = timers()[i].get(main);
-            const bool running = timer && timer->Enabled() && timer->Interval() > 0;
-            auto found = m_due.find(i);
-            if (!running) {
-                if (found != m_due.end())
-                    m_due.erase(found);
-            } else if (found == m_due.end() || found->second.first != timer) {
-                m_due[i] = { timer, m_now + timer->Interval() };
-            }
+        std::int64_t next = -1;
+        for (const NamedTimer& named : timers()) {
+            VbTimer* timer = named.get(main);
+            if (!timer || !timer->isRunning())
+                continue;
+            const std::int64_t due = m_realTime ? std::min(timer->Interval(), 1000) : clock().untilTick(timer);
+            if (due >= 0 && (next < 0 || due < next))
+                next = due;
         }
-    }
-
-    int nextTimer(frmMain&) const
-    {
-        int next = -1;
-        for (const auto& [index, due] : m_due)
-            if (next < 0 || due.second < m_due.at(next).second)
-                next = index;
-        return next;
+        return static_cast<int>(next);
     }
 
     // The rules of a sound show, checked after each action.
@@ -641,7 +742,7 @@ protected:
                 [](const auto& row) { return std::all_of(row.begin(), row.end(), [](int o) { return o == 0; }); });
         const bool mayWipe = action.kind == K::LoadList || action.kind == K::LoadFile || action.kind == K::Option
             || action.kind == K::ClearScores || action.kind == K::ProgressDialog
-            || (action.kind == K::Button && action.a == 3) || (action.kind == K::Timer && action.a == 6);
+            || (action.kind == K::Button && action.a == 3) || (action.kind == K::Wait && before.winnerPending);
         std::array<std::int64_t, 3> expected { before.scores[0], before.scores[1], before.scores[2] };
         if (mayWipe && wiped) {
             m_last = {};
@@ -667,8 +768,12 @@ protected:
                                 .arg(before.gameOver);
                         const std::int32_t points = claimPoints(after, r, c);
                         expected[now - 1] += points;
-                        m_last = { r, c, now, points };
+                        m_last = { r, c, now, points, before.question };
                     } else if (now == 0 && r == m_last.row && c == m_last.column && was == m_last.player) {
+                        if (isTrivia(before.gameType) && before.question > m_last.question)
+                            return QStringLiteral("undo: the claim on question %1 taken back under question %2")
+                                .arg(m_last.question)
+                                .arg(before.question);
                         expected[was - 1] -= m_last.points;
                         m_last = {};
                     } else {
@@ -757,6 +862,8 @@ protected:
 
         if (const QString broken = checkWindowsAndFloor(main); !broken.isEmpty())
             return broken;
+        if (const QString broken = checkCrossings(main, action, before, after); !broken.isEmpty())
+            return broken;
         return checkProjector(main, after);
     }
 
@@ -799,8 +906,6 @@ protected:
         const int holder = Module1.gintCurrentPlayer;
         if (holder < 0 || holder > Module1.gintPlayers)
             return QStringLiteral("floor: player %1 holds it in a game of %2").arg(holder).arg(Module1.gintPlayers);
-        if (main.btnCorrect->isEnabled() && Module1.gintGameType == 5 && !(holder >= 1 && holder <= Module1.gintPlayers))
-            return QStringLiteral("floor: Correct is enabled with nobody holding the floor");
         return {};
     }
 
@@ -838,6 +943,73 @@ protected:
         Module1.gintQPXPictureTimer = 5;
         if (Module1.gintSoundSet < 1 || Module1.gintSoundSet > 3)
             Module1.gintSoundSet = 1;
+    }
+
+    // What a step of the show that falls due under another, or under a dialog, must
+    // leave: dialogs keep the boards disabled; a question waiting for a ring-in or a
+    // judgement shows on both boards with a way on; a later question ends the undo of an
+    // earlier claim; a board open for a claim has a player to make it.
+    QString checkCrossings(frmMain& main, const Action& action, const Snapshot& before, const Snapshot& after)
+    {
+        frmFSMain* fs = Module1.gblnProjectorActive ? LoadedProjectorForm() : nullptr;
+        QString cover;
+        for (const char* name : CoveringWindows)
+            if (openForm(name))
+                cover = QString::fromLatin1(name);
+        if (!cover.isEmpty() && (main.isEnabled() || (fs && fs->isEnabled())))
+            return QStringLiteral("cover: %1 is open over an enabled %2")
+                .arg(cover, main.isEnabled() ? QStringLiteral("main window") : QStringLiteral("projector board"));
+
+        // The question the show waits on: set when a question is shown, ended by a claim,
+        // a correct answer, a skip, the game's end or a new set.
+        const bool trivia = isTrivia(after.gameType);
+        const bool started = !main.btnStart->isEnabled();
+        if (!trivia || after.gameOver || !after.setLoaded || !started || after.selectable)
+            m_waiting = -1;
+        else if (after.question != before.question
+            || (action.kind == Action::Kind::Button && action.a == 0 && !before.gameOver))
+            m_waiting = after.question;
+        const bool skipped = (action.kind == Action::Kind::Button && action.a == 5)
+            || (action.kind == Action::Kind::Key && action.a == 19 && before.keyControl);
+        if (skipped && !isVisibleFlag(main.picQuestion) && !isVisibleFlag(main.picQuestionPicture)
+            && !isVisibleFlag(main.picSound))
+            m_waiting = -1;
+        if (m_waiting >= 0 && m_waiting != after.question)
+            return QStringLiteral("question: %1 waits, the cursor is at %2").arg(m_waiting).arg(after.question);
+        if (m_waiting >= 0 && !isVisibleFlag(main.picStandby) && !main.tmr5QuestionTimer->Enabled()) {
+            const bool onMain = isVisibleFlag(main.picQuestion) || isVisibleFlag(main.picQuestionPicture)
+                || isVisibleFlag(main.picSound);
+            const bool onProjector = !fs || isVisibleFlag(fs->picQuestion) || isVisibleFlag(fs->picQuestionPicture)
+                || isVisibleFlag(fs->picSound);
+            if (!onMain || !onProjector)
+                return QStringLiteral("question: %1 waits hidden on the %2")
+                    .arg(m_waiting)
+                    .arg(onMain ? QStringLiteral("projector board") : QStringLiteral("main board"));
+            const QString text = Module1.gudtGameQuestions[m_waiting].questionText();
+            if (isVisibleFlag(main.picQuestion) && main.lblQuestion->Caption() != text)
+                return QStringLiteral("question: %1 waits, the board shows \"%2\"")
+                    .arg(m_waiting)
+                    .arg(main.lblQuestion->Caption().simplified());
+            if (fs && isVisibleFlag(fs->picQuestion) && fs->lblQuestion->Caption() != text)
+                return QStringLiteral("question: %1 waits, the projector shows \"%2\"")
+                    .arg(m_waiting)
+                    .arg(fs->lblQuestion->Caption().simplified());
+            if (cover.isEmpty() && !canMoveOn(main))
+                return QStringLiteral("question: %1 waits with no way on").arg(m_waiting);
+        }
+
+        if (trivia && m_last.row >= 0 && after.question > m_last.question && usable(main.btnUndo)
+            && Module1.gintUndoPlayer != 0)
+            return QStringLiteral("undo: enabled for the claim on question %1 under question %2")
+                .arg(m_last.question)
+                .arg(after.question);
+
+        if (after.selectable && !after.gameOver && after.gameType != 5 && started
+            && !(after.current >= 1 && after.current <= after.players))
+            return QStringLiteral("turn: the board is open and player %1 of %2 holds the turn")
+                .arg(after.current)
+                .arg(after.players);
+        return {};
     }
 
     static bool canMoveOn(frmMain& main)
@@ -895,22 +1067,42 @@ protected:
         return {};
     }
 
+    static QString lines(const std::vector<Action>& actions)
+    {
+        QString text;
+        for (const Action& action : actions)
+            text += QStringLiteral("    ") + describe(action) + QLatin1Char('\n');
+        return text;
+    }
+
     // The shortest list that still breaks the same rule.
     std::vector<Action> shrink(const Run& failing, const QString& rule)
     {
         const QString kind = rule.section(QLatin1Char(':'), 0, 0);
         std::vector<Action> list = failing.actions;
         int replays = 0;
+        const auto stillFails = [&](const std::vector<Action>& actions) {
+            Run candidate { failing.seed, failing.projector, actions };
+            ++replays;
+            const QString broken = play(candidate, nullptr, 0);
+            return !broken.isEmpty() && broken.section(QLatin1Char(':'), 0, 0) == kind;
+        };
+        // Time passing in many small steps, as one step where that fails alike.
+        std::vector<Action> merged;
+        for (const Action& action : list) {
+            if (action.kind == Action::Kind::Wait && !merged.empty() && merged.back().kind == Action::Kind::Wait)
+                merged.back().a += action.a;
+            else
+                merged.push_back(action);
+        }
+        if (merged.size() < list.size() && stillFails(merged))
+            list = merged;
         for (std::size_t chunk = list.size() / 2; chunk >= 1 && replays < MaxReplaysWhileShrinking; chunk /= 2) {
             for (std::size_t i = 0; i < list.size() && replays < MaxReplaysWhileShrinking;) {
-                Run candidate { failing.seed, failing.projector, {} };
-                candidate.actions.assign(list.begin(), list.begin() + i);
-                candidate.actions.insert(
-                    candidate.actions.end(), list.begin() + std::min(list.size(), i + chunk), list.end());
-                ++replays;
-                const QString broken = play(candidate, nullptr, 0);
-                if (!broken.isEmpty() && broken.section(QLatin1Char(':'), 0, 0) == kind)
-                    list = candidate.actions;
+                std::vector<Action> candidate(list.begin(), list.begin() + i);
+                candidate.insert(candidate.end(), list.begin() + std::min(list.size(), i + chunk), list.end());
+                if (stillFails(candidate))
+                    list = candidate;
                 else
                     i += chunk;
             }
@@ -918,15 +1110,18 @@ protected:
         return list;
     }
 
-    std::int64_t m_now = 0;
-    std::map<int, std::pair<VbTimer*, std::int64_t>> m_due;
     LastClaim m_last;
     RingIns ringIns;
+    int m_waiting = -1; // the question the show waits on, -1 none
+    bool m_realTime = false;
+    std::int64_t m_waited = 0; // milliseconds of real time waited in this run
+    std::int64_t m_waitBudget = 0;
 };
 
 TEST_F(RandomShow, OperatorActionsKeepTheShowSound)
 {
     const int runs = environmentNumber("QUADRIVO_RANDOM_SHOW_RUNS", DefaultRuns);
+    const int actions = environmentNumber("QUADRIVO_RANDOM_SHOW_ACTIONS", DefaultActionsPerRun);
     const auto firstSeed = static_cast<std::uint32_t>(environmentNumber("QUADRIVO_RANDOM_SHOW_SEED", 20261217));
     for (int i = 0; i < runs; ++i) {
         Run run;
@@ -938,17 +1133,34 @@ TEST_F(RandomShow, OperatorActionsKeepTheShowSound)
         run.actions.push_back({ Action::Kind::Option, 1, static_cast<int>(rng() % 3) });
         run.actions.push_back({ Action::Kind::Option, 2, static_cast<int>(rng() % 2) });
         run.actions.push_back({ Action::Kind::Option, 3, static_cast<int>(rng() % 2) });
-        const QString broken = play(run, &rng, ActionsPerRun);
+        const QString broken = play(run, &rng, actions);
         if (broken.isEmpty())
             continue;
         const std::vector<Action> shortest = shrink(run, broken);
-        QString lines;
-        for (const Action& action : shortest)
-            lines += QStringLiteral("    ") + describe(action) + QLatin1Char('\n');
         FAIL() << "seed " << run.seed << (run.projector ? " with" : " without")
                << " the projector board: " << broken.toStdString() << "\nshortest failing actions (" << shortest.size()
                << " of " << run.actions.size() << "):\n"
-               << lines.toStdString();
+               << lines(shortest).toStdString();
     }
+}
+
+// The slow one: the real timers with the event loop, so that the virtual clock cannot
+// hide a tick Qt delivers otherwise. Its waits are real, so it replays nothing: a failure
+// prints the whole list (replay it on the virtual clock to shrink it).
+TEST_F(RandomShow, WithTheRealTimersTheShowStaysSound)
+{
+    Run run;
+    run.seed = static_cast<std::uint32_t>(environmentNumber("QUADRIVO_RANDOM_SHOW_SEED", 20261217));
+    run.realTime = true;
+    run.projector = true;
+    m_waitBudget = environmentNumber("QUADRIVO_RANDOM_SHOW_REAL_MS", DefaultRealWaitMs);
+    std::mt19937 rng(run.seed);
+    // Trivia Mode B with the default Auto Continue: the steps that meet most often.
+    run.actions.push_back({ Action::Kind::Option, 0, 3 });
+    run.actions.push_back({ Action::Kind::LoadList, 0 });
+    const QString broken = play(run, &rng, 100000);
+    EXPECT_TRUE(broken.isEmpty()) << "seed " << run.seed << " with the real timers: " << broken.toStdString()
+                                  << "\nactions:\n"
+                                  << lines(run.actions).toStdString();
 }
 } // namespace

@@ -18,13 +18,7 @@ protected:
     // the first question up.
     frmMain& startTrivia(int gameType, bool userAdvances, int players = 2)
     {
-        frmMain& main = load();
-        select(main.optGameType[gameType - 1]);
-        select(main.optPlayers[players - 2]);
-        Vb::setListIndex(main.cboAutoContinue, userAdvances ? 3 : 0);
-        loadSet(main, writeGameSet(10));
-        click(main.btnStart);
-        return main;
+        return startTriviaGame(gameType, userAdvances ? 3 : 0, players);
     }
 
     // A claim of A1 by the player holding the turn, then End Game.

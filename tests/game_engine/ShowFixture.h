@@ -28,6 +28,7 @@
 #include "tests/common/ScriptedHidDevices.h"
 #include "tests/common/ScriptedUi.h"
 #include "tests/common/TestEnv.h"
+#include "tests/common/VirtualClock.h"
 #include "transceiver/Transceiver.h"
 
 // Every point of size is 10 twips wide and 20 high: the fit depends on the label only.
@@ -63,6 +64,7 @@ protected:
     {
         FormRegistry::instance().reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        m_clock.reset();
         Show::SetTextMeasurer(nullptr);
         ShutDown::setProcessEnder({});
         ShutDown::resetForTests();
@@ -111,6 +113,19 @@ protected:
         for (int i = 1; i <= count; ++i)
             file.write(QStringLiteral("Question %1\r\nAnswer %1\r\nT#Arial#36#True#False#255#\r\n").arg(i).toLatin1());
         return path;
+    }
+
+    // A Trivia game (type 3, 4 or 5) with a set of count questions, Auto Continue by its
+    // list index (0..2: 3 to 5 seconds, 3: the operator advances), the first question up.
+    frmMain& startTriviaGame(int gameType, int autoContinueIndex, int players = 2, int count = 10)
+    {
+        frmMain& main = load();
+        select(main.optGameType[gameType - 1]);
+        select(main.optPlayers[players - 2]);
+        Vb::setListIndex(main.cboAutoContinue, autoContinueIndex);
+        loadSet(main, writeGameSet(count));
+        click(main.btnStart);
+        return main;
     }
 
     // "Load": the file dialog answers with the set.
@@ -178,9 +193,21 @@ protected:
         return files;
     }
 
+    // The timers' virtual clock (made on first use, before load(): a timer already
+    // running on the event loop stays there).
+    VirtualClock& clock()
+    {
+        if (!m_clock)
+            m_clock = std::make_unique<VirtualClock>();
+        return *m_clock;
+    }
+
     ScriptedHidDevices devices;
     QStringList mediaLog;
     FixedMeasurer measurer;
     std::unique_ptr<ScriptedMessageBoxes> boxes;
     std::unique_ptr<ScriptedDialogs> dialogs;
+
+private:
+    std::unique_ptr<VirtualClock> m_clock;
 };

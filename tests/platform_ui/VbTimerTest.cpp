@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/ui/VbTimer.h"
+#include "tests/common/VirtualClock.h"
 
 TEST(VbTimer, RunsOnlyWhileEnabledWithAnInterval)
 {
@@ -65,4 +66,39 @@ TEST(VbTimer, FireRunsTheHandlerWithoutTouchingTheCount)
     timer.fire();
     EXPECT_EQ(spy.count(), 1);
     EXPECT_FALSE(timer.isRunning());
+}
+
+TEST(VbTimer, OnAVirtualClockTicksFallDueAtTheirIntervalsAndTiesRunInStartOrder)
+{
+    VirtualClock clock;
+    QStringList ticks;
+    VbTimer later(nullptr, 3000, false);
+    VbTimer first(nullptr, 3000, false);
+    VbTimer poll(nullptr, 1000, true);
+    QObject::connect(&later, &VbTimer::Timer, [&] { ticks << QStringLiteral("later@%1").arg(clock.now()); });
+    QObject::connect(&first, &VbTimer::Timer, [&] {
+        ticks << QStringLiteral("first@%1").arg(clock.now());
+        first.setEnabled(false);
+    });
+    QObject::connect(&poll, &VbTimer::Timer, [&] { ticks << QStringLiteral("poll@%1").arg(clock.now()); });
+    // Started in this order at the same moment, with equal intervals: first ticks first.
+    first.setEnabled(true);
+    later.setEnabled(true);
+    EXPECT_EQ(clock.untilTick(&first), 3000);
+    EXPECT_EQ(clock.untilNextTick(), 1000);
+    clock.advance(2999);
+    EXPECT_EQ(ticks, QStringList({ "poll@1000", "poll@2000" }));
+    EXPECT_EQ(clock.untilTick(&first), 1);
+    clock.advance(1);
+    EXPECT_EQ(ticks.mid(2), QStringList({ "first@3000", "later@3000", "poll@3000" }))
+        << "the poll, started earlier, re-armed after its last tick";
+    EXPECT_EQ(clock.untilTick(&first), -1) << "its handler stopped it";
+    EXPECT_EQ(clock.untilTick(&later), 3000) << "a running timer ticks again an interval later";
+    later.setInterval(500);
+    EXPECT_EQ(clock.untilTick(&later), 500) << "a new interval starts the count afresh";
+    poll.setEnabled(false);
+    ticks.clear();
+    clock.advance(10000);
+    EXPECT_EQ(ticks.size(), 20);
+    EXPECT_EQ(clock.now(), 13000);
 }
