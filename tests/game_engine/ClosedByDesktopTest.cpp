@@ -222,6 +222,30 @@ TEST_F(ClosedByDesktop, ProjectorTwinClosedLeavesTheOperatorsWindowItsOwnEnd)
     EXPECT_TRUE(ProjectorForm().isEnabled());
 }
 
+// Found by the randomized operator: the claim's flash ended under a Showcue picture and
+// gave the boards back; the Showcue's end then enabled them under the help window.
+TEST_F(ClosedByDesktop, ShowcueWindowKeepsTheBoardsUntilItsOwnEnd)
+{
+    clock();
+    frmMain& main = load();
+    letterMedia(QStringLiteral("still.bmp"), bmp());
+    Module1.gintQPXPictureTimer = 5;
+    select(main.optGameType[2]);
+    loadSet(main, writeGameSet(7));
+    click(main.btnStart);
+    main.img33_Click();
+    type(&ProjectorForm(), 'b');
+    ASSERT_TRUE(openWindow(frmQPX::FormName));
+    clock().advance(1500);
+    EXPECT_FALSE(main.isEnabled()) << "the flash's end leaves the Showcue window covering the boards";
+    EXPECT_FALSE(ProjectorForm().isEnabled());
+    clock().advance(5000);
+    deleteClosed();
+    EXPECT_FALSE(openWindow(frmQPX::FormName));
+    EXPECT_TRUE(main.isEnabled());
+    EXPECT_TRUE(ProjectorForm().isEnabled());
+}
+
 TEST_F(ClosedByDesktop, HiddenQuestionTwinClosedKeepsTheProjectorBoardCoveredUntilTheJudgement)
 {
     frmMain& main = load();
