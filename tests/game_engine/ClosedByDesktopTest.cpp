@@ -18,17 +18,6 @@ using Controls::isVisibleFlag;
 
 namespace {
 
-QWidget* openWindow(const QString& name)
-{
-    return FormRegistry::instance().loaded(name);
-}
-
-bool sendKeyPressReads(int value)
-{
-    const KeyStore::Value v = GetRegistryValue(HKEY_CURRENT_USER, PavoranKey, QStringLiteral("sendkeypress"));
-    return v.type == KeyStore::Value::Type::Number && v.number == value;
-}
-
 // Public, so the table's openers can drive the window.
 class ClosedByDesktop : public ShowTest {
 public:
@@ -39,9 +28,8 @@ public:
     void SetUp() override
     {
         ShowTest::SetUp();
-        Showcue::setPlayerFactory([this](const QString& name, QWidget*) {
-            return std::make_unique<RecordingMediaPlayer>(name, &mediaLog);
-        });
+        Showcue::setPlayerFactory(
+            [this](const QString& name, QWidget*) { return std::make_unique<RecordingMediaPlayer>(name, &mediaLog); });
     }
     void TearDown() override
     {
@@ -99,14 +87,14 @@ TEST_P(ClosedByDesktopTable, GivesBothBoardsBackAndTakesItsTwinAlong)
     const DesktopCase& c = GetParam();
     frmMain& main = load();
     c.open(*this, main);
-    QWidget* window = openWindow(QString::fromLatin1(c.window));
+    QWidget* window = LoadedWindow(QString::fromLatin1(c.window));
     ASSERT_TRUE(window && window->isVisible()) << c.window;
     ASSERT_FALSE(main.isEnabled()) << "the window covers the board";
 
     CloseByDesktop(window);
     deleteClosed();
     for (const QString& name : c.gone) {
-        QWidget* w = openWindow(name);
+        QWidget* w = LoadedWindow(name);
         EXPECT_FALSE(w && w->isVisible()) << name.toStdString() << " still up";
     }
     EXPECT_TRUE(main.isEnabled());
@@ -158,10 +146,12 @@ const DesktopCase DesktopCases[] = {
         { "frmPlayerNames", "frmFSPlayerNames" } },
     { "KeyDialog", "frmConfigKeys", [](ClosedByDesktop&, frmMain& main) { main.btnEditKeyboardCtrl->click(); },
         { "frmConfigKeys" } },
-    { "Options", "frmOptions", [](ClosedByDesktop&, frmMain& main) {
+    { "Options", "frmOptions",
+        [](ClosedByDesktop&, frmMain& main) {
             OptionsForm(); // made as the main window's load makes it
             main.mnuFileOptions_Click();
-        }, { "frmOptions" } },
+        },
+        { "frmOptions" } },
 };
 
 INSTANTIATE_TEST_SUITE_P(Windows, ClosedByDesktopTable, ::testing::ValuesIn(DesktopCases),
@@ -174,16 +164,16 @@ TEST_F(ClosedByDesktop, IncorrectAnimationClosedEarlyLetsTheKeystrokeProgramType
     Module1.gintSerialComm = PelloryQLMB;
     main.SelectPlayer(1);
     click(main.btnQuestionIncorrect);
-    ASSERT_TRUE(sendKeyPressReads(0));
+    ASSERT_TRUE(SendKeyPressIs(0));
     CloseByDesktop(QStringLiteral("frmIncorrectSWF"));
-    EXPECT_TRUE(sendKeyPressReads(1));
+    EXPECT_TRUE(SendKeyPressIs(1));
     deleteClosed();
-    EXPECT_FALSE(openWindow(QStringLiteral("frmFSIncorrectSWF")));
+    EXPECT_FALSE(LoadedWindow(QStringLiteral("frmFSIncorrectSWF")));
 
     // The next wrong answer shows the animation afresh, with its full time.
     main.SelectPlayer(2);
     click(main.btnQuestionIncorrect);
-    QWidget* popup = openWindow(QStringLiteral("frmIncorrectSWF"));
+    QWidget* popup = LoadedWindow(QStringLiteral("frmIncorrectSWF"));
     ASSERT_TRUE(popup && popup->isVisible());
     EXPECT_TRUE(popup->findChild<VbTimer*>()->Enabled());
 }
@@ -193,7 +183,7 @@ TEST_F(ClosedByDesktop, ShowcueVideoClosedStopsBothPlayers)
     frmMain& main = load();
     const QString clip = letterMedia(QStringLiteral("clip.mpg"), "x");
     type(&main, 'B');
-    auto* qpx = dynamic_cast<frmQPX*>(openWindow(frmQPX::FormName));
+    auto* qpx = dynamic_cast<frmQPX*>(LoadedWindow(frmQPX::FormName));
     ASSERT_TRUE(qpx);
     click(qpx->btnPlayVideo);
     mediaLog.clear();
@@ -201,7 +191,7 @@ TEST_F(ClosedByDesktop, ShowcueVideoClosedStopsBothPlayers)
     EXPECT_TRUE(mediaLog.contains("frmQPX stop"));
     EXPECT_TRUE(mediaLog.contains("frmFSQPX stop"));
     deleteClosed();
-    EXPECT_FALSE(openWindow(frmFSQPX::FormName)) << "no full-screen video without a stop button";
+    EXPECT_FALSE(LoadedWindow(frmFSQPX::FormName)) << "no full-screen video without a stop button";
     EXPECT_TRUE(main.isEnabled());
 }
 
@@ -211,13 +201,13 @@ TEST_F(ClosedByDesktop, ProjectorTwinClosedLeavesTheOperatorsWindowItsOwnEnd)
     click(main.btnQuestionCorrect);
     CloseByDesktop(QStringLiteral("frmFSCorrectSWF"));
     deleteClosed();
-    QWidget* popup = openWindow(QStringLiteral("frmCorrectSWF"));
+    QWidget* popup = LoadedWindow(QStringLiteral("frmCorrectSWF"));
     ASSERT_TRUE(popup && popup->isVisible());
     auto* timer = popup->findChild<VbTimer*>();
     ASSERT_TRUE(timer && timer->Enabled());
     timer->fire();
     deleteClosed();
-    EXPECT_FALSE(openWindow(QStringLiteral("frmCorrectSWF")));
+    EXPECT_FALSE(LoadedWindow(QStringLiteral("frmCorrectSWF")));
     EXPECT_TRUE(main.isEnabled());
     EXPECT_TRUE(ProjectorForm().isEnabled());
 }
@@ -235,13 +225,13 @@ TEST_F(ClosedByDesktop, ShowcueWindowKeepsTheBoardsUntilItsOwnEnd)
     click(main.btnStart);
     main.img33_Click();
     type(&ProjectorForm(), 'b');
-    ASSERT_TRUE(openWindow(frmQPX::FormName));
+    ASSERT_TRUE(LoadedWindow(frmQPX::FormName));
     clock().advance(1500);
     EXPECT_FALSE(main.isEnabled()) << "the flash's end leaves the Showcue window covering the boards";
     EXPECT_FALSE(ProjectorForm().isEnabled());
     clock().advance(5000);
     deleteClosed();
-    EXPECT_FALSE(openWindow(frmQPX::FormName));
+    EXPECT_FALSE(LoadedWindow(frmQPX::FormName));
     EXPECT_TRUE(main.isEnabled());
     EXPECT_TRUE(ProjectorForm().isEnabled());
 }
@@ -255,7 +245,7 @@ TEST_F(ClosedByDesktop, HiddenQuestionTwinClosedKeepsTheProjectorBoardCoveredUnt
     CloseByDesktop(QStringLiteral("frmFSHideQuestion"));
     deleteClosed();
     EXPECT_FALSE(ProjectorForm().isEnabled()) << "the operator's window still waits for the judgement";
-    auto* window = dynamic_cast<frmHideQuestion*>(openWindow(QStringLiteral("frmHideQuestion")));
+    auto* window = dynamic_cast<frmHideQuestion*>(LoadedWindow(QStringLiteral("frmHideQuestion")));
     ASSERT_TRUE(window && window->isVisible());
     click(window->btnCorrect);
     EXPECT_TRUE(main.isEnabled());

@@ -193,9 +193,9 @@ constexpr int SetCount = 4;
 
 // Every window of the show the desktop may close while it is up. The names dialog's
 // projector twin is left out: the audience's copy of a dialog the operator still holds.
-const char* const DesktopClosable[] = { "frmCorrectSWF", "frmFSCorrectSWF", "frmIncorrectSWF", "frmFSIncorrectSWF",
-    "frmHideQuestion", "frmFSHideQuestion", "frmGameInProgress", "frmPlayerNames", "frmBonus", "frmFSBonus",
-    "frmQPX", "frmFSQPX" };
+const char* const DesktopClosable[]
+    = { "frmCorrectSWF", "frmFSCorrectSWF", "frmIncorrectSWF", "frmFSIncorrectSWF", "frmHideQuestion",
+          "frmFSHideQuestion", "frmGameInProgress", "frmPlayerNames", "frmBonus", "frmFSBonus", "frmQPX", "frmFSQPX" };
 const int ScoreSteps[] = { 100000, 10000, 1000, 100, 10, 1 };
 
 QString describe(const Action& action)
@@ -887,9 +887,9 @@ protected:
             return QStringLiteral("window: the Showcue window is up with neither its hold time nor its stop button");
         if (up("frmBonus") && !main.tmrBonus->Enabled())
             return QStringLiteral("window: the bonus is up without the bonus timer");
-        const char* const twins[][2] = { { "frmFSCorrectSWF", "frmCorrectSWF" },
-            { "frmFSIncorrectSWF", "frmIncorrectSWF" }, { "frmFSQPX", "frmQPX" },
-            { "frmFSHideQuestion", "frmHideQuestion" }, { "frmFSBonus", "frmBonus" } };
+        const char* const twins[][2]
+            = { { "frmFSCorrectSWF", "frmCorrectSWF" }, { "frmFSIncorrectSWF", "frmIncorrectSWF" },
+                  { "frmFSQPX", "frmQPX" }, { "frmFSHideQuestion", "frmHideQuestion" }, { "frmFSBonus", "frmBonus" } };
         for (const auto& twin : twins)
             if (up(twin[0]) && !up(twin[1]))
                 return QStringLiteral("window: %1 is up without %2")
@@ -907,24 +907,6 @@ protected:
         if (holder < 0 || holder > Module1.gintPlayers)
             return QStringLiteral("floor: player %1 holds it in a game of %2").arg(holder).arg(Module1.gintPlayers);
         return {};
-    }
-
-    // A set of a sound, a picture and a text question, with its media in place.
-    void writeMixedSet()
-    {
-        const QString folder = programDir() + QStringLiteral("/Trivia Sets");
-        const QString song = programDir() + QStringLiteral("/song.wav");
-        QFile clip(song);
-        clip.open(QIODevice::WriteOnly);
-        clip.write("x");
-        clip.close();
-        const QString picture = folder + QStringLiteral("/still.bmp");
-        QImage(8, 8, QImage::Format_RGB32).save(picture, "BMP");
-        QFile file(folder + QStringLiteral("/Mixed.txt"));
-        file.open(QIODevice::WriteOnly);
-        file.write((song + QStringLiteral("\r\nThe song\r\nS\r\n") + picture
-            + QStringLiteral("\r\nThe picture\r\nP\r\nQuestion 3\r\nAnswer 3\r\nT#Arial#36#True#False#255#\r\n"))
-                .toLatin1());
     }
 
     // Letter "a" shows a picture and "b" plays a video in the Showcue window.

@@ -35,31 +35,10 @@ protected:
         return main;
     }
 
-    // A set of a sound, a picture and a text question, in that order.
-    QString writeMediaSet()
-    {
-        const QString folder = programDir() + QStringLiteral("/Trivia Sets");
-        QDir().mkpath(folder);
-        const QString song = programDir() + QStringLiteral("/song.wav");
-        QFile s(song);
-        s.open(QIODevice::WriteOnly);
-        s.write("x");
-        s.close();
-        const QString picture = folder + QStringLiteral("/still.bmp");
-        QImage(8, 8, QImage::Format_RGB32).save(picture, "BMP");
-        const QString path = folder + QStringLiteral("/Media.txt");
-        QFile file(path);
-        file.open(QIODevice::WriteOnly);
-        file.write((song + QStringLiteral("\r\nThe song\r\nS\r\n") + picture
-            + QStringLiteral("\r\nThe picture\r\nP\r\nQuestion 3\r\nAnswer 3\r\nT#Arial#36#True#False#255#\r\n"))
-                .toLatin1());
-        return path;
-    }
-
     QString stationLine(int player) const
     {
-        return GetRegistryValue(HKEY_CURRENT_USER, QString::fromLatin1(StationScoreLines::KeyPath),
-            StationScoreLines::ValueName(player))
+        return GetRegistryValue(
+            HKEY_CURRENT_USER, QString::fromLatin1(StationScoreLines::KeyPath), StationScoreLines::ValueName(player))
             .text;
     }
 
@@ -87,7 +66,7 @@ TEST_P(RingInPaths, PressForAPlayerNotInTheGameRingsNobodyIn)
 
 TEST_P(RingInPaths, EveryKindOfQuestionCanBeAnswered)
 {
-    frmMain& main = startTriviaC(3, writeMediaSet());
+    frmMain& main = startTriviaC(3, writeMixedSet());
     for (const char* kind : { "sound", "picture", "text" }) {
         SCOPED_TRACE(kind);
         ASSERT_TRUE(main.QuestionPanelShown());

@@ -18,17 +18,6 @@ using Controls::isVisibleFlag;
 
 namespace {
 
-QWidget* loaded(const QString& name)
-{
-    return FormRegistry::instance().loaded(name);
-}
-
-bool sendKeyPressIs(int value)
-{
-    const KeyStore::Value v = GetRegistryValue(HKEY_CURRENT_USER, PavoranKey, QStringLiteral("sendkeypress"));
-    return v.type == KeyStore::Value::Type::Number && v.number == value;
-}
-
 class ShowWindows : public ShowTest {
 protected:
     // Trivia Mode C with a set of ten loaded and the first question up.
@@ -57,12 +46,12 @@ TEST_F(ShowWindows, HiddenQuestionWindowJudgesByKeyAndPlaysLetters)
     Module1.gstrKeyIncorrect = QStringLiteral("N");
 
     type(&main, '3');
-    auto* window = dynamic_cast<frmHideQuestion*>(loaded(QStringLiteral("frmHideQuestion")));
+    auto* window = dynamic_cast<frmHideQuestion*>(LoadedWindow(QStringLiteral("frmHideQuestion")));
     ASSERT_TRUE(window);
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(window->lblPlayerName->Caption(), "Cleo");
     EXPECT_FALSE(main.isEnabled());
-    auto* twin = dynamic_cast<frmFSHideQuestion*>(loaded(QStringLiteral("frmFSHideQuestion")));
+    auto* twin = dynamic_cast<frmFSHideQuestion*>(LoadedWindow(QStringLiteral("frmFSHideQuestion")));
     ASSERT_TRUE(twin);
     EXPECT_TRUE(twin->isVisible());
     EXPECT_EQ(twin->lblPlayerName->Caption(), "Cleo");
@@ -89,7 +78,7 @@ TEST_F(ShowWindows, HiddenQuestionWindowWithNobodyCurrentNamesNobody)
     frmMain& main = load();
     Module1.gintCurrentPlayer = 0;
     ShowHideQuestionWindow();
-    auto* window = dynamic_cast<frmHideQuestion*>(loaded(QStringLiteral("frmHideQuestion")));
+    auto* window = dynamic_cast<frmHideQuestion*>(LoadedWindow(QStringLiteral("frmHideQuestion")));
     ASSERT_TRUE(window);
     EXPECT_EQ(window->lblPlayerName->Caption(), "");
     window->close();
@@ -105,8 +94,8 @@ TEST_F(ShowWindows, CorrectAnswerPopUpCoversBothBoardsUntilItsTimer)
     click(main.btnStart);
     mediaLog.clear();
     click(main.btnQuestionCorrect);
-    QWidget* popup = loaded(QStringLiteral("frmCorrectSWF"));
-    QWidget* twin = loaded(QStringLiteral("frmFSCorrectSWF"));
+    QWidget* popup = LoadedWindow(QStringLiteral("frmCorrectSWF"));
+    QWidget* twin = LoadedWindow(QStringLiteral("frmFSCorrectSWF"));
     ASSERT_TRUE(popup && twin);
     EXPECT_TRUE(popup->isVisible());
     EXPECT_TRUE(twin->isVisible());
@@ -121,8 +110,8 @@ TEST_F(ShowWindows, CorrectAnswerPopUpCoversBothBoardsUntilItsTimer)
     EXPECT_EQ(timer->Interval(), 4500);
     timer->fire();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_FALSE(loaded(QStringLiteral("frmCorrectSWF")));
-    EXPECT_FALSE(loaded(QStringLiteral("frmFSCorrectSWF")));
+    EXPECT_FALSE(LoadedWindow(QStringLiteral("frmCorrectSWF")));
+    EXPECT_FALSE(LoadedWindow(QStringLiteral("frmFSCorrectSWF")));
     EXPECT_TRUE(main.isEnabled());
     EXPECT_TRUE(ProjectorForm().isEnabled());
 }
@@ -138,15 +127,15 @@ TEST_F(ShowWindows, IncorrectAnimationLetsTheKeystrokeProgramTypeOnlyWhenItClose
     loadSet(main, writeGameSet(10));
     click(main.btnStart);
     main.SelectPlayer(1);
-    EXPECT_TRUE(sendKeyPressIs(0));
+    EXPECT_TRUE(SendKeyPressIs(0));
     click(main.btnQuestionIncorrect);
-    EXPECT_TRUE(sendKeyPressIs(0)) << "not while the animation runs";
-    QWidget* popup = loaded(QStringLiteral("frmIncorrectSWF"));
+    EXPECT_TRUE(SendKeyPressIs(0)) << "not while the animation runs";
+    QWidget* popup = LoadedWindow(QStringLiteral("frmIncorrectSWF"));
     ASSERT_TRUE(popup);
     auto* timer = popup->findChild<VbTimer*>();
     EXPECT_EQ(timer->Interval(), 3500);
     timer->fire();
-    EXPECT_TRUE(sendKeyPressIs(1));
+    EXPECT_TRUE(SendKeyPressIs(1));
     EXPECT_TRUE(main.isEnabled());
 }
 
@@ -170,10 +159,10 @@ TEST_F(ShowWindows, BonusDisplayForAClaimOf300Points)
     main.img00_Click();
     EXPECT_EQ(main.lblP1Score->Caption().toInt() - before.toInt(), 300) << "100 and two lines of 100";
     runClaimAnimations(main);
-    auto* bonus = dynamic_cast<frmBonus*>(loaded(QStringLiteral("frmBonus")));
+    auto* bonus = dynamic_cast<frmBonus*>(LoadedWindow(QStringLiteral("frmBonus")));
     ASSERT_TRUE(bonus);
     EXPECT_TRUE(bonus->isVisible());
-    EXPECT_TRUE(loaded(QStringLiteral("frmFSBonus"))->isVisible());
+    EXPECT_TRUE(LoadedWindow(QStringLiteral("frmFSBonus"))->isVisible());
     EXPECT_FALSE(main.isEnabled());
     EXPECT_EQ(eventSounds().last(), "DDouble.wav") << "the Congratulations entry of the set";
     EXPECT_TRUE(main.tmrBonus->Enabled());
@@ -195,7 +184,7 @@ TEST_F(ShowWindows, GameInProgressCancelKeepsTheGameAndResetStartsAnew)
     ASSERT_TRUE(Module1.gblnGameInProgress);
 
     select(main.optGameType[1]);
-    QWidget* dialog = loaded(frmGameInProgress::FormName);
+    QWidget* dialog = LoadedWindow(frmGameInProgress::FormName);
     ASSERT_TRUE(dialog && dialog->isVisible());
     EXPECT_FALSE(main.isEnabled());
     EXPECT_EQ(Module1.gintGameType, 1);
@@ -233,7 +222,7 @@ TEST_F(ShowWindows, KeyDialogKeepsTwoDifferentLetters)
     Module1.gstrKeyCorrect = QStringLiteral("N");
     Module1.gstrKeyIncorrect = QStringLiteral("Y");
     click(main.btnEditKeyboardCtrl);
-    auto* dialog = dynamic_cast<frmConfigKeys*>(loaded(frmConfigKeys::FormName));
+    auto* dialog = dynamic_cast<frmConfigKeys*>(LoadedWindow(frmConfigKeys::FormName));
     ASSERT_TRUE(dialog);
     EXPECT_EQ(dialog->txtKey[0]->text(), "N");
     EXPECT_FALSE(main.isEnabled());
