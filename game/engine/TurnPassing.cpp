@@ -143,6 +143,10 @@ void frmMain::btnEnableAllDuzored_Click()
 
 void frmMain::btnSkipQuestion_Click()
 {
+    // A claim's flips, flash or bonus still run: the step after them moves the show on.
+    // A skip now would let Continue show a question that step then covers or hides.
+    if (tmrFlipPlayerPiece->Enabled() || tmrAnswer->Enabled() || tmrBonus->Enabled())
+        return;
     PlayEventSound(Paths::programFile(QStringLiteral("\\Sound Effects\\Skip.Wav")));
     if (Module1.gintGameType == 5) {
         Show::SetAllBoxesPlain();

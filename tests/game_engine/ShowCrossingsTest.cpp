@@ -280,4 +280,30 @@ TEST_F(ShowCrossings, AFullBoardEndsTheGameInEitherMode)
         SetUp();
     }
 }
+// Found by the randomized operator: a skip during the claim's flash let Continue show the
+// next question, and the flash's end then put the questions-left notice over it and hid it.
+TEST_F(ShowCrossings, SkipDuringTheClaimsFlashLeavesTheNextStepToTheFlash)
+{
+    clock();
+    frmMain& main = load();
+    loadSet(main, writeGameSet(7));
+    click(main.btnStart);
+    type(&main, '2');
+    click(main.btnQuestionCorrect);
+    main.img01_Click();
+    clock().advance(15);
+    Vb::setListIndex(main.cboAutoContinue, 3);
+    clock().advance(660);
+    ASSERT_TRUE(main.tmrAnswer->Enabled()) << "the flash still runs";
+    mediaLog.clear();
+    main.btnSkipQuestion->click();
+    EXPECT_FALSE(eventSounds().contains("Skip.Wav")) << "nothing to skip";
+    EXPECT_FALSE(main.btnContinue->isEnabled());
+    clock().advance(300);
+    ASSERT_FALSE(main.tmrAnswer->Enabled());
+    click(main.btnContinue);
+    clock().advance(3000);
+    EXPECT_TRUE(isVisibleFlag(main.picQuestion));
+    EXPECT_EQ(main.lblQuestion->Caption(), "Question 2");
+}
 } // namespace
