@@ -306,4 +306,24 @@ TEST_F(ShowCrossings, SkipDuringTheClaimsFlashLeavesTheNextStepToTheFlash)
     EXPECT_TRUE(isVisibleFlag(main.picQuestion));
     EXPECT_EQ(main.lblQuestion->Caption(), "Question 2");
 }
+// Found by the randomized operator: the projector's flip, longer than the operator's,
+// ended under the claim's flash and left its own last frame on the projector's square.
+TEST_F(ShowCrossings, ProjectorFlipEndingUnderTheFlashShowsTheFlashsFrame)
+{
+    clock();
+    frmMain& main = load();
+    select(main.optGameType[3]);
+    loadSet(main, writeGameSet(7));
+    click(main.btnStart);
+    click(main.btnQuestionCorrect);
+    emit ProjectorForm().img(2, 3)->Click();
+    frmFSMain& fs = ProjectorForm();
+    while (fs.tmrFSFlipPlayerPiece->Enabled()) {
+        clock().advance(1);
+        if (!main.tmrFlipPlayerPiece->Enabled() && !fs.tmrFSFlipPlayerPiece->Enabled()) {
+            EXPECT_EQ(main.img(2, 3)->Picture().toImage(), fs.img(2, 3)->Picture().toImage()) << clock().now();
+        }
+    }
+    ASSERT_TRUE(main.tmrAnswer->Enabled()) << "the flip ended under the flash";
+}
 } // namespace
