@@ -326,4 +326,20 @@ TEST_F(ShowCrossings, ProjectorFlipEndingUnderTheFlashShowsTheFlashsFrame)
     }
     ASSERT_TRUE(main.tmrAnswer->Enabled()) << "the flip ended under the flash";
 }
+// Found by the randomized operator: a set chosen from the list under a sound question
+// reset the board but left the sound panel up, a question nobody could answer or skip.
+TEST_F(ShowCrossings, NewSetUnderASoundQuestionClearsTheSoundPanel)
+{
+    frmMain& main = load();
+    select(main.optGameType[3]);
+    loadSet(main, writeMixedSet());
+    writeGameSet(3, QStringLiteral("Three.txt"));
+    click(main.btnStart);
+    ASSERT_TRUE(isVisibleFlag(main.picSound));
+    main.cboList_DropDown();
+    Vb::setListIndex(main.cboList, main.cboList->findText("Three"));
+    EXPECT_FALSE(isVisibleFlag(main.picSound));
+    EXPECT_FALSE(isVisibleFlag(ProjectorForm().picSound));
+    EXPECT_TRUE(main.btnStart->isEnabled());
+}
 } // namespace
