@@ -80,6 +80,27 @@ TEST_P(RingInPaths, EveryKindOfQuestionCanBeAnswered)
     }
 }
 
+// Found by the randomized operator: buzzers armed by hand before End Game rang a player
+// in under the winner text, with Correct and Incorrect up.
+TEST_P(RingInPaths, PressUnderTheWinnerDisplayRingsNobodyIn)
+{
+    clock();
+    frmMain& main = load();
+    select(main.optGameType[0]);
+    click(main.btnStart);
+    main.img22_Click();
+    clock().advance(5000);
+    click(main.btnEnableAllDuzored);
+    click(main.btnEndGame);
+    mediaLog.clear();
+    ASSERT_TRUE(isVisibleFlag(main.lblWinner));
+    const int turn = Module1.gintCurrentPlayer;
+    ringIns.ringIn(main, GetParam(), 3);
+    EXPECT_EQ(Module1.gintCurrentPlayer, turn);
+    EXPECT_TRUE(eventSounds().isEmpty()) << eventSounds().join(QLatin1Char(' ')).toStdString();
+    EXPECT_FALSE(isVisibleFlag(main.btnQuestionCorrect));
+}
+
 INSTANTIATE_TEST_SUITE_P(Paths, RingInPaths, ::testing::ValuesIn(AllRingInPaths()),
     [](const ::testing::TestParamInfo<RingInPath>& info) { return std::string(PathName(info.param)); });
 
