@@ -55,12 +55,7 @@ void frmMain::optGameType_Click(int Index)
         if (IsChallengeMode(Module1.gintGameType) && !Show::State().gameOverShown)
             btnStart->setEnabled(true);
         // Reset acts only while a set is loaded; it is pressed whether or not it is enabled.
-        const bool boardOpen = Module1.gblnSquareSelectable;
         Vb::pressButtonEvenIfDisabled(btnReset);
-        // A Challenge game started without a set and not yet claimed in goes too: its
-        // open board under a Trivia type would ask for questions there are none of.
-        if (boardOpen && !Module1.gblnGameSetLoaded && !Show::State().gameOverShown)
-            ResetShow();
     }
 
     lblSelectPlayer->setVisible(Index == 4);

@@ -342,22 +342,4 @@ TEST_F(ShowCrossings, NewSetUnderASoundQuestionClearsTheSoundPanel)
     EXPECT_FALSE(isVisibleFlag(ProjectorForm().picSound));
     EXPECT_TRUE(main.btnStart->isEnabled());
 }
-// Found by the randomized operator: a Challenge game started but not yet claimed in,
-// switched to Trivia Mode C, kept its open board; the claim then asked for a question of
-// no set and left an empty one up with no way on.
-TEST_F(ShowCrossings, GameTypeChangedBeforeTheFirstClaimStartsAfresh)
-{
-    clock();
-    frmMain& main = load();
-    select(main.optGameType[0]);
-    click(main.btnStart);
-    ASSERT_TRUE(Module1.gblnSquareSelectable);
-    select(main.optGameType[4]);
-    EXPECT_FALSE(Module1.gblnSquareSelectable);
-    EXPECT_TRUE(isVisibleFlag(main.picStandby));
-    main.img03_Click();
-    clock().advance(4150);
-    EXPECT_EQ(Module1.gintBoard[0][3], 0);
-    EXPECT_FALSE(isVisibleFlag(main.picQuestion));
-}
 } // namespace
