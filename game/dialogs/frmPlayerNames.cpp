@@ -105,6 +105,28 @@ void frmPlayerNames::showEvent(QShowEvent* event)
     Form_Load();
 }
 
+void frmPlayerNames::hideEvent(QHideEvent* event)
+{
+    m_openedFor = -1;
+    QDialog::hideEvent(event);
+}
+
+void frmPlayerNames::OpenFor(int Index)
+{
+    show();
+    raise();
+    activateWindow();
+    m_openedFor = Index;
+    txtPlayerName[Index]->setFocus();
+    showOpenerCaptions(Index);
+}
+
+void frmPlayerNames::showOpenerCaptions(int Index)
+{
+    setWindowTitle(QStringLiteral("Enter Name for Player %1").arg(Index + 1));
+    lblPlayerNamePrompt->setCaption(QStringLiteral("Enter Player %1 Name").arg(Index + 1));
+}
+
 bool frmPlayerNames::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::FocusIn)
@@ -136,6 +158,9 @@ void frmPlayerNames::Form_Load()
     for (int i = 0; i < (three ? 3 : 2); ++i) {
         const QString caption = main->lblPlayer1[i]->Caption();
         txtPlayerName[i]->setText(caption == QStringLiteral("Player %1").arg(i + 1) ? QString() : caption);
+        // Every write reaches the twin, also one that leaves the box's text as it was
+        // (a box filled before the twin was loaded).
+        txtPlayerName_Change(i);
     }
 }
 
@@ -150,6 +175,11 @@ void frmPlayerNames::txtPlayerName_GotFocus(int Index)
         w->lblPlayerNamePrompt->setCaption(prompt);
         w->setWindowTitle(Index == 0 ? QStringLiteral("Enter Name for Player 1") : prompt);
     }
+    // The focus the opener gave arrives once the dialog is active, on a real screen
+    // after the opener has set its caption and prompt: those stand.
+    if (Index == m_openedFor)
+        showOpenerCaptions(Index);
+    m_openedFor = -1;
 }
 
 void frmPlayerNames::txtPlayerName_Change(int Index)

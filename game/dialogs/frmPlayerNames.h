@@ -40,6 +40,9 @@ public:
     QPushButton* btnOK = nullptr;
     QPushButton* btnCancel = nullptr;
 
+    // The opener's last steps: shows the dialog, puts the focus in player Index + 1's
+    // box and names that player in the caption and prompt.
+    void OpenFor(int Index);
     void Form_Load();
     void txtPlayerName_GotFocus(int Index);
     void txtPlayerName_Change(int Index);
@@ -63,6 +66,11 @@ protected:
 private:
     void setPenaltyBoxes(bool checked);
     void clearNameBoxes();
+    void showOpenerCaptions(int Index);
+    void hideEvent(QHideEvent* event) override;
+
+    // The box the opener focused, until its got-focus has run (-1: none pending).
+    int m_openedFor = -1;
 };
 
 // The dialog, made (hidden) on first use.

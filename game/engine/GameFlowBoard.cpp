@@ -31,8 +31,8 @@ void frmMain::ResetGameBoard()
             Projector::SetSquarePicture(r, c, imgBkgnd->Picture());
         }
     }
-    Projector::SetQuestionVisible(false);
-    Projector::SetQuestionPictureVisible(false);
+    // The sound panel too: a sound question left up has no game under it any more.
+    Projector::HideQuestionPanels();
     for (QPushButton* b : { btnSkipQuestion, btnNextPlayer, btnContinue, btnEndGame, btnReset, btnUndo })
         b->setEnabled(false);
     Module1.gblnGameSetLoaded = false;
@@ -65,6 +65,7 @@ void frmMain::ResetGameBoard()
     btnPlayMode->setEnabled(true);
     picQuestion->hide();
     picQuestionPicture->hide();
+    picSound->hide();
     lblAnswer->setCaption(QString());
     lblHoskCommand->setCaption(QString());
     lblHoskCommand->setBackColor(255);

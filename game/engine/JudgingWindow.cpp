@@ -128,7 +128,9 @@ void frmHideQuestion::Form_KeyPress(std::int16_t& KeyAscii)
 
 void frmHideQuestion::closeEvent(QCloseEvent* event)
 {
-    MainWindowForms::EnableBoards(this);
+    // Closed without a judgement: the operator judges on the main window, whose Correct
+    // and Incorrect the ring-in showed; the projector's prompt goes with this window.
+    closeAnswerWindows();
     QWidget::closeEvent(event);
 }
 

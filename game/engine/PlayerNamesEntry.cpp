@@ -6,7 +6,6 @@
 #include "game/shell/frmMain.h"
 #include "platform/ui/FormRegistry.h"
 
-#include <QLineEdit>
 #include <algorithm>
 
 namespace PlayerNamesEntry {
@@ -20,12 +19,7 @@ void Open(int Index)
             twin->show();
     frmPlayerNames& dialog = PlayerNamesForm();
     MainWindowForms::DisableBoards(&dialog);
-    dialog.show();
-    dialog.raise();
-    dialog.activateWindow();
-    dialog.txtPlayerName[Index]->setFocus();
-    dialog.setWindowTitle(QStringLiteral("Enter Name for Player %1").arg(Index + 1));
-    dialog.lblPlayerNamePrompt->setCaption(QStringLiteral("Enter Player %1 Name").arg(Index + 1));
+    dialog.OpenFor(Index);
 }
 
 } // namespace PlayerNamesEntry

@@ -1,6 +1,7 @@
 // A player rings in: SelectPlayer, the one entry of every input path, with the pointer
 // and score-box companions.
 #include "game/engine/GameFlowProjector.h"
+#include "game/engine/GameFlowState.h"
 #include "game/engine/GameFlowWindows.h"
 #include "game/engine/JudgingWindow.h"
 #include "game/engine/ShowRoutines.h"
@@ -17,12 +18,21 @@
 
 #include <QPushButton>
 
-void frmMain::SelectPlayer(int player)
+bool frmMain::QuestionPanelShown() const
+{
+    // A sound question shows only its sound panel; it is answered like the other two.
+    return !picQuestion->isHidden() || !picQuestionPicture->isHidden() || !picSound->isHidden();
+}
+
+bool frmMain::SelectPlayer(int player)
 {
     // Only a player in play can hold the floor; a key or buzzer routed to a player the
     // game does not have rings nobody in.
     if (player < 1 || player > 3 || player > Module1.gintPlayers)
-        return;
+        return false;
+    // Nor under the winner display: buzzers still armed when the game ended ring nobody in.
+    if (Show::State().gameOverShown)
+        return false;
     const int type = Module1.gintGameType;
     if (type == 5 && keyBuzzers())
         SetSendKeyPress(false);
@@ -69,6 +79,7 @@ void frmMain::SelectPlayer(int player)
             if (QWidget* twin = FormRegistry::instance().form(QStringLiteral("frmFSHideQuestion")))
                 twin->show();
     }
+    return true;
 }
 
 void frmMain::ChangeCursor()

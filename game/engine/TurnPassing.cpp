@@ -126,13 +126,14 @@ void frmMain::btnNextPlayer_Click()
         setMouseIcon(Show::CursorPicture(Module1.gintCurrentPlayer));
 }
 
-void frmMain::btnSelectPlayer_Click(int Index)
+bool frmMain::btnSelectPlayer_Click(int Index)
 {
-    if (Module1.gintGameType != 5 || !(picQuestion->isVisible() || picQuestionPicture->isVisible()))
-        return;
-    SelectPlayer(Index + 1);
-    if (Module1.gintGameType == 5)
-        ShowAnswerButtons(true, true);
+    if (Module1.gintGameType != 5 || !QuestionPanelShown())
+        return false;
+    if (!SelectPlayer(Index + 1))
+        return false;
+    ShowAnswerButtons(true, true);
+    return true;
 }
 
 void frmMain::btnEnableAllDuzored_Click()
@@ -142,6 +143,10 @@ void frmMain::btnEnableAllDuzored_Click()
 
 void frmMain::btnSkipQuestion_Click()
 {
+    // A claim's flips, flash or bonus still run: the step after them moves the show on.
+    // A skip now would let Continue show a question that step then covers or hides.
+    if (tmrFlipPlayerPiece->Enabled() || tmrAnswer->Enabled() || tmrBonus->Enabled())
+        return;
     PlayEventSound(Paths::programFile(QStringLiteral("\\Sound Effects\\Skip.Wav")));
     if (Module1.gintGameType == 5) {
         Show::SetAllBoxesPlain();

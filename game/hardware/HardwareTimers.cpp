@@ -78,8 +78,8 @@ void RunBoxReader(frmMain& main, IOBoxReader& reader)
         if (e.type == IOBoxReader::Event::Type::RefreshScores) {
             CopyScoresToProjector(main);
         } else if (Armed(main, e.player)) {
-            main.SelectPlayer(e.player);
-            main.lblStatusBar->setCaption(QStringLiteral("Player %1 Selected!").arg(e.player));
+            if (main.SelectPlayer(e.player))
+                main.lblStatusBar->setCaption(QStringLiteral("Player %1 Selected!").arg(e.player));
         } else if (reader.penaltyApplies(PenaltyFlag(e.player))) {
             ApplyPenalty(main, e.player);
         }
@@ -92,7 +92,7 @@ void ReadRS485Player(frmMain& main, int unit)
     for (const char c : HardwarePort::ReadWaiting(main.MSComm1)) {
         const bool ringIn = bus.feed(c);
         const int cur = Module1.gintCurrentPlayer;
-        if (ringIn && main.picQuestion && !main.picQuestion->isHidden() && !(cur >= 1 && cur <= 3)) {
+        if (ringIn && main.QuestionPanelShown() && !(cur >= 1 && cur <= 3)) {
             main.SelectPlayer(unit);
         }
     }

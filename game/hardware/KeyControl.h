@@ -15,7 +15,7 @@ public:
     virtual ~KeyControlHost() = default;
 
     // Gates, read when a class is tested.
-    virtual bool questionPanelShown() const = 0; // text or picture question visible
+    virtual bool questionPanelShown() const = 0; // text, picture or sound question visible
     virtual bool standbyShown() const = 0;
     virtual int currentPlayer() const = 0;
     virtual int interfaceType() const = 0;

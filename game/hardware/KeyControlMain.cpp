@@ -21,11 +21,7 @@ public:
     {
     }
 
-    bool questionPanelShown() const override
-    {
-        return m.picQuestion->isVisibleTo(m.picQuestion->parentWidget())
-            || m.picQuestionPicture->isVisibleTo(m.picQuestionPicture->parentWidget());
-    }
+    bool questionPanelShown() const override { return m.QuestionPanelShown(); }
     bool standbyShown() const override { return m.picStandby->isVisibleTo(m.picStandby->parentWidget()); }
     int currentPlayer() const override { return Module1.gintCurrentPlayer; }
     int interfaceType() const override { return Module1.gintSerialComm; }

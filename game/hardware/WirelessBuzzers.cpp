@@ -14,8 +14,7 @@
 void kvTransceiver_OnButtonPressed(const std::shared_ptr<TransceiverData>& TRData)
 {
     frmMain& main = MainForm();
-    const bool questionShown = (main.picQuestion && !main.picQuestion->isHidden())
-        || (main.picQuestionPicture && !main.picQuestionPicture->isHidden());
+    const bool questionShown = main.QuestionPanelShown();
     const int cur = Module1.gintCurrentPlayer;
     if (!TRData || !main.isVisible() || !main.isEnabled() || !questionShown || (cur >= 1 && cur <= 3)
         || (main.picStandby && !main.picStandby->isHidden())) {
@@ -25,7 +24,8 @@ void kvTransceiver_OnButtonPressed(const std::shared_ptr<TransceiverData>& TRDat
     if (p == 0) {
         return;
     }
-    main.SelectPlayer(p);
+    if (!main.SelectPlayer(p))
+        return;
     PlayEventSound(Module1.soundEffect(Module1.gintSoundSet, p));
     if (main.kvTransceiver) {
         main.kvTransceiver->LEDOnShort(TRData->Remote());
@@ -42,7 +42,8 @@ void SelectPlayerByRemoteKey(int kind, int digit)
     if (p == 0) {
         return;
     }
-    MainForm().btnSelectPlayer_Click(p - 1);
+    if (!MainForm().btnSelectPlayer_Click(p - 1))
+        return;
     if (Module1.gintSerialComm == PelloryQLMB) {
         SetRegistryValue(HKEY_CURRENT_USER, QString::fromLatin1(StationScoreLines::KeyPath),
             StationScoreLines::ValueName(p), StationScoreLines::Marker(p));

@@ -4,6 +4,7 @@
 #include "game/presentation/PlaybackSoundEffect.h"
 #include "game/presentation/frmQPX.h"
 #include "game/shell/FormControls.h"
+#include "game/shell/MainWindowForms.h"
 #include "game/shell/ModuleState.h"
 #include "platform/ui/FormRegistry.h"
 
@@ -11,12 +12,15 @@ namespace {
 void showMedia(MediaEntryKind kind, const QString& path)
 {
     FormRegistry& forms = FormRegistry::instance();
-    Popups::SetFormEnabled(QStringLiteral("frmMain"), false);
     auto* qpx = forms.form<frmQPX>(frmQPX::FormName);
     if (!qpx)
         return;
     qpx->show();
     qpx->raise();
+    // A covering window like the others: a step of the show ending meanwhile does not
+    // give the boards back under it. The projector board under the full-screen copy
+    // takes no input either.
+    MainWindowForms::DisableBoards(qpx);
     if (kind == MediaEntryKind::Picture) {
         qpx->ShowQPXPic(path);
         return;

@@ -15,6 +15,7 @@
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/ScreenPlacement.h"
 
+#include <QCloseEvent>
 #include <cmath>
 
 AnswerPopup::AnswerPopup(const QString& name, double widthTwips, double heightTwips, Qt::WindowFlags flags)
@@ -35,6 +36,21 @@ void AnswerPopup::placeAt(double leftTwips, double topTwips)
         static_cast<int>(std::lround(Twips::toPixelsF(topTwips))));
     if (isVisible())
         ScreenPlacement::keepOnScreen(this);
+}
+
+bool AnswerPopup::BeginEnd()
+{
+    if (m_ending)
+        return false;
+    m_ending = true;
+    return true;
+}
+
+void AnswerPopup::closeEvent(QCloseEvent* event)
+{
+    if (event->spontaneous())
+        EndShowing();
+    QWidget::closeEvent(event);
 }
 
 namespace Popups {

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QWidget>
 
+class QCloseEvent;
+
 class AnswerPopup : public QWidget {
     Q_OBJECT
 public:
@@ -21,7 +23,18 @@ protected:
     AnswerPopup(const QString& name, double widthTwips, double heightTwips,
         Qt::WindowFlags flags = Qt::Tool | Qt::FramelessWindowHint);
 
+    // The step that ends this window's showing, the one its own timer or button runs.
+    // The desktop's close (Alt+F4, the window manager's close) runs it too, so a window
+    // closed early never leaves the boards disabled, a twin on the projector or the
+    // buzzers silent. The program's own unloads (the step itself, the exit) do not.
+    virtual void EndShowing() { }
+    // True the first time only: every end step starts with it, so it runs once however
+    // the window closes.
+    bool BeginEnd();
+    void closeEvent(QCloseEvent* event) override;
+
 private:
+    bool m_ending = false;
     double m_left = 0;
     double m_top = 0;
     double m_width;

@@ -28,6 +28,13 @@ frmCorrectSWF::frmCorrectSWF()
 
 void frmCorrectSWF::tmrCorrectSWF_Timer()
 {
+    EndShowing();
+}
+
+void frmCorrectSWF::EndShowing()
+{
+    if (!BeginEnd())
+        return;
     MainWindowForms::EnableBoards(this);
     hide();
     if (Module1.gblnProjectorActive)

@@ -21,4 +21,7 @@ public:
     VbTimer* tmrCorrectSWF;
 
     void tmrCorrectSWF_Timer();
+
+protected:
+    void EndShowing() override;
 };

@@ -32,6 +32,12 @@ void frmFSMain::tmrFSFlipPlayerPiece_Timer()
         const int p = Module1.gintFlipPlayer - 1;
         square->setPicture((tick.picture == PieceFrame::A ? a[p] : b[p])->Picture());
     }
-    if (tick.ended)
+    if (tick.ended) {
         tmrFSFlipPlayerPiece->setEnabled(false);
+        // A flip that ends under the claim's flash (the projector's runs longer) shows
+        // the flash's frame, so that both boards flash alike from here on.
+        const QString& claimed = main->mstrLastSquare;
+        if (main->tmrAnswer->Enabled() && !main->tmrFlipPlayerPiece->Enabled() && claimed.size() >= 2)
+            square->setPicture(main->img(claimed[0].digitValue(), claimed[1].digitValue())->Picture());
+    }
 }

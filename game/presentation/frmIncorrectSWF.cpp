@@ -24,6 +24,13 @@ frmIncorrectSWF::frmIncorrectSWF()
 
 void frmIncorrectSWF::tmrIncorrectSWF_Timer()
 {
+    EndShowing();
+}
+
+void frmIncorrectSWF::EndShowing()
+{
+    if (!BeginEnd())
+        return;
     MainWindowForms::EnableBoards(this);
     hide();
     if (Module1.gblnProjectorActive)

@@ -17,4 +17,7 @@ public:
     VbTimer* tmrIncorrectSWF;
 
     void tmrIncorrectSWF_Timer();
+
+protected:
+    void EndShowing() override;
 };

@@ -5,6 +5,7 @@
 #include "game/presentation/PlaybackSoundEffect.h"
 #include "game/presentation/VideoPlayerQt.h"
 #include "game/shell/FormControls.h"
+#include "game/shell/MainWindowForms.h"
 #include "game/shell/ModuleState.h"
 #include "game/shell/ShellRoutines.h"
 #include "platform/core/Paths.h"
@@ -188,30 +189,40 @@ void frmQPX::btnPauseVideo_Click()
 
 void frmQPX::btnStopVideo_Click()
 {
+    if (!BeginEnd())
+        return;
     MediaPlayer1->stop();
     FormRegistry& forms = FormRegistry::instance();
     if (Module1.gblnProjectorActive)
         if (auto* fs = qobject_cast<frmFSQPX*>(forms.loaded(frmFSQPX::FormName)))
             fs->MediaPlayer1->stop();
-    Popups::SetFormEnabled(QStringLiteral("frmMain"), true);
-    if (Module1.gblnProjectorActive) {
-        Popups::SetFormEnabled(QStringLiteral("frmFSMain"), true);
+    MainWindowForms::EnableBoards(this);
+    if (Module1.gblnProjectorActive)
         forms.unload(frmFSQPX::FormName);
-    }
     forms.unload(FormName);
 }
 
 void frmQPX::tmrQPXPicture_Timer()
 {
+    if (!BeginEnd())
+        return;
     tmrQPXPicture->setEnabled(false);
     FormRegistry& forms = FormRegistry::instance();
     forms.unload(FormName);
     forms.unload(frmFSQPX::FormName);
-    Popups::SetFormEnabled(QStringLiteral("frmMain"), true);
+    MainWindowForms::EnableBoards(this);
     if (QWidget* main = forms.loaded(QStringLiteral("frmMain"))) {
         main->activateWindow();
         main->setFocus();
     }
+}
+
+void frmQPX::EndShowing()
+{
+    if (tmrQPXPicture->Enabled())
+        tmrQPXPicture_Timer();
+    else
+        btnStopVideo_Click();
 }
 
 void frmQPX::tmrVideoDelay_Timer()

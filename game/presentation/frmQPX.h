@@ -60,6 +60,10 @@ public:
     QPushButton* btnStopVideo;
     VbTimer* tmrQPXPicture;
     VbTimer* tmrVideoDelay;
+
+protected:
+    // A picture's hold time or the video's stop, whichever this showing would end by.
+    void EndShowing() override;
 };
 
 // The projector twin: the same picture or video over the whole projector screen.

@@ -382,10 +382,16 @@ public:
     void optPlayers_Click(int Index);
     // Turns, ring-in and judging
     void btnNextPlayer_Click();
-    void btnSelectPlayer_Click(int Index);
+    // True when the press took a player (see SelectPlayer).
+    bool btnSelectPlayer_Click(int Index);
     void btnEnableAllDuzored_Click();
     void btnSkipQuestion_Click();
-    void SelectPlayer(int player);
+    // Gives the floor to the player; false, with nothing sent or shown, for a player the
+    // game does not have. Whatever a caller does after a ring-in follows only a true.
+    bool SelectPlayer(int player);
+    // A question waits on the operator's board: its text, picture or sound panel is up.
+    // Every ring-in gate asks this.
+    bool QuestionPanelShown() const;
     void ChangeCursor();
     void btnQuestionCorrect_Click();
     void btnQuestionIncorrect_Click();

@@ -79,9 +79,12 @@ bool KeyPreview::eventFilter(QObject* watched, QEvent* event)
     if (!widget || widget->window() != m_window)
         return false;
     // A key a control ignores travels on to its parents; the window sees it once, on
-    // its first delivery.
-    QWidget* focus = QApplication::focusWidget();
-    if (focus ? widget != focus : widget != m_window.data())
+    // its first delivery: to the window's own focus control, or to the window itself
+    // when none has the focus. The window's own, not the application's: keys reach a
+    // window the desktop has focused before Qt counts it active (just after another
+    // window closed), and they go to its focus control all the same.
+    QWidget* first = m_window->focusWidget();
+    if (widget != (first ? first : m_window.data()))
         return false;
 
     auto* keyEvent = static_cast<QKeyEvent*>(event);

@@ -13,6 +13,7 @@
 // of the first run; QUADRIVO_RANDOM_SHOW_REAL_MS the time the slow run waits in all.
 #include "tests/common/ShrinkSteps.h"
 #include "tests/game_engine/ShowFixture.h"
+#include "tests/game_engine/ShowInputs.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -30,6 +31,7 @@
 #include "game/engine/frmGameInProgress.h"
 #include "game/engine/frmGameTypeHelp.h"
 #include "game/presentation/frmFSPlayerNames.h"
+#include "game/presentation/frmQPX.h"
 #include "game/shell/Main.h"
 #include "game/shell/frmHelpAbout.h"
 #include "tests/common/VirtualClock.h"
@@ -66,6 +68,8 @@ struct Action {
         OpenNames, // a player index
         CloseNames, // a 0 OK, 1 Cancel, 2 its frame
         HiddenQuestion, // a 0 Correct, 1 Incorrect
+        RingIn, // a the input path (RingInPath), b the slot 1..3
+        DesktopClose, // a in the table of windows the desktop closes
         Wait, // a milliseconds pass
         OpenDialog, // a in the dialog table
         LeaveDialog, // a in the dialog table, b 0 its first button, 1 its close box
@@ -99,6 +103,11 @@ const std::vector<NamedButton>& buttons()
         { "btnSelectPlayer[1]", [](frmMain& m) { return m.btnSelectPlayer[1]; } },
         { "btnSelectPlayer[2]", [](frmMain& m) { return m.btnSelectPlayer[2]; } },
         { "btnEnableAllDuzored", [](frmMain& m) { return m.btnEnableAllDuzored; } },
+        { "the Showcue window's btnStopVideo",
+            [](frmMain&) -> QAbstractButton* {
+                auto* qpx = qobject_cast<frmQPX*>(FormRegistry::instance().loaded(frmQPX::FormName));
+                return qpx ? qpx->btnStopVideo : nullptr;
+            } },
     };
     return table;
 }
@@ -137,6 +146,11 @@ const std::vector<NamedTimer>& timers()
         { "main.tmrWinner", [](frmMain& m) { return m.tmrWinner; } },
         { "the correct pop-up's timer", [](frmMain&) { return popupTimer(QStringLiteral("frmCorrectSWF")); } },
         { "the incorrect pop-up's timer", [](frmMain&) { return popupTimer(QStringLiteral("frmIncorrectSWF")); } },
+        { "the Showcue picture's hold timer",
+            [](frmMain&) -> VbTimer* {
+                auto* qpx = qobject_cast<frmQPX*>(loadedForm(frmQPX::FormName));
+                return qpx ? qpx->tmrQPXPicture : nullptr;
+            } },
     };
     return table;
 }
@@ -171,10 +185,18 @@ const std::vector<NamedDialog>& dialogTable()
 // Every window that disables the boards while it is open.
 const char* const CoveringWindows[]
     = { "frmGameInProgress", "frmPlayerNames", "frmOptions", "frmHelpAbout", "frmGameTypeHelp", "frmConfigKeys",
-          "frmEditChoice", "frmEditor", "frmBonus", "frmHideQuestion", "frmCorrectSWF", "frmIncorrectSWF" };
+          "frmEditChoice", "frmEditor", "frmBonus", "frmHideQuestion", "frmCorrectSWF", "frmIncorrectSWF", "frmQPX" };
 
-const char* const SetNames[] = { "Ten", "Seven", "Three" };
+// The last set holds a sound, a picture and a text question.
+const char* const SetNames[] = { "Ten", "Seven", "Three", "Mixed" };
 const int SetSizes[] = { 10, 7, 3 };
+constexpr int SetCount = 4;
+
+// Every window of the show the desktop may close while it is up. The names dialog's
+// projector twin is left out: the audience's copy of a dialog the operator still holds.
+const char* const DesktopClosable[]
+    = { "frmCorrectSWF", "frmFSCorrectSWF", "frmIncorrectSWF", "frmFSIncorrectSWF", "frmHideQuestion",
+          "frmFSHideQuestion", "frmGameInProgress", "frmPlayerNames", "frmBonus", "frmFSBonus", "frmQPX", "frmFSQPX" };
 const int ScoreSteps[] = { 100000, 10000, 1000, 100, 10, 1 };
 
 QString describe(const Action& action)
@@ -220,6 +242,12 @@ QString describe(const Action& action)
     }
     case Action::Kind::HiddenQuestion:
         return s("the hidden-question window's %1->click();").arg(action.a ? s("btnIncorrect") : s("btnCorrect"));
+    case Action::Kind::RingIn:
+        return s("ringIns.ringIn(main, RingInPath::%1, %2);")
+            .arg(s(PathName(static_cast<RingInPath>(action.a))))
+            .arg(action.b);
+    case Action::Kind::DesktopClose:
+        return s("CloseByDesktop(QStringLiteral(\"%1\"));").arg(s(DesktopClosable[action.a]));
     case Action::Kind::Wait:
         return s("clock().advance(%1);").arg(action.a);
     case Action::Kind::OpenDialog:
@@ -335,6 +363,21 @@ bool openForm(const char* name)
 
 class RandomShow : public ShowTest {
 protected:
+    void SetUp() override
+    {
+        ShowTest::SetUp();
+        Showcue::setPlayerFactory(
+            [this](const QString& name, QWidget*) { return std::make_unique<RecordingMediaPlayer>(name, &mediaLog); });
+    }
+    void TearDown() override
+    {
+        // The port closes before the pseudo-terminal that plays its far end goes.
+        if (frmMain* main = LoadedMainForm())
+            main->MSComm1.close();
+        Showcue::setPlayerFactory({});
+        ShowTest::TearDown();
+    }
+
     struct Run {
         std::uint32_t seed = 0;
         bool projector = false;
@@ -357,6 +400,8 @@ protected:
         frmMain& main = load();
         for (int i = 0; i < 3; ++i)
             writeGameSet(SetSizes[i], QString::fromLatin1(SetNames[i]) + QStringLiteral(".txt"));
+        writeMixedSet();
+        giveLetterKeysMedia();
         m_last = {};
         m_waiting = -1;
         m_waited = 0;
@@ -417,6 +462,12 @@ protected:
             case Action::Kind::Score:
                 w = 0.4;
                 break;
+            case Action::Kind::RingIn:
+                w = 0.2;
+                break;
+            case Action::Kind::DesktopClose:
+                w = 1;
+                break;
             case Action::Kind::Option:
             case Action::Kind::Check:
             case Action::Kind::LoadList:
@@ -465,6 +516,15 @@ protected:
         if (hidden && hidden->isVisible())
             for (int way = 0; way < 2; ++way)
                 list.push_back({ K::HiddenQuestion, way });
+        // The desktop closes any window that is up; presses arrive whatever the show does.
+        for (int w = 0; w < static_cast<int>(std::size(DesktopClosable)); ++w) {
+            const QWidget* window = loadedForm(QString::fromLatin1(DesktopClosable[w]));
+            if (window && window->isVisible())
+                list.push_back({ K::DesktopClose, w });
+        }
+        for (RingInPath path : AllRingInPaths())
+            for (int slot = 1; slot <= 3; ++slot)
+                list.push_back({ K::RingIn, static_cast<int>(path), slot });
         if (!main.isEnabled())
             return list;
 
@@ -513,7 +573,7 @@ protected:
                         list.push_back({ K::Score, p, step, up });
         if (main.fileClearAllScores->isEnabled())
             list.push_back({ K::ClearScores });
-        for (int set = 0; set < 3; ++set) {
+        for (int set = 0; set < SetCount; ++set) {
             if (usable(main.cboList))
                 list.push_back({ K::LoadList, set });
             if (usable(main.btnSelectGame))
@@ -637,6 +697,16 @@ protected:
                 dialog->findChild<QPushButton*>(QString::fromLatin1(dialogTable()[action.a].button))->click();
             break;
         }
+        case K::RingIn: {
+            // The press comes in on its path; the interface the run was set up with stays.
+            const std::int16_t interface = Module1.gintSerialComm;
+            ringIns.ringIn(main, static_cast<RingInPath>(action.a), action.b);
+            Module1.gintSerialComm = interface;
+            break;
+        }
+        case K::DesktopClose:
+            CloseByDesktop(QString::fromLatin1(DesktopClosable[action.a]));
+            break;
         }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
@@ -793,9 +863,71 @@ protected:
                 return QStringLiteral("dead end: %1").arg(question ? "a question waits" : "nobody can claim");
         }
 
+        if (const QString broken = checkWindowsAndFloor(main); !broken.isEmpty())
+            return broken;
         if (const QString broken = checkCrossings(main, action, before, after); !broken.isEmpty())
             return broken;
         return checkProjector(main, after);
+    }
+
+    // No window left open has lost the step that would close it, no board stays
+    // disabled with nothing over it, and nobody outside the game holds the floor.
+    static QString checkWindowsAndFloor(frmMain& main)
+    {
+        const auto up = [](const char* name) {
+            const QWidget* w = loadedForm(QString::fromLatin1(name));
+            return w && w->isVisible();
+        };
+        const auto timerRuns = [](const char* name) {
+            const VbTimer* t = popupTimer(QString::fromLatin1(name));
+            return t && t->Enabled();
+        };
+        for (const char* popup : { "frmCorrectSWF", "frmIncorrectSWF" })
+            if (up(popup) && !timerRuns(popup))
+                return QStringLiteral("window: %1 is up without its timer").arg(QString::fromLatin1(popup));
+        if (auto* qpx = qobject_cast<frmQPX*>(loadedForm(frmQPX::FormName));
+            qpx && qpx->isVisible() && !qpx->tmrQPXPicture->Enabled() && !usable(qpx->btnStopVideo))
+            return QStringLiteral("window: the Showcue window is up with neither its hold time nor its stop button");
+        if (up("frmBonus") && !main.tmrBonus->Enabled())
+            return QStringLiteral("window: the bonus is up without the bonus timer");
+        const char* const twins[][2]
+            = { { "frmFSCorrectSWF", "frmCorrectSWF" }, { "frmFSIncorrectSWF", "frmIncorrectSWF" },
+                  { "frmFSQPX", "frmQPX" }, { "frmFSHideQuestion", "frmHideQuestion" }, { "frmFSBonus", "frmBonus" } };
+        for (const auto& twin : twins)
+            if (up(twin[0]) && !up(twin[1]))
+                return QStringLiteral("window: %1 is up without %2")
+                    .arg(QString::fromLatin1(twin[0]), QString::fromLatin1(twin[1]));
+        if (!main.isEnabled()) {
+            bool covered = false;
+            for (QWidget* w : QApplication::topLevelWidgets())
+                covered = covered
+                    || (w->isVisible() && w != &main && w != LoadedProjectorForm()
+                        && !w->objectName().startsWith(QStringLiteral("frmFS")));
+            if (!covered)
+                return QStringLiteral("window: the main window is disabled with no window over it");
+        }
+        const int holder = Module1.gintCurrentPlayer;
+        if (holder < 0 || holder > Module1.gintPlayers)
+            return QStringLiteral("floor: player %1 holds it in a game of %2").arg(holder).arg(Module1.gintPlayers);
+        return {};
+    }
+
+    // Letter "a" shows a picture and "b" plays a video in the Showcue window.
+    void giveLetterKeysMedia()
+    {
+        const QString picture = programDir() + QStringLiteral("/cue.bmp");
+        QImage(8, 8, QImage::Format_RGB32).save(picture, "BMP");
+        const QString video = programDir() + QStringLiteral("/cue.mpg");
+        QFile f(video);
+        f.open(QIODevice::WriteOnly);
+        f.write("x");
+        for (int set = 1; set <= 3; ++set) {
+            Module1.gstrSoundEffects[set]['a' - 88] = picture;
+            Module1.gstrSoundEffects[set]['b' - 88] = video;
+        }
+        Module1.gintQPXPictureTimer = 5;
+        if (Module1.gintSoundSet < 1 || Module1.gintSoundSet > 3)
+            Module1.gintSoundSet = 1;
     }
 
     // What a step of the show that falls due under another, or under a dialog, must
@@ -958,6 +1090,7 @@ protected:
     }
 
     LastClaim m_last;
+    RingIns ringIns;
     int m_waiting = -1; // the question the show waits on, -1 none
     bool m_realTime = false;
     std::int64_t m_waited = 0; // milliseconds of real time waited in this run

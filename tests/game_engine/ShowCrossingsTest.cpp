@@ -311,4 +311,66 @@ TEST_F(ShowCrossings, AFullBoardEndsTheGameInEitherMode)
         SetUp();
     }
 }
+// Found by the randomized operator: a skip during the claim's flash let Continue show the
+// next question, and the flash's end then put the questions-left notice over it and hid it.
+TEST_F(ShowCrossings, SkipDuringTheClaimsFlashLeavesTheNextStepToTheFlash)
+{
+    clock();
+    frmMain& main = load();
+    loadSet(main, writeGameSet(7));
+    click(main.btnStart);
+    type(&main, '2');
+    click(main.btnQuestionCorrect);
+    main.img01_Click();
+    clock().advance(15);
+    Vb::setListIndex(main.cboAutoContinue, 3);
+    clock().advance(660);
+    ASSERT_TRUE(main.tmrAnswer->Enabled()) << "the flash still runs";
+    mediaLog.clear();
+    main.btnSkipQuestion->click();
+    EXPECT_FALSE(eventSounds().contains("Skip.Wav")) << "nothing to skip";
+    EXPECT_FALSE(main.btnContinue->isEnabled());
+    clock().advance(300);
+    ASSERT_FALSE(main.tmrAnswer->Enabled());
+    click(main.btnContinue);
+    clock().advance(3000);
+    EXPECT_TRUE(isVisibleFlag(main.picQuestion));
+    EXPECT_EQ(main.lblQuestion->Caption(), "Question 2");
+}
+// Found by the randomized operator: the projector's flip, longer than the operator's,
+// ended under the claim's flash and left its own last frame on the projector's square.
+TEST_F(ShowCrossings, ProjectorFlipEndingUnderTheFlashShowsTheFlashsFrame)
+{
+    clock();
+    frmMain& main = load();
+    select(main.optGameType[3]);
+    loadSet(main, writeGameSet(7));
+    click(main.btnStart);
+    click(main.btnQuestionCorrect);
+    emit ProjectorForm().img(2, 3)->Click();
+    frmFSMain& fs = ProjectorForm();
+    while (fs.tmrFSFlipPlayerPiece->Enabled()) {
+        clock().advance(1);
+        if (!main.tmrFlipPlayerPiece->Enabled() && !fs.tmrFSFlipPlayerPiece->Enabled()) {
+            EXPECT_EQ(main.img(2, 3)->Picture().toImage(), fs.img(2, 3)->Picture().toImage()) << clock().now();
+        }
+    }
+    ASSERT_TRUE(main.tmrAnswer->Enabled()) << "the flip ended under the flash";
+}
+// Found by the randomized operator: a set chosen from the list under a sound question
+// reset the board but left the sound panel up, a question nobody could answer or skip.
+TEST_F(ShowCrossings, NewSetUnderASoundQuestionClearsTheSoundPanel)
+{
+    frmMain& main = load();
+    select(main.optGameType[3]);
+    loadSet(main, writeMixedSet());
+    writeGameSet(3, QStringLiteral("Three.txt"));
+    click(main.btnStart);
+    ASSERT_TRUE(isVisibleFlag(main.picSound));
+    main.cboList_DropDown();
+    Vb::setListIndex(main.cboList, main.cboList->findText("Three"));
+    EXPECT_FALSE(isVisibleFlag(main.picSound));
+    EXPECT_FALSE(isVisibleFlag(ProjectorForm().picSound));
+    EXPECT_TRUE(main.btnStart->isEnabled());
+}
 } // namespace

@@ -19,8 +19,10 @@
 #include "game/shell/InterfaceType.h"
 #include "game/shell/MainWindowServices.h"
 #include "game/shell/ModuleState.h"
+#include "game/shell/ShellRoutines.h"
 #include "game/shell/ShutDown.h"
 #include "game/shell/frmMain.h"
+#include "platform/core/KeyStore.h"
 #include "platform/core/Paths.h"
 #include "platform/ui/ClickFromCode.h"
 #include "platform/ui/FormRegistry.h"
@@ -39,6 +41,19 @@ public:
         return { pointSize * 10.0, pointSize * 20.0 };
     }
 };
+
+// A window of the registry while it is loaded (nullptr otherwise), without loading it.
+inline QWidget* LoadedWindow(const QString& name)
+{
+    return FormRegistry::instance().loaded(name);
+}
+
+// Whether the keystroke program's "sendkeypress" switch holds value.
+inline bool SendKeyPressIs(int value)
+{
+    const KeyStore::Value v = GetRegistryValue(HKEY_CURRENT_USER, PavoranKey, QStringLiteral("sendkeypress"));
+    return v.type == KeyStore::Value::Type::Number && v.number == value;
+}
 
 class ShowTest : public FreshFoldersTest {
 protected:
@@ -126,6 +141,28 @@ protected:
         loadSet(main, writeGameSet(count));
         click(main.btnStart);
         return main;
+    }
+
+    // A set of a sound, a picture and a text question in the program's sets folder, its
+    // media in place.
+    QString writeMixedSet(const QString& name = QStringLiteral("Mixed.txt"))
+    {
+        const QString folder = programDir() + QStringLiteral("/Trivia Sets");
+        QDir().mkpath(folder);
+        const QString song = programDir() + QStringLiteral("/song.wav");
+        QFile clip(song);
+        clip.open(QIODevice::WriteOnly);
+        clip.write("x");
+        clip.close();
+        const QString picture = folder + QStringLiteral("/still.bmp");
+        QImage(8, 8, QImage::Format_RGB32).save(picture, "BMP");
+        const QString path = folder + QLatin1Char('/') + name;
+        QFile file(path);
+        file.open(QIODevice::WriteOnly);
+        file.write((song + QStringLiteral("\r\nThe song\r\nS\r\n") + picture
+            + QStringLiteral("\r\nThe picture\r\nP\r\nQuestion 3\r\nAnswer 3\r\nT#Arial#36#True#False#255#\r\n"))
+                       .toLatin1());
+        return path;
     }
 
     // "Load": the file dialog answers with the set.

@@ -20,17 +20,6 @@ using Controls::isVisibleFlag;
 
 namespace {
 
-QWidget* loaded(const QString& name)
-{
-    return FormRegistry::instance().loaded(name);
-}
-
-bool sendKeyPressIs(int value)
-{
-    const KeyStore::Value v = GetRegistryValue(HKEY_CURRENT_USER, PavoranKey, QStringLiteral("sendkeypress"));
-    return v.type == KeyStore::Value::Type::Number && v.number == value;
-}
-
 class ShowWindows : public ShowTest {
 protected:
     // Trivia Mode C with a set of ten loaded and the first question up.
@@ -59,7 +48,7 @@ TEST_F(ShowWindows, HiddenQuestionWindowJudgesByKeyAndPlaysLetters)
     Module1.gstrKeyIncorrect = QStringLiteral("N");
 
     type(&main, '3');
-    auto* window = dynamic_cast<frmHideQuestion*>(loaded(QStringLiteral("frmHideQuestion")));
+    auto* window = dynamic_cast<frmHideQuestion*>(LoadedWindow(QStringLiteral("frmHideQuestion")));
     ASSERT_TRUE(window);
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(window->lblPlayerName->Caption(), "Cleo");
@@ -67,7 +56,7 @@ TEST_F(ShowWindows, HiddenQuestionWindowJudgesByKeyAndPlaysLetters)
     ASSERT_NE(main.frameGeometry().topLeft(), main.geometry().topLeft());
     EXPECT_EQ(window->pos(), main.frameGeometry().topLeft() + QPoint(4, 283));
     EXPECT_FALSE(main.isEnabled());
-    auto* twin = dynamic_cast<frmFSHideQuestion*>(loaded(QStringLiteral("frmFSHideQuestion")));
+    auto* twin = dynamic_cast<frmFSHideQuestion*>(LoadedWindow(QStringLiteral("frmFSHideQuestion")));
     ASSERT_TRUE(twin);
     EXPECT_TRUE(twin->isVisible());
     EXPECT_EQ(twin->lblPlayerName->Caption(), "Cleo");
@@ -94,7 +83,7 @@ TEST_F(ShowWindows, HiddenQuestionWindowWithNobodyCurrentNamesNobody)
     frmMain& main = load();
     Module1.gintCurrentPlayer = 0;
     ShowHideQuestionWindow();
-    auto* window = dynamic_cast<frmHideQuestion*>(loaded(QStringLiteral("frmHideQuestion")));
+    auto* window = dynamic_cast<frmHideQuestion*>(LoadedWindow(QStringLiteral("frmHideQuestion")));
     ASSERT_TRUE(window);
     EXPECT_EQ(window->lblPlayerName->Caption(), "");
     window->close();
@@ -110,8 +99,8 @@ TEST_F(ShowWindows, CorrectAnswerPopUpCoversBothBoardsUntilItsTimer)
     click(main.btnStart);
     mediaLog.clear();
     click(main.btnQuestionCorrect);
-    QWidget* popup = loaded(QStringLiteral("frmCorrectSWF"));
-    QWidget* twin = loaded(QStringLiteral("frmFSCorrectSWF"));
+    QWidget* popup = LoadedWindow(QStringLiteral("frmCorrectSWF"));
+    QWidget* twin = LoadedWindow(QStringLiteral("frmFSCorrectSWF"));
     ASSERT_TRUE(popup && twin);
     EXPECT_TRUE(popup->isVisible());
     EXPECT_TRUE(twin->isVisible());
@@ -126,8 +115,8 @@ TEST_F(ShowWindows, CorrectAnswerPopUpCoversBothBoardsUntilItsTimer)
     EXPECT_EQ(timer->Interval(), 4500);
     timer->fire();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_FALSE(loaded(QStringLiteral("frmCorrectSWF")));
-    EXPECT_FALSE(loaded(QStringLiteral("frmFSCorrectSWF")));
+    EXPECT_FALSE(LoadedWindow(QStringLiteral("frmCorrectSWF")));
+    EXPECT_FALSE(LoadedWindow(QStringLiteral("frmFSCorrectSWF")));
     EXPECT_TRUE(main.isEnabled());
     EXPECT_TRUE(ProjectorForm().isEnabled());
 }
@@ -143,15 +132,15 @@ TEST_F(ShowWindows, IncorrectAnimationLetsTheKeystrokeProgramTypeOnlyWhenItClose
     loadSet(main, writeGameSet(10));
     click(main.btnStart);
     main.SelectPlayer(1);
-    EXPECT_TRUE(sendKeyPressIs(0));
+    EXPECT_TRUE(SendKeyPressIs(0));
     click(main.btnQuestionIncorrect);
-    EXPECT_TRUE(sendKeyPressIs(0)) << "not while the animation runs";
-    QWidget* popup = loaded(QStringLiteral("frmIncorrectSWF"));
+    EXPECT_TRUE(SendKeyPressIs(0)) << "not while the animation runs";
+    QWidget* popup = LoadedWindow(QStringLiteral("frmIncorrectSWF"));
     ASSERT_TRUE(popup);
     auto* timer = popup->findChild<VbTimer*>();
     EXPECT_EQ(timer->Interval(), 3500);
     timer->fire();
-    EXPECT_TRUE(sendKeyPressIs(1));
+    EXPECT_TRUE(SendKeyPressIs(1));
     EXPECT_TRUE(main.isEnabled());
 }
 
@@ -175,13 +164,13 @@ TEST_F(ShowWindows, BonusDisplayForAClaimOf300Points)
     main.img00_Click();
     EXPECT_EQ(main.lblP1Score->Caption().toInt() - before.toInt(), 300) << "100 and two lines of 100";
     runClaimAnimations(main);
-    auto* bonus = dynamic_cast<frmBonus*>(loaded(QStringLiteral("frmBonus")));
+    auto* bonus = dynamic_cast<frmBonus*>(LoadedWindow(QStringLiteral("frmBonus")));
     ASSERT_TRUE(bonus);
     EXPECT_TRUE(bonus->isVisible());
     // 440 and 4260 twips from the main window's outer corner, its title bar included.
     ASSERT_NE(main.frameGeometry().topLeft(), main.geometry().topLeft());
     EXPECT_EQ(bonus->pos(), main.frameGeometry().topLeft() + QPoint(29, 284));
-    QWidget* twin = loaded(QStringLiteral("frmFSBonus"));
+    QWidget* twin = LoadedWindow(QStringLiteral("frmFSBonus"));
     EXPECT_TRUE(twin->isVisible());
     // Centred across the projector board's outer width, frame included.
     const QRect board = ProjectorForm().frameGeometry();
@@ -207,7 +196,7 @@ TEST_F(ShowWindows, GameInProgressCancelKeepsTheGameAndResetStartsAnew)
     ASSERT_TRUE(Module1.gblnGameInProgress);
 
     select(main.optGameType[1]);
-    QWidget* dialog = loaded(frmGameInProgress::FormName);
+    QWidget* dialog = LoadedWindow(frmGameInProgress::FormName);
     ASSERT_TRUE(dialog && dialog->isVisible());
     EXPECT_FALSE(main.isEnabled());
     EXPECT_EQ(Module1.gintGameType, 1);
@@ -245,7 +234,7 @@ TEST_F(ShowWindows, KeyDialogKeepsTwoDifferentLetters)
     Module1.gstrKeyCorrect = QStringLiteral("N");
     Module1.gstrKeyIncorrect = QStringLiteral("Y");
     click(main.btnEditKeyboardCtrl);
-    auto* dialog = dynamic_cast<frmConfigKeys*>(loaded(frmConfigKeys::FormName));
+    auto* dialog = dynamic_cast<frmConfigKeys*>(LoadedWindow(frmConfigKeys::FormName));
     ASSERT_TRUE(dialog);
     EXPECT_EQ(dialog->txtKey[0]->text(), "N");
     EXPECT_FALSE(main.isEnabled());

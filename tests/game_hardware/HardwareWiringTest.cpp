@@ -258,7 +258,11 @@ TEST_F(HardwareWiringTest, StationLinesAndRemoteKeyMarker)
     EXPECT_EQ(GetRegistryValue(HKEY_CURRENT_USER, key, "11").number, -300);
     EXPECT_EQ(GetRegistryValue(HKEY_CURRENT_USER, key, "12").number, 0);
 
+    // The marker follows a ring-in the game takes: Trivia Mode C with a question up.
     Module1.gintSerialComm = 9;
+    Module1.gintGameType = 5;
+    Module1.gintPlayers = 2;
+    main.picQuestion->show();
     for (int r = 1; r <= 20; ++r) Module1.gintRouting[std::size_t(r)] = std::int16_t(r);
     Module1.gintRouting[7] = 2;
     SelectPlayerByRemoteKey(0, 7);
@@ -266,6 +270,13 @@ TEST_F(HardwareWiringTest, StationLinesAndRemoteKeyMarker)
     EXPECT_EQ(Module1.gintCurrentPlayer, 2);
     SelectPlayerByRemoteKey(0, 5); // routed to slot 5: nobody
     EXPECT_EQ(Module1.gintCurrentPlayer, 2);
+
+    // A key for a slot the game does not have marks no station.
+    Module1.gintCurrentPlayer = 0;
+    Module1.gintRouting[8] = 3;
+    SelectPlayerByRemoteKey(0, 8);
+    EXPECT_NE(GetRegistryValue(HKEY_CURRENT_USER, key, "12").text, "PLAYER 3");
+    EXPECT_EQ(Module1.gintCurrentPlayer, 0);
 }
 
 TEST_F(HardwareWiringTest, BuzzerArming)

@@ -1,0 +1,255 @@
+// Every window the show opens over the boards, closed by the desktop (Alt+F4, the window
+// manager's close) instead of its own timer or button: the same end step runs, so no
+// board stays disabled, no twin stays on the projector and the buzzers type again.
+#include "tests/game_engine/ShowFixture.h"
+#include "tests/game_engine/ShowInputs.h"
+
+#include <QBuffer>
+#include <functional>
+
+#include "game/dialogs/frmOptions.h"
+#include "game/engine/JudgingWindow.h"
+#include "game/engine/frmGameInProgress.h"
+#include "game/presentation/frmQPX.h"
+#include "game/shell/ShellRoutines.h"
+#include "platform/core/KeyStore.h"
+
+using Controls::isVisibleFlag;
+
+namespace {
+
+// Public, so the table's openers can drive the window.
+class ClosedByDesktop : public ShowTest {
+public:
+    using ShowTest::click;
+    using ShowTest::runClaimAnimations;
+    using ShowTest::type;
+
+    void SetUp() override
+    {
+        ShowTest::SetUp();
+        Showcue::setPlayerFactory(
+            [this](const QString& name, QWidget*) { return std::make_unique<RecordingMediaPlayer>(name, &mediaLog); });
+    }
+    void TearDown() override
+    {
+        Showcue::setPlayerFactory({});
+        ShowTest::TearDown();
+    }
+
+    frmMain& startTrivia(int gameType, bool animation) { return startOn(load(), gameType, animation); }
+    frmMain& startOn(frmMain& main, int gameType, bool animation)
+    {
+        Vb::setCheckValue(main.chkAnimation, animation ? Vb::vbChecked : Vb::vbUnchecked);
+        select(main.optGameType[gameType - 1]);
+        select(main.optPlayers[0]);
+        loadSet(main, writeGameSet(10));
+        click(main.btnStart);
+        return main;
+    }
+
+    // Letter B's entry of the sound-effect table names a media file of its own.
+    QString letterMedia(const QString& fileName, const QByteArray& bytes)
+    {
+        const QString path = programDir() + QLatin1Char('/') + fileName;
+        QFile f(path);
+        f.open(QIODevice::WriteOnly);
+        f.write(bytes);
+        f.close();
+        Module1.gintSoundSet = 1;
+        Module1.gstrSoundEffects[1]['B' - 56] = path;
+        return path;
+    }
+
+    static QByteArray bmp()
+    {
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QImage(8, 8, QImage::Format_RGB32).save(&buffer, "BMP");
+        return bytes;
+    }
+
+    static void deleteClosed() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+};
+
+struct DesktopCase {
+    const char* name;
+    const char* window; // the window the desktop closes
+    std::function<void(ClosedByDesktop&, frmMain&)> open;
+    QStringList gone; // windows no longer loaded (or hidden) after the close
+};
+
+class ClosedByDesktopTable : public ClosedByDesktop, public ::testing::WithParamInterface<DesktopCase> { };
+
+TEST_P(ClosedByDesktopTable, GivesBothBoardsBackAndTakesItsTwinAlong)
+{
+    const DesktopCase& c = GetParam();
+    frmMain& main = load();
+    c.open(*this, main);
+    QWidget* window = LoadedWindow(QString::fromLatin1(c.window));
+    ASSERT_TRUE(window && window->isVisible()) << c.window;
+    ASSERT_FALSE(main.isEnabled()) << "the window covers the board";
+
+    CloseByDesktop(window);
+    deleteClosed();
+    for (const QString& name : c.gone) {
+        QWidget* w = LoadedWindow(name);
+        EXPECT_FALSE(w && w->isVisible()) << name.toStdString() << " still up";
+    }
+    EXPECT_TRUE(main.isEnabled());
+    EXPECT_TRUE(ProjectorForm().isEnabled());
+}
+
+const DesktopCase DesktopCases[] = {
+    { "CorrectPopUp", "frmCorrectSWF",
+        [](ClosedByDesktop& t, frmMain& main) {
+            t.startOn(main, 4, true);
+            ClosedByDesktop::click(main.btnQuestionCorrect);
+        },
+        { "frmCorrectSWF", "frmFSCorrectSWF" } },
+    { "IncorrectPopUp", "frmIncorrectSWF",
+        [](ClosedByDesktop& t, frmMain& main) {
+            t.startOn(main, 4, true);
+            ClosedByDesktop::click(main.btnQuestionIncorrect);
+        },
+        { "frmIncorrectSWF", "frmFSIncorrectSWF" } },
+    { "ShowcueVideo", "frmQPX",
+        [](ClosedByDesktop& t, frmMain& main) {
+            t.letterMedia(QStringLiteral("clip.mpg"), "x");
+            ClosedByDesktop::type(&main, 'B');
+        },
+        { "frmQPX", "frmFSQPX" } },
+    { "ShowcuePicture", "frmQPX",
+        [](ClosedByDesktop& t, frmMain& main) {
+            t.letterMedia(QStringLiteral("still.bmp"), ClosedByDesktop::bmp());
+            ClosedByDesktop::type(&main, 'B');
+        },
+        { "frmQPX", "frmFSQPX" } },
+    { "HiddenQuestion", "frmHideQuestion",
+        [](ClosedByDesktop& t, frmMain& main) {
+            Vb::setCheckValue(main.chkHideQuestion, Vb::vbChecked);
+            t.startOn(main, 5, false);
+            ClosedByDesktop::type(&main, '1');
+        },
+        { "frmHideQuestion", "frmFSHideQuestion" } },
+    { "GameInProgress", "frmGameInProgress",
+        [](ClosedByDesktop&, frmMain& main) {
+            Vb::setOptionValue(main.optGameType[0], true);
+            main.btnStart->click();
+            main.img00_Click();
+            ClosedByDesktop::runClaimAnimations(main);
+            Vb::setOptionValue(main.optGameType[1], true);
+        },
+        { "frmGameInProgress" } },
+    { "PlayerNames", "frmPlayerNames", [](ClosedByDesktop&, frmMain& main) { main.lblPlayer1_DblClick(2); },
+        { "frmPlayerNames", "frmFSPlayerNames" } },
+    { "KeyDialog", "frmConfigKeys", [](ClosedByDesktop&, frmMain& main) { main.btnEditKeyboardCtrl->click(); },
+        { "frmConfigKeys" } },
+    { "Options", "frmOptions",
+        [](ClosedByDesktop&, frmMain& main) {
+            OptionsForm(); // made as the main window's load makes it
+            main.mnuFileOptions_Click();
+        },
+        { "frmOptions" } },
+};
+
+INSTANTIATE_TEST_SUITE_P(Windows, ClosedByDesktopTable, ::testing::ValuesIn(DesktopCases),
+    [](const ::testing::TestParamInfo<DesktopCase>& info) { return std::string(info.param.name); });
+
+TEST_F(ClosedByDesktop, IncorrectAnimationClosedEarlyLetsTheKeystrokeProgramTypeAgain)
+{
+    Module1.gintSerialComm = PelloryQLMB;
+    frmMain& main = startTrivia(5, true);
+    Module1.gintSerialComm = PelloryQLMB;
+    main.SelectPlayer(1);
+    click(main.btnQuestionIncorrect);
+    ASSERT_TRUE(SendKeyPressIs(0));
+    CloseByDesktop(QStringLiteral("frmIncorrectSWF"));
+    EXPECT_TRUE(SendKeyPressIs(1));
+    deleteClosed();
+    EXPECT_FALSE(LoadedWindow(QStringLiteral("frmFSIncorrectSWF")));
+
+    // The next wrong answer shows the animation afresh, with its full time.
+    main.SelectPlayer(2);
+    click(main.btnQuestionIncorrect);
+    QWidget* popup = LoadedWindow(QStringLiteral("frmIncorrectSWF"));
+    ASSERT_TRUE(popup && popup->isVisible());
+    EXPECT_TRUE(popup->findChild<VbTimer*>()->Enabled());
+}
+
+TEST_F(ClosedByDesktop, ShowcueVideoClosedStopsBothPlayers)
+{
+    frmMain& main = load();
+    const QString clip = letterMedia(QStringLiteral("clip.mpg"), "x");
+    type(&main, 'B');
+    auto* qpx = dynamic_cast<frmQPX*>(LoadedWindow(frmQPX::FormName));
+    ASSERT_TRUE(qpx);
+    click(qpx->btnPlayVideo);
+    mediaLog.clear();
+    CloseByDesktop(qpx);
+    EXPECT_TRUE(mediaLog.contains("frmQPX stop"));
+    EXPECT_TRUE(mediaLog.contains("frmFSQPX stop"));
+    deleteClosed();
+    EXPECT_FALSE(LoadedWindow(frmFSQPX::FormName)) << "no full-screen video without a stop button";
+    EXPECT_TRUE(main.isEnabled());
+}
+
+TEST_F(ClosedByDesktop, ProjectorTwinClosedLeavesTheOperatorsWindowItsOwnEnd)
+{
+    frmMain& main = startTrivia(4, true);
+    click(main.btnQuestionCorrect);
+    CloseByDesktop(QStringLiteral("frmFSCorrectSWF"));
+    deleteClosed();
+    QWidget* popup = LoadedWindow(QStringLiteral("frmCorrectSWF"));
+    ASSERT_TRUE(popup && popup->isVisible());
+    auto* timer = popup->findChild<VbTimer*>();
+    ASSERT_TRUE(timer && timer->Enabled());
+    timer->fire();
+    deleteClosed();
+    EXPECT_FALSE(LoadedWindow(QStringLiteral("frmCorrectSWF")));
+    EXPECT_TRUE(main.isEnabled());
+    EXPECT_TRUE(ProjectorForm().isEnabled());
+}
+
+// Found by the randomized operator: the claim's flash ended under a Showcue picture and
+// gave the boards back; the Showcue's end then enabled them under the help window.
+TEST_F(ClosedByDesktop, ShowcueWindowKeepsTheBoardsUntilItsOwnEnd)
+{
+    clock();
+    frmMain& main = load();
+    letterMedia(QStringLiteral("still.bmp"), bmp());
+    Module1.gintQPXPictureTimer = 5;
+    select(main.optGameType[2]);
+    loadSet(main, writeGameSet(7));
+    click(main.btnStart);
+    main.img33_Click();
+    type(&ProjectorForm(), 'b');
+    ASSERT_TRUE(LoadedWindow(frmQPX::FormName));
+    clock().advance(1500);
+    EXPECT_FALSE(main.isEnabled()) << "the flash's end leaves the Showcue window covering the boards";
+    EXPECT_FALSE(ProjectorForm().isEnabled());
+    clock().advance(5000);
+    deleteClosed();
+    EXPECT_FALSE(LoadedWindow(frmQPX::FormName));
+    EXPECT_TRUE(main.isEnabled());
+    EXPECT_TRUE(ProjectorForm().isEnabled());
+}
+
+TEST_F(ClosedByDesktop, HiddenQuestionTwinClosedKeepsTheProjectorBoardCoveredUntilTheJudgement)
+{
+    frmMain& main = load();
+    Vb::setCheckValue(main.chkHideQuestion, Vb::vbChecked);
+    startOn(main, 5, false);
+    type(&main, '1');
+    CloseByDesktop(QStringLiteral("frmFSHideQuestion"));
+    deleteClosed();
+    EXPECT_FALSE(ProjectorForm().isEnabled()) << "the operator's window still waits for the judgement";
+    auto* window = dynamic_cast<frmHideQuestion*>(LoadedWindow(QStringLiteral("frmHideQuestion")));
+    ASSERT_TRUE(window && window->isVisible());
+    click(window->btnCorrect);
+    EXPECT_TRUE(main.isEnabled());
+    EXPECT_TRUE(ProjectorForm().isEnabled());
+}
+
+} // namespace

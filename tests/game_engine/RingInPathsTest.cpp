@@ -1,0 +1,107 @@
+// Ring-ins on every input path: a press for a player the game does not have rings
+// nobody in and leaves the question open for the others; a sound question is answered
+// like a text or a picture question.
+#include "tests/game_engine/ShowFixture.h"
+#include "tests/game_engine/ShowInputs.h"
+
+#include <QBuffer>
+
+#include "game/hardware/StationScoreLines.h"
+#include "game/shell/ShellRoutines.h"
+
+using Controls::isVisibleFlag;
+
+namespace {
+
+class RingInPaths : public ShowTest, public ::testing::WithParamInterface<RingInPath> {
+protected:
+    void TearDown() override
+    {
+        // The port closes before the pseudo-terminal that plays its far end goes.
+        if (frmMain* main = LoadedMainForm())
+            main->MSComm1.close();
+        ShowTest::TearDown();
+    }
+
+    // Trivia Mode C: every path rings in there.
+    frmMain& startTriviaC(int players, const QString& set)
+    {
+        frmMain& main = load();
+        select(main.optGameType[4]);
+        select(main.optPlayers[players - 2]);
+        loadSet(main, set);
+        click(main.btnStart);
+        mediaLog.clear();
+        return main;
+    }
+
+    QString stationLine(int player) const
+    {
+        return GetRegistryValue(
+            HKEY_CURRENT_USER, QString::fromLatin1(StationScoreLines::KeyPath), StationScoreLines::ValueName(player))
+            .text;
+    }
+
+    RingIns ringIns;
+};
+
+TEST_P(RingInPaths, PressForAPlayerNotInTheGameRingsNobodyIn)
+{
+    frmMain& main = startTriviaC(2, writeGameSet(10));
+    ringIns.ringIn(main, GetParam(), 3);
+    EXPECT_EQ(Module1.gintCurrentPlayer, 0);
+    EXPECT_TRUE(eventSounds().isEmpty()) << eventSounds().join(QLatin1Char(' ')).toStdString();
+    EXPECT_FALSE(main.btnCorrect->isEnabled()) << "nobody to judge";
+    EXPECT_NE(main.lblStatusBar->Caption(), "Player 3 Selected!");
+    EXPECT_NE(stationLine(3), StationScoreLines::Marker(3));
+    EXPECT_TRUE(isVisibleFlag(main.picQuestion));
+    EXPECT_TRUE(main.isEnabled());
+
+    // The question stays open for the players who are in the game.
+    ringIns.ringIn(main, GetParam(), 2);
+    EXPECT_EQ(Module1.gintCurrentPlayer, 2);
+    EXPECT_FALSE(eventSounds().isEmpty());
+    EXPECT_TRUE(main.btnCorrect->isEnabled());
+}
+
+TEST_P(RingInPaths, EveryKindOfQuestionCanBeAnswered)
+{
+    frmMain& main = startTriviaC(3, writeMixedSet());
+    for (const char* kind : { "sound", "picture", "text" }) {
+        SCOPED_TRACE(kind);
+        ASSERT_TRUE(main.QuestionPanelShown());
+        ringIns.ringIn(main, GetParam(), 3);
+        EXPECT_EQ(Module1.gintCurrentPlayer, 3);
+        EXPECT_TRUE(main.btnCorrect->isEnabled());
+        click(main.btnSkipQuestion);
+        if (main.tmrAutoContinue->Enabled())
+            main.tmrAutoContinue->fire();
+        mediaLog.clear();
+    }
+}
+
+// Found by the randomized operator: buzzers armed by hand before End Game rang a player
+// in under the winner text, with Correct and Incorrect up.
+TEST_P(RingInPaths, PressUnderTheWinnerDisplayRingsNobodyIn)
+{
+    clock();
+    frmMain& main = load();
+    select(main.optGameType[0]);
+    click(main.btnStart);
+    main.img22_Click();
+    clock().advance(5000);
+    click(main.btnEnableAllDuzored);
+    click(main.btnEndGame);
+    mediaLog.clear();
+    ASSERT_TRUE(isVisibleFlag(main.lblWinner));
+    const int turn = Module1.gintCurrentPlayer;
+    ringIns.ringIn(main, GetParam(), 3);
+    EXPECT_EQ(Module1.gintCurrentPlayer, turn);
+    EXPECT_TRUE(eventSounds().isEmpty()) << eventSounds().join(QLatin1Char(' ')).toStdString();
+    EXPECT_FALSE(isVisibleFlag(main.btnQuestionCorrect));
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, RingInPaths, ::testing::ValuesIn(AllRingInPaths()),
+    [](const ::testing::TestParamInfo<RingInPath>& info) { return std::string(PathName(info.param)); });
+
+} // namespace
