@@ -224,17 +224,19 @@ TEST_F(ShowTiming, AFlipThatOutlastsTheFlashEndsOnTheClaimedPiece)
     EXPECT_EQ(ProjectorForm().img(0, 0)->Height(), fsHeight);
 }
 
-// Skip and Continue during a claim's flash show the next question: the claim's end step
-// then sets no notice, countdown or Continue going over it.
-TEST_F(ShowTiming, AQuestionShownDuringTheFlashStaysAfterIt)
+// A skip under a claim's flash does nothing: the claim ends as usual, and once Continue
+// shows the next question nothing of the claim is left over it.
+TEST_F(ShowTiming, ASkipUnderTheFlashLeavesTheShowToTheClaimsEndStep)
 {
     frmMain& main = startTriviaGame(5, 3, 2, 7);
     click(main.btnSelectPlayer[0]);
     main.img20_Click();
     clock().advance(15);
     click(main.btnSkipQuestion);
+    EXPECT_EQ(main.mintQuestionIndex, 0) << "nothing to skip under the flash";
+    clock().advance(1000);
+    EXPECT_TRUE(main.btnUndo->isEnabled()) << "the claim can still be taken back";
     click(main.btnContinue);
-    ASSERT_EQ(main.mintQuestionIndex, 1);
     clock().advance(10000);
     EXPECT_FALSE(main.tmr5QuestionTimer->Enabled());
     EXPECT_EQ(main.mintQuestionIndex, 1);
