@@ -25,6 +25,12 @@ std::function<void()>& ender()
     return e;
 }
 
+std::function<void(const QString&)>& companionEnder()
+{
+    static std::function<void(const QString&)> e;
+    return e;
+}
+
 void stopTimers(frmMain& main)
 {
     for (VbTimer* timer : { main.tmr5QuestionTimer, main.tmrAnswer, main.tmrArrowsTimer, main.tmrAutoContinue,
@@ -75,6 +81,10 @@ void quietHardware(frmMain& main)
 
 void endCompanion(const QString& name)
 {
+    if (companionEnder()) {
+        companionEnder()(name);
+        return;
+    }
     // Only this user's processes of exactly that program name.
     if (IsProcessRunning(name + QStringLiteral(".exe")) > 0)
         Processes::endByName(name, 1000);
@@ -143,6 +153,11 @@ void EndThisProcess()
 void setProcessEnder(std::function<void()> e)
 {
     ender() = std::move(e);
+}
+
+void setCompanionEnder(std::function<void(const QString&)> e)
+{
+    companionEnder() = std::move(e);
 }
 
 void resetForTests()

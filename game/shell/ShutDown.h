@@ -4,6 +4,8 @@
 // typing, the main window's timers stop, the settings and Interface.txt are saved, the
 // devices are left quiet, the companion programs end, the port closes, the display gets
 // its mode back, the windows unload, and this process ends normally.
+#include <QString>
+
 #include <functional>
 
 namespace ShutDown {
@@ -18,6 +20,9 @@ bool HasRun();
 void EndThisProcess();
 // Tests replace the ending of the process; empty gives the normal exit again.
 void setProcessEnder(std::function<void()> ender);
+// Tests replace the ending of the companion programs (given by name), so that no program
+// the user runs is ended by a test's exit; empty ends them for real again.
+void setCompanionEnder(std::function<void(const QString&)> ender);
 // Forgets that the exit ran (tests).
 void resetForTests();
 

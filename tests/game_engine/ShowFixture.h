@@ -64,6 +64,7 @@ protected:
         FormRegistry::instance().reset();
         ShutDown::resetForTests();
         ShutDown::setProcessEnder([] {});
+        ShutDown::setCompanionEnder([](const QString&) {});
         MainWindowServices::setPlayerFactory(
             [this](const QString& name) { return std::make_unique<RecordingMediaPlayer>(name, &mediaLog); });
         MainWindowServices::setTransceiverFactory([this] { return std::make_unique<Transceiver>(devices); });
@@ -82,6 +83,7 @@ protected:
         m_clock.reset();
         Show::SetTextMeasurer(nullptr);
         ShutDown::setProcessEnder({});
+        ShutDown::setCompanionEnder({});
         ShutDown::resetForTests();
         MainWindowServices::setPlayerFactory({});
         MainWindowServices::setTransceiverFactory({});

@@ -30,6 +30,7 @@ protected:
         FormRegistry::instance().reset();
         ShutDown::resetForTests();
         ShutDown::setProcessEnder([this] { ++processEnds; });
+        ShutDown::setCompanionEnder([this](const QString& name) { companionEnds << name; });
         MainWindowServices::setPlayerFactory(
             [this](const QString& name) { return std::make_unique<RecordingMediaPlayer>(name, &mediaLog); });
         MainWindowServices::setTransceiverFactory([this] {
@@ -52,6 +53,7 @@ protected:
         FormRegistry::instance().reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         ShutDown::setProcessEnder({});
+        ShutDown::setCompanionEnder({});
         ShutDown::resetForTests();
         MainWindowServices::setPlayerFactory({});
         MainWindowServices::setTransceiverFactory({});
@@ -76,6 +78,7 @@ protected:
     QStringList mediaLog;
     QList<QUrl> openedUrls;
     int processEnds = 0;
+    QStringList companionEnds;
     int transceiversMade = 0;
     std::unique_ptr<FakeDisplay> display;
     std::unique_ptr<ScriptedMessageBoxes> boxes;

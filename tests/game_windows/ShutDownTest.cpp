@@ -152,6 +152,7 @@ TEST_F(Exit, ClosingTheMainWindowReleasesTheTransceiverFirst)
 
 TEST_F(Exit, EndsTheCompanionProgramsByExactNameAndNothingElse)
 {
+    ShutDown::setCompanionEnder({}); // the real ending: both programs here are the test's own
     NamedProcess tappenly("Tappenly");
     NamedProcess other("TappenlyHelper");
     loadMainWindow();
