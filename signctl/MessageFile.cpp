@@ -20,8 +20,21 @@ LoadFailure unreadable(std::int32_t code, const QString& reason)
     return LoadFailure { code, 0, reason };
 }
 
-// The document's text as the XML reader would decode it: in the encoding its byte order
-// mark or first bytes show, or else UTF-8, unless the XML declaration names another.
+bool holdsControlCode(const QString& text)
+{
+    for (const QChar c : text)
+        if (c.unicode() < 0x20 && c != u'\t' && c != u'\n' && c != u'\r')
+            return true;
+    return false;
+}
+
+// The document's text as the XML reader decodes it: in the encoding its byte order mark or
+// first bytes show, or else UTF-8, unless the XML declaration names another. The reader
+// refuses bytes that are not UTF-8 only in a UTF-8 file; in any other encoding a byte
+// the encoding lacks (a file declared US-ASCII written in Windows-1252) reads as U+FFFD.
+// Some decoders put 1Ah (SUB) for such a byte instead; that must not reach the sign as a
+// code, so a badly encoded file that holds control codes stays refused, as the reader
+// refused every control code.
 std::variant<QString, LoadFailure> decoded(const QByteArray& bytes)
 {
     QXmlStreamReader declaration(bytes);
@@ -33,7 +46,8 @@ std::variant<QString, LoadFailure> decoded(const QByteArray& bytes)
         ? QStringDecoder(QStringConverter::encodingForData(bytes, u'<').value_or(QStringConverter::Utf8))
         : QStringDecoder(named.toLatin1().constData());
     QString text = decoder.decode(bytes);
-    if (decoder.hasError())
+    if (decoder.hasError()
+        && (QStringConverter::encodingForName(decoder.name()) == QStringConverter::Utf8 || holdsControlCode(text)))
         return LoadFailure { LoadFailure::NotWellFormed, 1,
             QStringLiteral("Encountered incorrectly encoded content.") };
     return text;
@@ -90,6 +104,9 @@ std::optional<LoadFailure> parse(const QByteArray& bytes, QDomDocument& document
     const auto& [preparedText, marked] = std::get<MessageFileScan::Prepared>(prepared);
     // Read from text, the reader keeps to the decoding above whatever the declaration says.
     QXmlStreamReader reader(preparedText);
+    // Prefixes are part of the names, as this reader has always read them: a datatype
+    // attribute (dt:dt) whose prefix the file never declares is an ordinary attribute.
+    reader.setNamespaceProcessing(false);
     QString reason;
     int line = 0;
     int column = 0;
