@@ -112,7 +112,9 @@ std::optional<LoadFailure> parse(const QByteArray& bytes, QDomDocument& document
     int column = 0;
     if (!document.setContent(&reader, false, &reason, &line, &column)) {
         document = QDomDocument();
-        return LoadFailure { LoadFailure::NotWellFormed, line, reason };
+        // The reason may quote what the parser read: it shows the codes the file holds.
+        return LoadFailure { LoadFailure::NotWellFormed, line,
+            marked ? MessageFileScan::restoredControls(reason) : reason };
     }
     if (marked)
         MessageFileScan::restoreControls(document);

@@ -223,13 +223,17 @@ private:
     bool m_ambiguous = false;
 };
 
-QString restored(QString value)
+} // namespace
+
+QString restoredControls(QString value)
 {
     for (QChar& c : value)
         if (isMark(c.unicode()))
             c = QChar(char16_t(c.unicode() - MarkBase));
     return value;
 }
+
+namespace {
 
 bool holdsMark(const QString& value)
 {
@@ -243,7 +247,7 @@ void restoreValue(QDomNode node)
 {
     const QString value = node.nodeValue();
     if (holdsMark(value))
-        node.setNodeValue(restored(value));
+        node.setNodeValue(restoredControls(value));
 }
 
 } // namespace

@@ -30,5 +30,6 @@ struct Prepared {
 std::variant<Prepared, MessageFile::LoadFailure> prepare(const QString& text);
 // Turns the stand-ins of a prepared text back into their control codes.
 void restoreControls(QDomDocument& document);
+QString restoredControls(QString text);
 
 } // namespace MessageFileScan

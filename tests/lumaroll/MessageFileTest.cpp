@@ -233,4 +233,32 @@ TEST_F(MessageFileLoad, ControlCodesInOtherEncodingsAndWhereTheyStayRefused)
     }
 }
 
+TEST_F(MessageFileLoad, ARefusalQuotesTheControlCodeTheFileHolds)
+{
+    // The parser reads each code as the noncharacter standing in for it; its reason must
+    // not show that character, which the file does not hold.
+    struct Case {
+        QByteArray bytes;
+        QString reason;
+    };
+    const Case cases[] = {
+        { "<M><?p\x1Ci x?><STRING>S<TEXT>&#28;</TEXT></STRING></M>",
+            QStringLiteral("p\x1Ci is an invalid processing instruction name.") },
+        { "<M><STRING>S<TEXT>&a\x1C;</TEXT></STRING></M>", QStringLiteral("Entity 'a\x1C' not declared.") },
+    };
+    const QString path = TestEnv::root() + QStringLiteral("/quoted.xml");
+    for (const Case& c : cases) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(c.bytes);
+        file.close();
+        QDomDocument document;
+        const auto failure = MessageFile::load(path, document);
+        ASSERT_TRUE(failure.has_value()) << c.bytes.toStdString();
+        EXPECT_EQ(failure->code, LoadFailure::NotWellFormed);
+        EXPECT_EQ(failure->line, 1);
+        EXPECT_EQ(failure->reason, c.reason);
+    }
+}
+
 } // namespace
