@@ -91,14 +91,6 @@ void turnToDevices()
         }
     }
 }
-
-int litPlayer()
-{
-    for (int p = 1; p <= 3; ++p)
-        if (lightOf(p) == TurnLight::On)
-            return p;
-    return 0;
-}
 } // namespace
 
 void AdvanceToNextPlayer()
@@ -110,11 +102,16 @@ void AdvanceToNextPlayer()
     turnToDevices();
 }
 
+int LitTurnPlayer()
+{
+    return LitPlayer(Module1.gintPlayerLight1, Module1.gintPlayerLight2, Module1.gintPlayerLight3);
+}
+
 void GiveTurnTo(int player)
 {
     if (player < 1 || player > 3)
         return;
-    showTurn(player, litPlayer());
+    showTurn(player, LitTurnPlayer());
     turnToDevices();
 }
 
@@ -179,9 +176,10 @@ void frmMain::btnSkipQuestion_Click()
     }
     if (Module1.gintSerialComm == PelloryQLMB)
         WriteStationScoreLines();
-    // Only the floor of Trivia Mode C is cleared: in the other types the player whose lamp
-    // is lit keeps the turn, or a correct answer after the skip could claim nothing.
-    if (Module1.gintGameType == 5)
+    // Trivia Mode A keeps the turn; elsewhere nobody holds it and the buzzers may ring in.
+    // In Trivia Mode B the lamp stays lit: the turn moves on from it, or a correct answer
+    // judged with nobody ringing in gives it back (ProcessCorrectAnswer).
+    if (Module1.gintGameType != 3)
         Module1.gintCurrentPlayer = 0;
     EnableOptions();
 }

@@ -1,0 +1,105 @@
+// Who holds the turn or the floor, and what both boards show of it: a skip in Trivia Mode B
+// opens the next question to every buzzer, the floor after an undo's corrected claim, and
+// the player of a new game's start.
+#include "tests/game_engine/ShowFixture.h"
+#include "tests/game_engine/ShowInputs.h"
+
+using Controls::isVisibleFlag;
+
+namespace {
+
+class TurnAndFloor : public ShowTest {
+protected:
+    void SetUp() override
+    {
+        ShowTest::SetUp();
+        clock();
+        // A plain and a red score box that the boards can tell apart.
+        const QString images = programDir() + QStringLiteral("/Images");
+        QDir().mkpath(images);
+        solid(Qt::white).save(images + QStringLiteral("/scorebox.bmp"), "BMP");
+        solid(Qt::red).save(images + QStringLiteral("/scoreboxred.bmp"), "BMP");
+    }
+
+    void TearDown() override
+    {
+        // The port closes before the pseudo-terminal that plays its far end goes.
+        if (frmMain* main = LoadedMainForm())
+            main->MSComm1.close();
+        ShowTest::TearDown();
+    }
+
+    static bool lit(const Controls::PictureBoxControl* box)
+    {
+        return !box->Picture().isNull() && box->Picture().toImage() == solid(Qt::red).toImage();
+    }
+
+    // The player names lit on the operator's board and on the projector.
+    static QList<int> namesLit(frmMain& main)
+    {
+        QList<int> players;
+        const Controls::PictureBoxControl* names[] = { main.picPlayer1, main.picPlayer2, main.picPlayer3 };
+        for (int p = 1; p <= 3; ++p)
+            if (lit(names[p - 1]) || lit(ProjectorForm().picPlayer[std::size_t(p - 1)]))
+                players << p;
+        return players;
+    }
+
+    QString buzzerSound(int player) const
+    {
+        return Module1.soundEffect(Module1.gintSoundSet, player).section(QLatin1Char('/'), -1);
+    }
+
+    RingIns ringIns;
+};
+
+// Trivia Mode B: the skip leaves nobody holding the turn, so the next question is open to
+// the buzzers, and the player who rings in answers and claims.
+TEST_F(TurnAndFloor, AfterASkipInTriviaModeBTheNextQuestionGoesToWhoeverRingsIn)
+{
+    for (const RingInPath path : { RingInPath::KeyboardKey, RingInPath::Transceiver }) {
+        SCOPED_TRACE(PathName(path));
+        frmMain& main = startTriviaGame(4, 3, 3);
+        click(main.btnSkipQuestion);
+        EXPECT_EQ(Module1.gintCurrentPlayer, 0);
+        click(main.btnContinue);
+        mediaLog.clear();
+        ringIns.ringIn(main, path, 2);
+        EXPECT_EQ(Module1.gintCurrentPlayer, 2);
+        EXPECT_TRUE(eventSounds().contains(buzzerSound(2))) << eventSounds().join(QLatin1Char(' ')).toStdString();
+        EXPECT_TRUE(isVisibleFlag(main.btnQuestionCorrect));
+        EXPECT_TRUE(isVisibleFlag(main.btnQuestionIncorrect));
+        click(main.btnQuestionCorrect);
+        main.img00_Click();
+        EXPECT_EQ(Module1.gintBoard[0][0], 2);
+        EXPECT_EQ(main.lblP2Score->Caption(), "50");
+        EXPECT_EQ(Module1.gintCurrentPlayer, 2) << "the claim does not pass the turn in Trivia Mode B";
+        TearDown();
+        SetUp();
+    }
+}
+
+// Trivia Mode B after a skip: the turn moves on from the lamp still lit (player 1), by
+// Next Player or by an incorrect answer of the player who rang in.
+TEST_F(TurnAndFloor, AfterASkipInTriviaModeBTheTurnMovesOnFromTheLitLamp)
+{
+    for (const bool byNextPlayer : { true, false }) {
+        SCOPED_TRACE(byNextPlayer ? "Next Player" : "incorrect answer of player 3");
+        frmMain& main = startTriviaGame(4, 3, 3);
+        click(main.btnSkipQuestion);
+        click(main.btnContinue);
+        if (byNextPlayer) {
+            click(main.btnNextPlayer);
+        } else {
+            type(&main, '3');
+            ASSERT_EQ(Module1.gintCurrentPlayer, 3);
+            click(main.btnQuestionIncorrect);
+        }
+        EXPECT_EQ(Module1.gintCurrentPlayer, 2);
+        EXPECT_EQ(main.lblStatusBar->Caption(), "Player 2 Selected!");
+        TearDown();
+        SetUp();
+    }
+}
+
+} // namespace
