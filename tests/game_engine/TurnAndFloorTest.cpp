@@ -102,4 +102,36 @@ TEST_F(TurnAndFloor, AfterASkipInTriviaModeBTheTurnMovesOnFromTheLitLamp)
     }
 }
 
+// After an undo the claimer claims again; the next question then starts with the floor
+// free: no name lit on either board and, in Trivia Mode C, every buzzer armed.
+TEST_F(TurnAndFloor, TheNextQuestionAfterAnUndoneAndRepeatedClaimStartsWithNoNameLit)
+{
+    for (const int gameType : { 3, 4, 5 }) {
+        SCOPED_TRACE(gameType);
+        frmMain& main = startTriviaGame(gameType, 3, 3);
+        if (gameType == 5)
+            type(&main, '2');
+        const int claimer = Module1.gintCurrentPlayer;
+        click(main.btnQuestionCorrect);
+        main.img00_Click();
+        runClaimAnimations(main);
+        click(main.btnUndo);
+        main.img11_Click();
+        EXPECT_EQ(Module1.gintBoard[1][1], claimer);
+        runClaimAnimations(main);
+        click(main.btnContinue);
+        EXPECT_EQ(main.lblQuestion->Caption(), "Question 2");
+        EXPECT_EQ(namesLit(main), QList<int> {});
+        if (gameType == 5) {
+            EXPECT_EQ(Module1.gintCurrentPlayer, 0);
+            for (QPushButton* buzzer : main.btnBuzzer)
+                EXPECT_TRUE(buzzer->isEnabled());
+            ringIns.ringIn(main, RingInPath::KeyboardKey, 3);
+            EXPECT_EQ(Module1.gintCurrentPlayer, 3) << "the floor is open";
+        }
+        TearDown();
+        SetUp();
+    }
+}
+
 } // namespace
