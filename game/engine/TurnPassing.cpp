@@ -41,19 +41,11 @@ const QPixmap& pieceOf(frmMain& main, int player)
 void showTurn(int next, int previous)
 {
     frmMain& main = Show::Main();
-    const QPixmap plain = Show::PlainScoreBox();
-    const QPixmap red = Show::RedScoreBox();
     for (int p = 1; p <= 3; ++p) {
-        Show::SetPicture(main.scoreBox(p), p == next ? red : plain);
         lightOf(p) = p == next ? TurnLight::On : TurnLight::Off;
         colourDigitOf(main, p) = p == next ? QStringLiteral("1") : QStringLiteral("3");
-        main.scoreLabel(p)->setBackColor(p == next ? Red : Yellow);
     }
-    main.lblStatusBar->setCaption(PlayerSelectedText(next));
-    main.imgHoskEntry->setPicture(pieceOf(main, next));
-    main.lblHoskCommand->setBackColor(PlayerColour(next));
-    Projector::SetHoskEntryPicture(pieceOf(main, next));
-    Projector::SetHoskBackColor(PlayerColour(next));
+    ShowTurnOnBoards(next);
     if (Show::QormOnTurnChange()) {
         Module1.gdblQormColor1 = Red;
         Module1.gstrQormCode = PlayerQormCode(next);
@@ -92,6 +84,22 @@ void turnToDevices()
     }
 }
 } // namespace
+
+void ShowTurnOnBoards(int player)
+{
+    frmMain& main = Show::Main();
+    const QPixmap plain = Show::PlainScoreBox();
+    const QPixmap red = Show::RedScoreBox();
+    for (int p = 1; p <= 3; ++p) {
+        Show::SetPicture(main.scoreBox(p), p == player ? red : plain);
+        main.scoreLabel(p)->setBackColor(p == player ? Red : Yellow);
+    }
+    main.lblStatusBar->setCaption(PlayerSelectedText(player));
+    main.imgHoskEntry->setPicture(pieceOf(main, player));
+    main.lblHoskCommand->setBackColor(PlayerColour(player));
+    Projector::SetHoskEntryPicture(pieceOf(main, player));
+    Projector::SetHoskBackColor(PlayerColour(player));
+}
 
 void AdvanceToNextPlayer()
 {

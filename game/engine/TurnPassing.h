@@ -5,3 +5,6 @@
 void GiveTurnTo(int player);
 // The player whose console lamp marks the turn (0 when no lamp is lit).
 int LitTurnPlayer();
+// The holder of the turn on both boards: the score boxes, the score labels' colours, the
+// status line and the square-entry marks, as a turn change shows them.
+void ShowTurnOnBoards(int player);

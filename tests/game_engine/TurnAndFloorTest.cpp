@@ -134,4 +134,48 @@ TEST_F(TurnAndFloor, TheNextQuestionAfterAnUndoneAndRepeatedClaimStartsWithNoNam
     }
 }
 
+// A game that ended on player 2's turn: at the next game's start both boards and the
+// status line show player 1, who holds the turn.
+TEST_F(TurnAndFloor, ANewGameStartsWithItsFirstPlayerOnBothBoards)
+{
+    for (const int gameType : { 1, 2, 3, 4 }) {
+        SCOPED_TRACE(gameType);
+        frmMain& main = load();
+        select(main.optGameType[gameType - 1]);
+        select(main.optPlayers[1]);
+        Vb::setListIndex(main.cboAutoContinue, 3);
+        const auto start = [&] {
+            if (gameType >= 3)
+                loadSet(main, writeGameSet(10));
+            click(main.btnStart);
+        };
+        start();
+        // Player 1 claims; the game ends on player 2's turn.
+        if (gameType >= 3)
+            click(main.btnQuestionCorrect);
+        main.img00_Click();
+        runClaimAnimations(main);
+        if (Module1.gintCurrentPlayer == 1)
+            click(main.btnNextPlayer);
+        ASSERT_EQ(Module1.gintCurrentPlayer, 2);
+        click(main.btnEndGame);
+        clock().advance(10000);
+        ASSERT_FALSE(isVisibleFlag(main.lblWinner));
+        start();
+        ASSERT_EQ(Module1.gintCurrentPlayer, 1);
+        EXPECT_EQ(main.lblStatusBar->Caption(), "Player 1 Selected!");
+        for (int p = 1; p <= 3; ++p) {
+            SCOPED_TRACE(p);
+            EXPECT_EQ(lit(main.scoreBox(p)), p == 1);
+            EXPECT_EQ(main.scoreLabel(p)->BackColor(), p == 1 ? 255 : 65535);
+        }
+        EXPECT_TRUE(shows(main.imgHoskEntry, main.imgXa));
+        EXPECT_TRUE(shows(ProjectorForm().imgHoskEntry, main.imgXa));
+        EXPECT_EQ(main.lblHoskCommand->BackColor(), 255);
+        EXPECT_EQ(ProjectorForm().lblHoskCommand->BackColor(), 255);
+        TearDown();
+        SetUp();
+    }
+}
+
 } // namespace
