@@ -69,8 +69,8 @@ void ProcessCorrectAnswer()
     }
     Projector::HideQuestionPanels();
     Module1.gblnSquareSelectable = true;
-    Module1.gintCurrentPlayer = static_cast<std::int16_t>(
-        PlayerAfterCorrectAnswer(type, Module1.gintCurrentPlayer, LitTurnPlayer()));
+    Module1.gintCurrentPlayer
+        = static_cast<std::int16_t>(PlayerAfterCorrectAnswer(type, Module1.gintCurrentPlayer, LitTurnPlayer()));
     main.ChangeCursor();
     main.lblHoskCommand->show();
     Projector::SetHoskVisible(true);
