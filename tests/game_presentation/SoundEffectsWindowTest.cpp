@@ -219,6 +219,27 @@ TEST_F(SoundEffectsWindowTest, ImportReadsAWholeFileAndReportsAMissingOrShortOne
     EXPECT_EQ(Module1.gstrSoundEffects[2][16], QStringLiteral("C:\\Show\\s2e16.wav"));
 }
 
+// A path line far longer than any path is cut, and the lines after it import as usual.
+TEST_F(SoundEffectsWindowTest, AnImportWithALineFarPastAnyPathLoadsWhole)
+{
+    QList<QByteArray> lines = fixture("Sounds-full.dat").split('\n');
+    for (const qsizetype length : { qsizetype(6000), qsizetype(5) << 20 }) {
+        SCOPED_TRACE(length);
+        lines[1] = "C:\\" + QByteArray(length, 'w') + "\r";
+        const QString file = TestEnv::root() + QStringLiteral("/long.dat");
+        QFile out(file);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_TRUE(out.write(lines.join('\n')) > 0);
+        out.close();
+        m_dialogs.answerFile(ScriptedDialogs::chosen({ file }));
+        m_window->btnImport_Click();
+        EXPECT_EQ(m_boxes.log().size(), 0);
+        EXPECT_EQ(Module1.gstrSoundEffects[1][2], QStringLiteral("C:\\") + QString(4093, QLatin1Char('w')));
+        EXPECT_EQ(Module1.gstrSoundEffects[1][3], QStringLiteral("C:\\Show\\s1e03.wav"));
+        EXPECT_EQ(Module1.gstrSoundEffects[3][34], QStringLiteral("C:\\Show\\s3e34.wav"));
+    }
+}
+
 TEST_F(SoundEffectsWindowTest, GrabOfTheTable)
 {
     Module1.gstrSoundEffects[2][9] = QStringLiteral("C:\\Show\\Fanfare.wav");
