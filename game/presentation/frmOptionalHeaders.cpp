@@ -12,6 +12,7 @@
 #include "platform/core/AtomicFile.h"
 #include "platform/core/Numbers.h"
 #include "platform/core/Paths.h"
+#include "platform/core/RegularFile.h"
 #include "platform/core/Twips.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/FormRegistry.h"
@@ -344,9 +345,12 @@ void frmOptionalHeaders::mnuFileOpen_Click()
     if (answer.outcome != DialogOutcome::Accepted || answer.paths.isEmpty() || answer.paths.first().isEmpty())
         return;
     const QString path = answer.paths.first();
-    QFile file(Paths::resolve(path));
-    if (!file.open(QIODevice::ReadOnly)) {
-        fileError(QStringLiteral("mnuFileOpen"), path, file.errorString());
+    // A regular file only: a pipe would wait for a writer, and a device such as /dev/zero
+    // would run on without a line end for ever.
+    QFile file;
+    QString why;
+    if (RegularFile::open(file, Paths::resolve(path), false, &why) != RegularFile::Status::Opened) {
+        fileError(QStringLiteral("mnuFileOpen"), path, why);
         return;
     }
     // The file's age does not matter here; lines that cannot be read leave their slots.

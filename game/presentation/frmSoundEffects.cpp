@@ -261,10 +261,13 @@ void frmSoundEffects::btnImport_Click()
             showSoundSetError(QStringLiteral("btnImportSoundFiles"), 75, file.errorString());
             return;
         }
-        if (SoundSetFile::apply(file, Module1.gstrSoundEffects) < SoundSetFile::LineCount) {
+        // Read into a copy: a file that fails half-way leaves the table as it was.
+        SoundEffectTable imported = Module1.gstrSoundEffects;
+        if (SoundSetFile::apply(file, imported) < SoundSetFile::LineCount) {
             showSoundSetError(QStringLiteral("btnImportSoundFiles"), 62, QStringLiteral("Input past end of file"));
             return;
         }
+        Module1.gstrSoundEffects = imported;
     }
     showFileNames(false);
     Grid1->setCurrentCell(1, 1);

@@ -2,6 +2,8 @@
 
 #include <QIODevice>
 
+#include <algorithm>
+
 #include "platform/core/Text1252.h"
 
 namespace {
@@ -23,6 +25,9 @@ bool LineReader::fill()
         m_buffer.clear();
         return false;
     }
+    // Exactly one block: a plain resize would let the array grow by its own rule.
+    if (m_buffer.capacity() < ChunkBytes)
+        m_buffer.reserve(ChunkBytes);
     m_buffer.resize(ChunkBytes);
     const qint64 got = m_device.read(m_buffer.data(), ChunkBytes);
     if (got <= 0) {
@@ -35,16 +40,6 @@ bool LineReader::fill()
     return true;
 }
 
-std::optional<QString> LineReader::fail()
-{
-    m_failed = true;
-    m_ended = true;
-    m_buffer.clear();
-    m_partial.clear();
-    m_pos = 0;
-    return std::nullopt;
-}
-
 std::optional<QString> LineReader::next()
 {
     bool started = false;
@@ -53,7 +48,7 @@ std::optional<QString> LineReader::next()
             if (m_failed || !started)
                 return std::nullopt;
             QString line = Text1252::decode(m_partial);
-            m_partial.clear();
+            m_partial.truncate(0);
             return line;
         }
         const char* const data = m_buffer.constData();
@@ -68,21 +63,23 @@ std::optional<QString> LineReader::next()
         qsizetype end = m_pos;
         while (end < size && data[end] != '\r' && data[end] != '\n')
             ++end;
-        const qsizetype length = end - m_pos;
-        if (m_partial.size() + length > m_lineLimit)
-            return fail();
+        // Only as much as the limit leaves room for is kept; the rest is passed over.
+        const qsizetype kept = std::min(end - m_pos, std::max<qsizetype>(0, m_lineLimit - m_partial.size()));
         if (end == size) {
-            m_partial.append(data + m_pos, length);
+            // Room for the whole kept line at once, so growing never takes more than it.
+            if (m_partial.capacity() < m_lineLimit)
+                m_partial.reserve(m_lineLimit);
+            m_partial.append(data + m_pos, kept);
             m_pos = end;
             continue;
         }
         QString line;
         if (m_partial.isEmpty()) {
-            line = Text1252::decode(QByteArrayView(data + m_pos, length));
+            line = Text1252::decode(QByteArrayView(data + m_pos, kept));
         } else {
-            m_partial.append(data + m_pos, length);
+            m_partial.append(data + m_pos, kept);
             line = Text1252::decode(m_partial);
-            m_partial.clear();
+            m_partial.truncate(0); // keeps its room for the next cut line
         }
         m_afterCr = data[end] == '\r';
         m_pos = end + 1;

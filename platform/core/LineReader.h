@@ -10,28 +10,30 @@ class QIODevice;
 
 class LineReader {
 public:
-    // The longest line taken. No field of the system's files comes near it, so a longer
-    // line means the input is no such file: reading stops there, as on a failed read,
-    // instead of going on to a line end that may never come.
+    // The longest line kept. No field of the system's files comes near it: a longer line
+    // is cut there and the rest of it is read past to its line end without being held,
+    // so a line of any length costs no more memory than this.
     static constexpr qsizetype DefaultLineLimit = 4096;
 
     explicit LineReader(QIODevice& device, qsizetype lineLimit = DefaultLineLimit);
 
-    // The next line without its line end; nothing at the end of the input or once the
-    // reading failed. A line end at the very end starts no further line.
+    // The next line without its line end, cut to the limit; nothing at the end of the
+    // input or once a read failed. A line end at the very end starts no further line.
     std::optional<QString> next();
-    // Whether a read failed or a line ran past the limit (as opposed to the input ending).
+    // Whether a read failed (as opposed to the input ending).
     bool failed() const { return m_failed; }
+    // The bytes the reader holds at this moment: its read block and the start of a line
+    // that a block's end cut.
+    qsizetype heldBytes() const { return m_buffer.capacity() + m_partial.capacity(); }
 
 private:
     bool fill();
-    std::optional<QString> fail();
 
     QIODevice& m_device;
     qsizetype m_lineLimit;
     QByteArray m_buffer;
     qsizetype m_pos = 0;
-    QByteArray m_partial; // the start of a line that the end of the last read cut
+    QByteArray m_partial; // the kept start of a line that the end of the last read cut
     bool m_afterCr = false;
     bool m_ended = false;
     bool m_failed = false;

@@ -233,25 +233,65 @@ TEST_F(GameSetFileTest, APipeOrADeviceIsNoSet)
     }
 }
 
-// No field comes near a line of 4096 characters: a longer one ends the reading as a failed
-// read does, where it passes the limit rather than at a line end that may be gigabytes on.
-TEST_F(GameSetFileTest, ALineFarPastAnyFieldIsAReadError)
+// A line far longer than its field is cut to the field, and the lines after it are read
+// as usual, by the game's reader and by the import alike.
+TEST_F(GameSetFileTest, ALineFarPastItsFieldIsCutAndTheNextLinesRead)
 {
-    const QString afterAQuestion = TestEnv::root() + QStringLiteral("/long line.txt");
-    ASSERT_TRUE(GameSetFixtures::writeBytes(
-        afterAQuestion, "Q1\r\nA1\r\nP\r\n" + QByteArray(5000, 'x') + "\r\nA2\r\nP\r\n"));
-    const QString sparse = TestEnv::root() + QStringLiteral("/sparse.txt");
-    ASSERT_TRUE(GameSetFixtures::writeBytes(sparse, {}));
-    ASSERT_TRUE(QFile(sparse).resize(qint64(4) << 30)); // 4 GiB of NUL bytes, no line end
-    for (const QString& path : { afterAQuestion, sparse }) {
-        SCOPED_TRACE(path.toStdString());
+    // The line's first and last kept characters differ from the rest, so the cut shows.
+    auto longLine = [](qsizetype length, char fill, qsizetype field) {
+        QByteArray line(length, fill);
+        line[0] = '<';
+        line[field - 1] = '>';
+        return line;
+    };
+    enum Which { Question, Answer, Type };
+    const struct {
+        const char* name;
+        qsizetype length;
+        Which which;
+    } cases[] = {
+        { "question of 4,097", 4097, Question },
+        { "question of 6,000", 6000, Question },
+        { "question of 5 MB", 5 << 20, Question },
+        { "answer of 6,000", 6000, Answer },
+        { "answer of 5 MB", 5 << 20, Answer },
+        { "type line of 6,000", 6000, Type },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QByteArray question = c.which == Question ? longLine(c.length, 'q', 256) : QByteArray("Q2");
+        const QByteArray answer = c.which == Answer ? longLine(c.length, 'a', 174) : QByteArray("A2");
+        const QByteArray type = c.which == Type ? "P" + QByteArray(c.length - 1, 'p') : QByteArray("P");
+        const QByteArray second = question + "\r\n" + answer + "\r\n" + type + "\r\n";
+        const QString set = TestEnv::root() + QStringLiteral("/long line.txt");
+        ASSERT_TRUE(GameSetFixtures::writeBytes(
+            set, "Q1\r\nA1\r\nP\r\n" + second + "Q3\r\nA3\r\nT#Arial#36#False#True#255#\r\n"));
         QuestionTable table;
-        int count = 7;
-        EXPECT_EQ(ReadGameSetFile(path, table, count).number, 75);
-        EXPECT_EQ(count, 0);
-        EXPECT_EQ(table[0].questionText(), QString());
+        int count = 0;
+        ASSERT_FALSE(ReadGameSetFile(set, table, count));
+        ASSERT_EQ(count, 3);
+        const QuestionRecord& cut = table[1];
+        EXPECT_EQ(
+            cut.questionText(), c.which == Question ? QString::fromLatin1(question.left(256)) : QStringLiteral("Q2"));
+        EXPECT_EQ(cut.answerText(), c.which == Answer ? QString::fromLatin1(answer.left(174)) : QStringLiteral("A2"));
+        EXPECT_TRUE(cut.QuestionType.startsWith(QLatin1Char('P')));
+        EXPECT_EQ(table[2].questionText(), QStringLiteral("Q3"));
+        EXPECT_EQ(table[2].answerText(), QStringLiteral("A3"));
+        EXPECT_EQ(table[2].FontName, QStringLiteral("Arial"));
+        EXPECT_EQ(table[2].FontColor, QStringLiteral("255"));
+
+        // An Orvandel set: heading, then question, answer, its own line and the type line.
+        const QString sibling = TestEnv::root() + QStringLiteral("/long sibling.txt");
+        ASSERT_TRUE(GameSetFixtures::writeBytes(sibling,
+            "Heading\r\n" + question + "\r\n" + answer + "\r\n" + longLine(c.length, 'o', 1) + "\r\n" + type
+                + "\r\nQ next\r\nA next\r\nx\r\nS\r\n"));
         QuestionTable imported;
-        EXPECT_EQ(ReadSiblingSet(path, imported).number, 75);
-        EXPECT_EQ(imported[0].questionText(), QString());
+        ASSERT_FALSE(ReadSiblingSet(sibling, imported));
+        EXPECT_EQ(imported[0].questionText(), cut.questionText());
+        EXPECT_EQ(imported[0].answerText(), cut.answerText());
+        EXPECT_TRUE(imported[0].QuestionType.startsWith(QLatin1Char('P')));
+        EXPECT_EQ(imported[1].questionText(), QStringLiteral("Q next"));
+        EXPECT_EQ(imported[1].answerText(), QStringLiteral("A next"));
+        EXPECT_EQ(imported[1].QuestionType, QStringLiteral("S"));
     }
 }

@@ -130,6 +130,21 @@ TEST_F(GameSetLoaderTest, AFileThatCannotBeOpenedIsReportedAndLeavesNoSet)
     EXPECT_EQ(m_outputs.calls, (QStringList { "headers off", "headers on" }));
 }
 
+// A question line of thousands of characters is no reason to refuse the set: it loads with
+// the question cut to its field.
+TEST_F(GameSetLoaderTest, ASetWithAQuestionLineFarPastItsFieldLoads)
+{
+    const QString file = TestEnv::root() + QStringLiteral("/Long Question.txt");
+    const QByteArray question(6000, 'q');
+    ASSERT_TRUE(GameSetFixtures::writeBytes(file, "Q1\r\nA1\r\nP\r\n" + question + "\r\nA2\r\nP\r\n"));
+    EXPECT_TRUE(LoadGameSet(file, m_outputs));
+    EXPECT_TRUE(m_boxes.log().isEmpty());
+    EXPECT_EQ(Module1.gintGameQuestionCount, 2);
+    EXPECT_EQ(Module1.gstrGameSetFile, file);
+    EXPECT_EQ(Module1.gudtGameQuestions[1].questionText(), QString(256, QLatin1Char('q')));
+    EXPECT_EQ(Module1.gudtGameQuestions[1].answerText(), QStringLiteral("A2"));
+}
+
 // A pipe typed or picked as the set's name is refused at once, with the box of a file
 // that cannot be opened.
 TEST_F(GameSetLoaderTest, APipeNamedAsASetIsRefusedAtOnce)

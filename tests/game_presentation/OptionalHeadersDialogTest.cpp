@@ -9,6 +9,7 @@
 #include "game/shell/SettingsStore.h"
 #include "game/shell/ShellRoutines.h"
 #include "platform/ui/FormRegistry.h"
+#include "tests/common/NamedPipe.h"
 #include "tests/common/ScriptedUi.h"
 #include "tests/common/TestEnv.h"
 #include "tests/common/TestFiles.h"
@@ -147,6 +148,25 @@ TEST_F(OptionalHeadersDialogTest, SaveFailureIsReportedWithProcedureAndFile)
     m_boxes.expect(QStringLiteral("Procedure: mnuFileSaveAsFilename: ") + blocked);
     dialog().mnuFileSaveAs_Click();
     EXPECT_EQ(m_boxes.pending(), 0);
+}
+
+// Lines are read to their ends however long, so a device or pipe picked by mistake is
+// refused at the open: it would never end a line, or wait for a writer.
+TEST_F(OptionalHeadersDialogTest, OpeningADeviceOrAPipeIsRefused)
+{
+    Module1.gudtOptionalHeaders[0].Text = QStringLiteral("Kept");
+    const QString pipePath = TestEnv::root() + QStringLiteral("/pipe.txt");
+    NamedPipe pipe(pipePath, "#2024-03-09#\r\n");
+    ASSERT_TRUE(pipe.made());
+    for (const QString& path : { pipePath, QStringLiteral("/dev/zero") }) {
+        SCOPED_TRACE(path.toStdString());
+        m_dialogs.answerFile(ScriptedDialogs::chosen({ path }));
+        m_boxes.expect(QStringLiteral("Procedure: mnuFileOpenFilename: ") + path);
+        EXPECT_TRUE(pipe.guard([&] { dialog().mnuFileOpen_Click(); })) << "blocked on the pipe";
+        EXPECT_EQ(m_boxes.pending(), 0);
+        EXPECT_EQ(Module1.gudtOptionalHeaders[0].Text, QStringLiteral("Kept"));
+        EXPECT_EQ(dialog().mstrFileName, QString());
+    }
 }
 
 TEST_F(OptionalHeadersDialogTest, FontAndColourReachTheTableAtOnce)

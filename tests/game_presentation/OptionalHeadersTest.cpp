@@ -153,6 +153,38 @@ TEST_F(HeadersTxtTest, HugeFileIsReadOnlyAsFarAsItsLines)
     EXPECT_EQ(Module1.gudtOptionalHeaders[3].Text, QStringLiteral("Caf\u00e9, sponsors"));
 }
 
+// A line far longer than any the dialog writes is cut, and the lines after it are read.
+TEST_F(HeadersTxtTest, ALineFarPastTheLongestTextIsCutAndTheNextLinesRead)
+{
+    const QDateTime now(QDate(2024, 3, 10), QTime(12, 0, 30));
+    QList<QByteArray> lines = sampleSavedAt(now.addSecs(-60)).split('\n');
+    const struct {
+        qsizetype length;
+        bool slotRead; // whether what the cut keeps still holds the seven fields
+    } cases[] = {
+        { 100000, true },
+        { qsizetype(5) << 20, true },
+        { 100000, false },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.length);
+        ResetModuleState();
+        Module1.gudtOptionalHeaders[0].Text = QStringLiteral("Before");
+        // Trailing blanks after the last field, or a text that runs on past the cut.
+        lines[1] = c.slotRead ? "\"Long\",\"Arial\",20,#TRUE#,#FALSE#,65535,255" + QByteArray(c.length, ' ') + "\r"
+                              : "\"" + QByteArray(c.length, 'w') + "\",\"Arial\",20,#TRUE#,#FALSE#,65535,255\r";
+        putHeaders(lines.join('\n'));
+        EXPECT_TRUE(ApplyHeadersFile(now));
+        EXPECT_EQ(Module1.gudtOptionalHeaders[0].Text, c.slotRead ? QStringLiteral("Long") : QStringLiteral("Before"));
+        if (c.slotRead) {
+            EXPECT_EQ(Module1.gudtOptionalHeaders[0].BackColor, QStringLiteral("255"));
+        }
+        EXPECT_EQ(Module1.gudtOptionalHeaders[1].Text, QStringLiteral("  Round Two  "));
+        EXPECT_EQ(Module1.gudtOptionalHeaders[3].Text, QStringLiteral("Caf\u00e9, sponsors"));
+        EXPECT_EQ(Module1.gintOptionalHeaderCount, 2);
+    }
+}
+
 TEST_F(HeadersTxtTest, ReadFromHeaderFileUsesTheClock)
 {
     putHeaders(sampleSavedAt(QDateTime::currentDateTime().addSecs(-60)));

@@ -216,7 +216,46 @@ TEST_F(SoundEffectsWindowTest, ImportReadsAWholeFileAndReportsAMissingOrShortOne
     m_window->btnImport_Click();
     EXPECT_EQ(m_boxes.pending(), 0);
     EXPECT_EQ(cell(1, 1), QString()) << "the grid is not refreshed after the error";
-    EXPECT_EQ(Module1.gstrSoundEffects[2][16], QStringLiteral("C:\\Show\\s2e16.wav"));
+}
+
+// A file that fails part-way is reported and leaves every entry as it was, so the
+// close that follows saves the table the operator had.
+TEST_F(SoundEffectsWindowTest, AnImportThatFailsChangesNothingOfTheTable)
+{
+    for (int s = 1; s <= 3; ++s)
+        for (int e = 1; e <= 34; ++e)
+            Module1.gstrSoundEffects[s][e] = QStringLiteral("/show/before %1 %2.wav").arg(s).arg(e);
+    const SoundEffectTable before = Module1.gstrSoundEffects;
+    m_dialogs.answerFile(ScriptedDialogs::chosen({ QStringLiteral(QUADRIVO_TEST_DATA_DIR "/Sounds-50.dat") }));
+    m_boxes.expect(QStringLiteral("Error Number: 62\r\nDescription: Input past end of file"));
+    m_window->btnImport_Click();
+    EXPECT_EQ(m_boxes.pending(), 0);
+    EXPECT_EQ(Module1.gstrSoundEffects, before);
+    m_window->close();
+    SoundEffectTable onDisk {};
+    EXPECT_EQ(SoundSetFile::apply(readAll(SoundSetFile::soundsDatPath()), onDisk), 102);
+    EXPECT_EQ(onDisk[2][16], QStringLiteral("/show/before 2 16.wav"));
+}
+
+// A path line far longer than any path is cut, and the lines after it import as usual.
+TEST_F(SoundEffectsWindowTest, AnImportWithALineFarPastAnyPathLoadsWhole)
+{
+    QList<QByteArray> lines = fixture("Sounds-full.dat").split('\n');
+    for (const qsizetype length : { qsizetype(6000), qsizetype(5) << 20 }) {
+        SCOPED_TRACE(length);
+        lines[1] = "C:\\" + QByteArray(length, 'w') + "\r";
+        const QString file = TestEnv::root() + QStringLiteral("/long.dat");
+        QFile out(file);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_TRUE(out.write(lines.join('\n')) > 0);
+        out.close();
+        m_dialogs.answerFile(ScriptedDialogs::chosen({ file }));
+        m_window->btnImport_Click();
+        EXPECT_EQ(m_boxes.log().size(), 0);
+        EXPECT_EQ(Module1.gstrSoundEffects[1][2], QStringLiteral("C:\\") + QString(4093, QLatin1Char('w')));
+        EXPECT_EQ(Module1.gstrSoundEffects[1][3], QStringLiteral("C:\\Show\\s1e03.wav"));
+        EXPECT_EQ(Module1.gstrSoundEffects[3][34], QStringLiteral("C:\\Show\\s3e34.wav"));
+    }
 }
 
 TEST_F(SoundEffectsWindowTest, GrabOfTheTable)

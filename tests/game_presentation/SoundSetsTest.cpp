@@ -109,6 +109,21 @@ TEST_F(SoundSetsTest, HugeFileIsReadOnlyAsFarAsItsLines)
     EXPECT_EQ(Module1.gstrSoundEffects[3][34], QStringLiteral("C:\\Show\\s3e34.wav"));
 }
 
+// A line far longer than any path is cut, and the lines after it load as usual.
+TEST_F(SoundSetsTest, ALineFarPastAnyPathIsCutAndTheRestLoads)
+{
+    QList<QByteArray> lines = fixture("Sounds-full.dat").split('\n');
+    for (const qsizetype length : { qsizetype(4097), qsizetype(6000), qsizetype(5) << 20 }) {
+        SCOPED_TRACE(length);
+        lines[1] = "C:\\" + QByteArray(length, 'w') + "\r";
+        putSoundsDat(lines.join('\n'));
+        EXPECT_TRUE(LoadSoundSets());
+        EXPECT_EQ(Module1.gstrSoundEffects[1][2], QStringLiteral("C:\\") + QString(4093, QLatin1Char('w')));
+        EXPECT_EQ(Module1.gstrSoundEffects[1][3], QStringLiteral("C:\\Show\\s1e03.wav"));
+        EXPECT_EQ(Module1.gstrSoundEffects[3][34], QStringLiteral("C:\\Show\\s3e34.wav"));
+    }
+}
+
 TEST_F(SoundSetsTest, ShortFileKeepsWhatItReadAndEmptiesTheRest)
 {
     for (int s = 1; s <= 3; ++s)

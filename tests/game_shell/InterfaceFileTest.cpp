@@ -110,24 +110,37 @@ TEST_F(InterfaceFileTest, NoFileGivesTheDefaults)
     EXPECT_EQ(portsOf(Module1), (Ports { 4, 0, 0, 0, 0, false }));
 }
 
-// A file no writer of it makes reads as none: a pipe in its place is never opened (that
-// would wait for a writer at start-up), and a first line longer than any the program
-// writes is not taken in part.
-TEST_F(InterfaceFileTest, APipeOrAnEndlessLineGivesTheDefaults)
+// A pipe in the file's place is never opened (that would wait for a writer at start-up).
+TEST_F(InterfaceFileTest, APipeGivesTheDefaults)
 {
-    const auto expectDefaults = [] {
+    NamedPipe pipe(InterfaceFilePath());
+    ASSERT_TRUE(pipe.made());
+    EXPECT_TRUE(pipe.guard([] {
         Module1.gintComPort = 9;
         Module1.gblnBrumwick150 = true;
         ReadInterfaceFile();
         EXPECT_EQ(portsOf(Module1), (Ports { 4, 0, 0, 0, 0, false }));
-    };
-    writeRaw("7^1^2^3^0^1" + QByteArray(5000, '0'));
-    expectDefaults();
+    })) << "blocked on the pipe";
+}
 
-    ASSERT_TRUE(QFile::remove(InterfaceFilePath()));
-    NamedPipe pipe(InterfaceFilePath());
-    ASSERT_TRUE(pipe.made());
-    EXPECT_TRUE(pipe.guard(expectDefaults)) << "blocked on the pipe";
+// A first line far longer than the program writes is still read for its fields; the
+// lines after it stay ignored.
+TEST_F(InterfaceFileTest, AFirstLineOfThousandsOfCharactersReadsAsItsFieldsSay)
+{
+    const struct {
+        QByteArray bytes;
+        Ports expected;
+    } cases[] = {
+        { "7^1^2^3^0^1" + QByteArray(6000, ' ') + "\r\n9^9^9^9^9^0\r\n", { 7, 1, 2, 3, 0, true } },
+        { "7^1^2^3^0^1" + QByteArray(5 << 20, ' ') + "\r\n9^9^9^9^9^0\r\n", { 7, 1, 2, 3, 0, true } },
+        { "7^1^2^3^0^" + QByteArray(6000, '0'), { 7, 1, 2, 3, 0, false } },
+    };
+    for (const auto& c : cases) {
+        writeRaw(c.bytes);
+        ResetModuleState();
+        ReadInterfaceFile();
+        EXPECT_EQ(portsOf(Module1), c.expected) << c.bytes.size() << " bytes";
+    }
 }
 
 TEST_F(InterfaceFileTest, WritingGivesOneLineThatReadsBack)

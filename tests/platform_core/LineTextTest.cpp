@@ -4,7 +4,7 @@
 #include "platform/core/Text1252.h"
 
 #include <QBuffer>
-#include <QFile>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -68,49 +68,91 @@ TEST(LineReaderTest, LineEndsCutByItsReadsCountOnce)
     }
 }
 
-TEST(LineReaderTest, ALineRunningPastTheLimitStopsTheReading)
+TEST(LineReaderTest, ALineRunningPastTheLimitIsCutAndTheNextLineStillFound)
 {
     const struct {
         qsizetype firstLine; // bytes before the first line end
         qsizetype limit;
-        bool stops;
+        const char* lineEnd;
     } cases[] = {
-        { 10, 10, false },
-        { 11, 10, true },
-        { 4096, LineReader::DefaultLineLimit, false },
-        { 4097, LineReader::DefaultLineLimit, true },
-        // Lines that two reads make up.
-        { 20000, 20000, false },
-        { 20001, 20000, true },
-        { 100000, LineReader::DefaultLineLimit, true },
+        { 10, 10, "\n" },
+        { 11, 10, "\r\n" },
+        { 4096, LineReader::DefaultLineLimit, "\r\n" },
+        { 4097, LineReader::DefaultLineLimit, "\r\n" },
+        { 6000, LineReader::DefaultLineLimit, "\r" },
+        // Lines that several reads make up, and a CR LF cut by a read's end.
+        { 20000, 20000, "\r\n" },
+        { 20001, 20000, "\r\n" },
+        { 16383, 100, "\r\n" },
+        { 5 << 20, LineReader::DefaultLineLimit, "\r\n" },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.firstLine);
-        QBuffer buffer;
-        buffer.setData(QByteArray(c.firstLine, 'y') + "\nsecond\n");
-        buffer.open(QIODevice::ReadOnly);
-        LineReader reader(buffer, c.limit);
-        const std::optional<QString> first = reader.next();
-        EXPECT_EQ(reader.failed(), c.stops);
-        if (c.stops) {
-            EXPECT_FALSE(first);
-            EXPECT_FALSE(reader.next()); // and nothing after it
-            EXPECT_LE(buffer.pos(), c.limit + 16 * 1024);
-        } else {
-            EXPECT_EQ(first->size(), c.firstLine);
-            EXPECT_EQ(reader.next(), QStringLiteral("second"));
-        }
+        QByteArray bytes(c.firstLine, 'y');
+        bytes[c.limit - 1] = 'z'; // the last character kept, when the line is cut
+        bytes += c.lineEnd;
+        bytes += "second\r\n";
+        const QStringList lines = readAll(bytes, c.limit);
+        ASSERT_EQ(lines.size(), 2);
+        EXPECT_EQ(lines.at(0).size(), std::min(c.firstLine, c.limit));
+        EXPECT_EQ(lines.at(0).back(), QLatin1Char('z'));
+        EXPECT_EQ(lines.at(1), QStringLiteral("second"));
     }
+    // A cut line that the input ends.
+    EXPECT_EQ(readAll(QByteArray(30000, 'y'), 8), (QStringList { "yyyyyyyy" }));
 }
 
-// An input without end and without a line end is read no further than the limit.
-TEST(LineReaderTest, EndlessInputWithoutALineEndStops)
+namespace {
+
+// An input of one line of `length` bytes and a short one after it, made up as it is
+// read, that notes the most the reader held at any of its reads.
+class LongLineDevice final : public QIODevice {
+public:
+    explicit LongLineDevice(qint64 length)
+        : m_length(length)
+    {
+        open(QIODevice::ReadOnly);
+    }
+    const LineReader* reader = nullptr;
+    qsizetype mostHeld = 0;
+
+protected:
+    qint64 readData(char* data, qint64 maxSize) override
+    {
+        if (reader)
+            mostHeld = std::max(mostHeld, reader->heldBytes());
+        static const QByteArray tail = "\r\nsecond\r\n";
+        const qint64 total = m_length + tail.size();
+        const qint64 n = std::min(maxSize, total - m_at);
+        for (qint64 i = 0; i < n; ++i, ++m_at)
+            data[i] = m_at < m_length ? 'y' : tail.at(m_at - m_length);
+        return n;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    qint64 m_length;
+    qint64 m_at = 0;
+};
+
+} // namespace
+
+// However long a line, the reader holds no more than one read block and the part it keeps.
+TEST(LineReaderTest, ALongLineCostsNoMoreMemoryThanTheLimit)
 {
-    QFile zero(QStringLiteral("/dev/zero"));
-    ASSERT_TRUE(zero.open(QIODevice::ReadOnly | QIODevice::Unbuffered));
-    LineReader reader(zero);
-    EXPECT_FALSE(reader.next());
-    EXPECT_TRUE(reader.failed());
+    for (const qint64 length : { qint64(100), qint64(6000), qint64(64) << 20 }) {
+        SCOPED_TRACE(length);
+        LongLineDevice device(length);
+        LineReader reader(device);
+        device.reader = &reader;
+        const std::optional<QString> first = reader.next();
+        ASSERT_TRUE(first);
+        EXPECT_EQ(first->size(), std::min<qint64>(length, LineReader::DefaultLineLimit));
+        EXPECT_EQ(reader.next(), QStringLiteral("second"));
+        EXPECT_FALSE(reader.next());
+        EXPECT_LE(device.mostHeld, 16 * 1024 + LineReader::DefaultLineLimit);
+        EXPECT_LE(reader.heldBytes(), 16 * 1024 + LineReader::DefaultLineLimit);
+    }
 }
 
 TEST(LineReaderTest, ReadsNoFurtherThanTheLinesTaken)
