@@ -61,6 +61,21 @@ void writeQueueSideFile(const QString& path, const QByteArray& bytes)
     ASSERT_EQ(file.write(bytes), bytes.size());
 }
 
+// Whether every thread of the process has stopped: a stop signal is sent at once, but each
+// thread stops only when it next runs.
+bool allThreadsStopped(qint64 pid)
+{
+    const QString tasks = QStringLiteral("/proc/%1/task").arg(pid);
+    const QStringList threads = QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString& thread : threads) {
+        const QByteArray stat = readAll(tasks + '/' + thread + "/stat");
+        const int end = stat.lastIndexOf(')');
+        if (end < 0 || stat.mid(end + 2, 1) != "T")
+            return false;
+    }
+    return !threads.isEmpty();
+}
+
 int entriesInFolder(const char* folder)
 {
     return int(QDir(QString::fromLatin1(folder)).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).size());
@@ -78,11 +93,16 @@ TEST_F(StoreLockTest, WriterStoppedInTheQueueHoldsNobodyUp)
     ASSERT_TRUE(stopped->waitForStarted());
     waitForQueued(2);
     ASSERT_EQ(::kill(pid_t(stopped->processId()), SIGSTOP), 0);
+    for (int i = 0; i < 20000 && !allThreadsStopped(stopped->processId()); ++i)
+        QThread::msleep(1);
+    ASSERT_TRUE(allThreadsStopped(stopped->processId()));
     holder.reset();
 
     runStorePeer({ "number", kQueuedKey, "after", "2" });
     EXPECT_TRUE(KeyStore::writeNumber(Root::CurrentUser, kQueuedKey, "again", 3));
-    EXPECT_EQ(KeyStore::read(Root::CurrentUser, kQueuedKey, "after")->number, 2);
+    const auto after = KeyStore::read(Root::CurrentUser, kQueuedKey, "after");
+    ASSERT_TRUE(after);
+    EXPECT_EQ(after->number, 2);
 
     ::kill(pid_t(stopped->processId()), SIGCONT);
     EXPECT_TRUE(stopped->waitForFinished(10000));
