@@ -423,15 +423,15 @@ bool saveKey(const QString& name, const ModuleState& state)
     return KeyStore::saveSetting(AppTitle, Section, k->savedName, textOf(*k, state));
 }
 
-bool saveRouting(const ModuleState& state)
+bool saveRouting(const ModuleState& state, std::chrono::milliseconds wait)
 {
     QList<QPair<QString, QString>> values;
     for (int r = 1; r <= 20; ++r)
         values.append({ QStringLiteral("Routing%1").arg(r), QString::number(state.gintRouting[r]) });
-    return KeyStore::saveSettings(AppTitle, Section, values);
+    return KeyStore::saveSettings(AppTitle, Section, values, wait);
 }
 
-bool saveAtExit(ModuleState& state)
+bool saveAtExit(ModuleState& state, std::chrono::milliseconds wait)
 {
     if (state.gintLCDResolutions < 1 || state.gintLCDResolutions > 3)
         state.gintLCDResolutions = 1;
@@ -440,7 +440,7 @@ bool saveAtExit(ModuleState& state)
         const Key* k = findKey(name);
         values.append({ k->savedName, textOf(*k, state) });
     }
-    return KeyStore::saveSettings(AppTitle, Section, values);
+    return KeyStore::saveSettings(AppTitle, Section, values, wait);
 }
 
 } // namespace SettingsStore
