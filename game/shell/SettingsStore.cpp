@@ -3,6 +3,8 @@
 #include "platform/core/KeyStore.h"
 #include "platform/core/Numbers.h"
 
+#include <QtGlobal>
+
 namespace SettingsStore {
 
 namespace {
@@ -389,10 +391,22 @@ std::int16_t readListIndex(const QString& name)
     return *value;
 }
 
+// The keys written at once are not written again at the exit: a failed write would lose
+// the setting without a word, and nobody is to be asked in the middle of a show.
+namespace {
+bool logIfNotSaved(bool saved, const QString& name)
+{
+    if (!saved)
+        qWarning("Settings: \"%s\" could not be saved", qPrintable(name));
+    return saved;
+}
+} // namespace
+
 bool saveListIndex(const QString& name, int index)
 {
     const Key* k = findKey(name);
-    return KeyStore::saveSetting(AppTitle, Section, k ? k->savedName : name, QString::number(index));
+    const QString savedName = k ? k->savedName : name;
+    return logIfNotSaved(KeyStore::saveSetting(AppTitle, Section, savedName, QString::number(index)), savedName);
 }
 
 QString textOf(const Key& k, const ModuleState& state)
@@ -420,7 +434,7 @@ bool saveKey(const QString& name, const ModuleState& state)
     const Key* k = findKey(name);
     if (!k || k->kind == Kind::ListIndex)
         return false;
-    return KeyStore::saveSetting(AppTitle, Section, k->savedName, textOf(*k, state));
+    return logIfNotSaved(KeyStore::saveSetting(AppTitle, Section, k->savedName, textOf(*k, state)), k->savedName);
 }
 
 bool saveRouting(const ModuleState& state, std::chrono::milliseconds wait)

@@ -259,8 +259,7 @@ bool startHelper(const std::shared_ptr<StoreLock::FileWaits>& waits, const QStri
     auto turn = std::make_shared<StoreLock::Turn>();
     turn->lock = openBeside(path, ".lock");
     if (turn->lock < 0) {
-        qWarning("Key store: %s.lock cannot be opened as a regular file; the store is not written",
-            qPrintable(path));
+        qWarning("Key store: %s.lock cannot be opened as a regular file; the store is not written", qPrintable(path));
         return false;
     }
     turn->queue = openBeside(path, ".queue");

@@ -1,5 +1,5 @@
-#include "platform/core/KeyStore.h"
 #include "platform/core/StoreLock.h"
+#include "platform/core/KeyStore.h"
 #include "tests/common/TestEnv.h"
 #include "tests/common/TestFiles.h"
 #include "tests/platform_core/StorePeer.h"
@@ -198,8 +198,7 @@ TEST_F(StoreLockTest, QueueThatIsNotARegularFileLeavesTheOrderToTheLock)
 TEST_F(StoreLockTest, DamagedQueueStartsAgainFromZero)
 {
     const std::uint64_t damaged[][2] = {
-        { std::uint64_t(1) << 62, 0 },
-        { ~std::uint64_t(0), 0 },
+        { std::uint64_t(1) << 62, 0 }, { ~std::uint64_t(0), 0 },
         { 7, std::uint64_t(1) << 63 }, // a floor above the next number
     };
     for (const auto& counters : damaged) {
