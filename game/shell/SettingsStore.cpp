@@ -3,6 +3,8 @@
 #include "platform/core/KeyStore.h"
 #include "platform/core/Numbers.h"
 
+#include <QtGlobal>
+
 namespace SettingsStore {
 
 namespace {
@@ -389,10 +391,22 @@ std::int16_t readListIndex(const QString& name)
     return *value;
 }
 
+// The keys written at once are not written again at the exit: a failed write would lose
+// the setting without a word, and nobody is to be asked in the middle of a show.
+namespace {
+bool logIfNotSaved(bool saved, const QString& name)
+{
+    if (!saved)
+        qWarning("Settings: \"%s\" could not be saved", qPrintable(name));
+    return saved;
+}
+} // namespace
+
 bool saveListIndex(const QString& name, int index)
 {
     const Key* k = findKey(name);
-    return KeyStore::saveSetting(AppTitle, Section, k ? k->savedName : name, QString::number(index));
+    const QString savedName = k ? k->savedName : name;
+    return logIfNotSaved(KeyStore::saveSetting(AppTitle, Section, savedName, QString::number(index)), savedName);
 }
 
 QString textOf(const Key& k, const ModuleState& state)
@@ -420,18 +434,18 @@ bool saveKey(const QString& name, const ModuleState& state)
     const Key* k = findKey(name);
     if (!k || k->kind == Kind::ListIndex)
         return false;
-    return KeyStore::saveSetting(AppTitle, Section, k->savedName, textOf(*k, state));
+    return logIfNotSaved(KeyStore::saveSetting(AppTitle, Section, k->savedName, textOf(*k, state)), k->savedName);
 }
 
-bool saveRouting(const ModuleState& state)
+bool saveRouting(const ModuleState& state, std::chrono::milliseconds wait)
 {
     QList<QPair<QString, QString>> values;
     for (int r = 1; r <= 20; ++r)
         values.append({ QStringLiteral("Routing%1").arg(r), QString::number(state.gintRouting[r]) });
-    return KeyStore::saveSettings(AppTitle, Section, values);
+    return KeyStore::saveSettings(AppTitle, Section, values, wait);
 }
 
-bool saveAtExit(ModuleState& state)
+bool saveAtExit(ModuleState& state, std::chrono::milliseconds wait)
 {
     if (state.gintLCDResolutions < 1 || state.gintLCDResolutions > 3)
         state.gintLCDResolutions = 1;
@@ -440,7 +454,7 @@ bool saveAtExit(ModuleState& state)
         const Key* k = findKey(name);
         values.append({ k->savedName, textOf(*k, state) });
     }
-    return KeyStore::saveSettings(AppTitle, Section, values);
+    return KeyStore::saveSettings(AppTitle, Section, values, wait);
 }
 
 } // namespace SettingsStore

@@ -13,11 +13,13 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <variant>
 
 #include "game/shell/ModuleState.h"
+#include "platform/core/StoreLock.h"
 
 namespace SettingsStore {
 
@@ -90,11 +92,12 @@ bool saveListIndex(const QString& name, int index);
 QString textOf(const Key& key, const ModuleState& state = Module1);
 // Writes one key now ("ShowBaseHeader", "SerialComm").
 bool saveKey(const QString& name, const ModuleState& state = Module1);
-// "Routing1".."Routing20", as the exit saves them first.
-bool saveRouting(const ModuleState& state = Module1);
+// "Routing1".."Routing20", as the exit saves them first. wait bounds the wait for the
+// store's lock.
+bool saveRouting(const ModuleState& state = Module1, std::chrono::milliseconds wait = StoreLock::DefaultWait);
 // The rest of the exit's keys, in its order; an LCD resolution outside 1..3 becomes 1
 // (in the module state too) before it is saved.
-bool saveAtExit(ModuleState& state = Module1);
+bool saveAtExit(ModuleState& state = Module1, std::chrono::milliseconds wait = StoreLock::DefaultWait);
 
 // The raw stored text of a key, or nothing when missing (diagnostics and tests).
 std::optional<QString> storedText(const QString& name);

@@ -14,6 +14,9 @@
 #include <QApplication>
 #include <QTimer>
 
+#include <algorithm>
+#include <chrono>
+
 namespace ShutDown {
 namespace {
 bool g_running = false;
@@ -90,6 +93,27 @@ void endCompanion(const QString& name)
         Processes::endByName(name, 1000);
 }
 
+// The exit is off the show's path, so its settings wait for their turn behind every other
+// writer of the suite, however busy, rather than for a running show's few seconds. The
+// bound is for the saves together: a store whose lock hangs holds the exit up once.
+constexpr std::chrono::milliseconds ExitSaveWait { 15000 };
+
+// Nobody is asked anything at the exit: a save that fails goes to the log.
+void saveSettingsAndInterfaceFile()
+{
+    using Clock = std::chrono::steady_clock;
+    const auto deadline = Clock::now() + ExitSaveWait;
+    const auto left = [&] {
+        return std::max(std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()),
+            std::chrono::milliseconds(0));
+    };
+    if (!SettingsStore::saveRouting(Module1, left()))
+        qWarning("Exit: the routing settings could not be saved");
+    WriteInterfaceFile();
+    if (!SettingsStore::saveAtExit(Module1, left()))
+        qWarning("Exit: the settings could not be saved");
+}
+
 const char* const UnloadOrder[] = { "frmBonus", "frmConfigKeys", "frmCorrectSWF", "frmDialog2", "frmEditChoice",
     "frmEditor", "frmFSBonus", "frmFSCorrectSWF", "frmFSHideQuestion", "frmFSIncorrectSWF", "frmFSMain",
     "frmFSPlayerNames", "frmFSSplash", "frmGameInProgress", "frmGameTypeHelp", "frmHelpAbout", "frmHideQuestion",
@@ -111,9 +135,7 @@ bool Run()
     SetSendKeyPress(false);
     if (main)
         stopTimers(*main);
-    SettingsStore::saveRouting();
-    WriteInterfaceFile();
-    SettingsStore::saveAtExit();
+    saveSettingsAndInterfaceFile();
     if (main)
         quietHardware(*main);
     endCompanion(QStringLiteral("Tappenly"));

@@ -175,12 +175,13 @@ quint64 nextGeneration(quint64 current)
 }
 
 // change(tree) returns whether it succeeded and sets changed when the tree differs.
-template <typename Change> bool modify(StoreFile file, Change change)
+template <typename Change>
+bool modify(StoreFile file, Change change, std::chrono::milliseconds wait = StoreLock::DefaultWait)
 {
     const QString path = filePath(file);
     if (!QDir().mkpath(Paths::storeDir()))
         return false;
-    const StoreLock lock(path);
+    const StoreLock lock(path, wait);
     if (!lock.locked())
         return false;
     KeyTree tree;
@@ -324,19 +325,23 @@ bool saveSetting(const QString& app, const QString& section, const QString& key,
     return saveSettings(app, section, { { key, value } });
 }
 
-bool saveSettings(const QString& app, const QString& section, const QList<QPair<QString, QString>>& values)
+bool saveSettings(const QString& app, const QString& section, const QList<QPair<QString, QString>>& values,
+    std::chrono::milliseconds wait)
 {
-    return modify(StoreFile::Settings, [&](KeyTree& tree, bool& changed) {
-        KeyTree::Key* k = tree.ensureKey(settingsKey(app, section));
-        if (!k)
-            return false;
-        for (const auto& [name, text] : values) {
-            Value v;
-            v.text = text;
-            changed = KeyTree::setValue(*k, name, v) || changed;
-        }
-        return true;
-    });
+    return modify(
+        StoreFile::Settings,
+        [&](KeyTree& tree, bool& changed) {
+            KeyTree::Key* k = tree.ensureKey(settingsKey(app, section));
+            if (!k)
+                return false;
+            for (const auto& [name, text] : values) {
+                Value v;
+                v.text = text;
+                changed = KeyTree::setValue(*k, name, v) || changed;
+            }
+            return true;
+        },
+        wait);
 }
 
 bool deleteSetting(const QString& app, const QString& section, const QString& key)

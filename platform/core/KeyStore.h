@@ -8,10 +8,13 @@
 // Files: CurrentUser.keys, LocalMachine.keys, ClassesRoot.keys, and Settings.keys for the
 // settings store (key "<app>\<section>"); their text form is described in KeyTree.h.
 // A write that cannot lock, read or replace its file within a few seconds returns false.
+#include "platform/core/StoreLock.h"
+
 #include <QList>
 #include <QPair>
 #include <QString>
 #include <QStringList>
+#include <chrono>
 #include <cstdint>
 #include <optional>
 
@@ -45,8 +48,9 @@ QStringList subkeyNames(Root root, const QString& keyPath);
 QString getSetting(const QString& app, const QString& section, const QString& key, const QString& fallback = {});
 bool hasSetting(const QString& app, const QString& section, const QString& key);
 bool saveSetting(const QString& app, const QString& section, const QString& key, const QString& value);
-// Several keys in one locked write, in the order given.
-bool saveSettings(const QString& app, const QString& section, const QList<QPair<QString, QString>>& values);
+// Several keys in one locked write, in the order given; wait bounds the wait for the lock.
+bool saveSettings(const QString& app, const QString& section, const QList<QPair<QString, QString>>& values,
+    std::chrono::milliseconds wait = StoreLock::DefaultWait);
 bool deleteSetting(const QString& app, const QString& section, const QString& key);
 
 } // namespace KeyStore

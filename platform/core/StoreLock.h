@@ -2,7 +2,13 @@
 // The lock a key-store write holds for its read-change-write: an exclusive flock on
 // "<file>.lock", given to waiting writers in the order they came ("<file>.queue").
 // The wait is bounded: a writer that holds the lock for seconds is hung, and the caller
-// is often the user-interface thread of a running show.
+// is often the user-interface thread of a running show. A writer that stops while it waits
+// in the queue (a stopped terminal job, a debugger) holds the ones after it up for
+// StallBound only; they then go on in the order the flock gives them.
+// A process waits for the lock of one file on one helper thread at most: a wait given up
+// leaves the helper waiting, and the next write of the process takes its turn over.
+// A "<file>.lock" that is not a regular file (a symbolic link, say) is never followed: no
+// write gets the lock. A queue file that is not a regular file leaves the order to the flock.
 #include <QString>
 #include <chrono>
 #include <memory>
@@ -10,6 +16,8 @@
 class StoreLock {
 public:
     static constexpr std::chrono::milliseconds DefaultWait { 3000 };
+    // How long the queue waits for an earlier writer while nobody writes.
+    static constexpr std::chrono::milliseconds StallBound { 250 };
 
     // Waits at most wait for the lock of the file at path.
     explicit StoreLock(const QString& path, std::chrono::milliseconds wait = DefaultWait);
@@ -20,7 +28,9 @@ public:
     bool locked() const { return m_turn != nullptr; }
 
     struct Turn;
+    struct FileWaits;
 
 private:
+    std::shared_ptr<FileWaits> m_waits;
     std::shared_ptr<Turn> m_turn; // while locked
 };

@@ -1,3 +1,4 @@
+#include <QFile>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -299,4 +300,29 @@ TEST(ModuleStateSounds, AMediaSetOutsideTheTablePlaysNothing)
     EXPECT_TRUE(Module1.soundEffect(7, 4).isEmpty());
     EXPECT_TRUE(Module1.soundEffect(-1, 4).isEmpty());
     EXPECT_TRUE(Module1.soundEffect(1, 36).isEmpty());
+}
+
+// The keys written at once are not saved again at the exit: a write that fails is logged.
+TEST_F(SettingsStoreTest, KeyWrittenAtOnceThatCannotBeSavedIsLogged)
+{
+    const QString blocked = TestEnv::root() + "/blocked";
+    QFile file(blocked);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    qputenv("QUADRIVO_STORE_DIR", blocked.toLocal8Bit());
+    static QStringList warnings;
+    warnings.clear();
+    const QtMessageHandler previous
+        = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+              if (type == QtWarningMsg)
+                  warnings << text;
+          });
+    EXPECT_FALSE(SettingsStore::saveListIndex(QStringLiteral("Scoring"), 7));
+    EXPECT_FALSE(SettingsStore::saveListIndex(QStringLiteral("Bonus"), 2));
+    EXPECT_FALSE(SettingsStore::saveKey(QStringLiteral("ShowBaseHeader")));
+    EXPECT_FALSE(SettingsStore::saveKey(QStringLiteral("SerialComm")));
+    qInstallMessageHandler(previous);
+    EXPECT_EQ(warnings,
+        QStringList({ "Settings: \"Scoring\" could not be saved", "Settings: \"Bonus\" could not be saved",
+            "Settings: \"ShowBaseHeader\" could not be saved", "Settings: \"SerialComm\" could not be saved" }));
 }

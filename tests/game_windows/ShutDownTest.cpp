@@ -14,6 +14,10 @@
 #include "game/shell/SettingsStore.h"
 #include "game/shell/ShellRoutines.h"
 #include "platform/core/Processes.h"
+#include "platform/core/StoreLock.h"
+
+#include <atomic>
+#include <thread>
 
 namespace {
 
@@ -62,8 +66,75 @@ private:
     QStringList* m_log;
 };
 
+// The program's warnings while it lives.
+class WarningLog {
+public:
+    WarningLog()
+    {
+        s_lines = &m_lines;
+        m_previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+            if (type == QtWarningMsg && s_lines)
+                *s_lines << text;
+        });
+    }
+    ~WarningLog()
+    {
+        qInstallMessageHandler(m_previous);
+        s_lines = nullptr;
+    }
+    const QStringList& lines() const { return m_lines; }
+
+private:
+    static inline QStringList* s_lines = nullptr;
+    QStringList m_lines;
+    QtMessageHandler m_previous = nullptr;
+};
+
 // A real process of this user with the given program name (a copy of sleep).
 using Exit = MainWindowTest;
+
+// Another writer keeps the settings store's lock longer than a show's write waits; the
+// exit, off the show's path, waits for its turn and saves.
+TEST_F(Exit, SavesTheSettingsBehindAWriterThatKeepsTheLockForSeconds)
+{
+    loadMainWindow();
+    Module1.gintGameType = 2;
+    Module1.gintRouting[7] = 3;
+    std::atomic<bool> holding { false };
+    std::thread other([&] {
+        const StoreLock lock(storeDir() + "/Settings.keys");
+        holding = lock.locked();
+        std::this_thread::sleep_for(StoreLock::DefaultWait + std::chrono::milliseconds(500));
+    });
+    while (!holding)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    WarningLog warnings;
+    MainForm().fileExit_Click();
+    other.join();
+
+    EXPECT_EQ(SettingsStore::storedText("Routing7"), QStringLiteral("3"));
+    EXPECT_EQ(SettingsStore::storedText("GameType"), QStringLiteral("2"));
+    EXPECT_TRUE(warnings.lines().isEmpty()) << warnings.lines().join('\n').toStdString();
+    EXPECT_EQ(processEnds, 1);
+}
+
+// A save that fails anyway is logged; the exit asks nobody and goes on to its end.
+TEST_F(Exit, SaveThatFailsIsLoggedAndTheExitGoesOn)
+{
+    loadMainWindow();
+    const QString blocked = TestEnv::root() + "/blocked";
+    QFile file(blocked);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    qputenv("QUADRIVO_STORE_DIR", blocked.toLocal8Bit());
+    WarningLog warnings;
+    MainForm().fileExit_Click();
+
+    EXPECT_TRUE(warnings.lines().contains("Exit: the routing settings could not be saved"))
+        << warnings.lines().join('\n').toStdString();
+    EXPECT_TRUE(warnings.lines().contains("Exit: the settings could not be saved"));
+    EXPECT_EQ(processEnds, 1);
+}
 
 TEST_F(Exit, WritesEveryKeyInOrderAndTheInterfaceLine)
 {

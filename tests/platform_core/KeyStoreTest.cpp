@@ -3,6 +3,7 @@
 #include "platform/core/StoreLock.h"
 #include "tests/common/TestEnv.h"
 #include "tests/common/TestFiles.h"
+#include "tests/platform_core/StorePeer.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -24,25 +25,6 @@ const QString kKey = QStringLiteral("Software\\Pavoran7");
 // Only a guard against a hung writer: on a busy disk every write waits for its syncs, and
 // hundreds of them in a row take most of a minute.
 constexpr int kManyWritesLimitMs = 180000;
-
-// Runs keystore_peer (built beside this binary) against the same store folder.
-QProcess* startPeer(const QStringList& args)
-{
-    auto* peer = new QProcess;
-    peer->setProgram(QCoreApplication::applicationDirPath() + QStringLiteral("/keystore_peer"));
-    peer->setArguments(args);
-    peer->setProcessChannelMode(QProcess::ForwardedChannels);
-    peer->start();
-    return peer;
-}
-
-void runPeer(const QStringList& args)
-{
-    std::unique_ptr<QProcess> peer(startPeer(args));
-    ASSERT_TRUE(peer->waitForFinished(10000)) << args.join(' ').toStdString();
-    ASSERT_EQ(peer->exitStatus(), QProcess::NormalExit);
-    ASSERT_EQ(peer->exitCode(), 0) << args.join(' ').toStdString();
-}
 
 // Where file times are coarse, a write renamed in can get the inode an earlier rename freed,
 // with the same size and time: two versions a write apart then look alike on disk. This
@@ -90,7 +72,7 @@ TEST_F(KeyStoreTest, ValueWrittenByAnotherProcessIsSeenThroughTheCache)
     for (int i = 0; i < 3; ++i)
         ASSERT_EQ(KeyStore::read(Root::CurrentUser, kKey, "sendkeypress")->number, 0);
 
-    runPeer({ "number", "SOFTWARE\\pavoran7", "SendKeyPress", "1" });
+    runStorePeer({ "number", "SOFTWARE\\pavoran7", "SendKeyPress", "1" });
     auto value = KeyStore::read(Root::CurrentUser, kKey, "sendkeypress");
     ASSERT_TRUE(value);
     EXPECT_EQ(value->type, KeyStore::Value::Type::Number);
@@ -99,7 +81,7 @@ TEST_F(KeyStoreTest, ValueWrittenByAnotherProcessIsSeenThroughTheCache)
     EXPECT_EQ(KeyStore::valueNames(Root::CurrentUser, kKey), QStringList { "sendkeypress" });
     EXPECT_EQ(KeyStore::subkeyNames(Root::CurrentUser, "software"), QStringList { "Pavoran7" });
 
-    runPeer({ "text", kKey, "position", "top=left\\\n2" });
+    runStorePeer({ "text", kKey, "position", "top=left\\\n2" });
     value = KeyStore::read(Root::CurrentUser, kKey, "Position");
     ASSERT_TRUE(value);
     EXPECT_EQ(value->type, KeyStore::Value::Type::Text);
@@ -108,8 +90,8 @@ TEST_F(KeyStoreTest, ValueWrittenByAnotherProcessIsSeenThroughTheCache)
 
 TEST_F(KeyStoreTest, WritersInSeveralProcessesLoseNoValue)
 {
-    std::unique_ptr<QProcess> a(startPeer({ "many", kKey, "a", "60" }));
-    std::unique_ptr<QProcess> b(startPeer({ "many", kKey, "b", "60" }));
+    std::unique_ptr<QProcess> a(startStorePeer({ "many", kKey, "a", "60" }));
+    std::unique_ptr<QProcess> b(startStorePeer({ "many", kKey, "b", "60" }));
     for (int i = 0; i < 60; ++i)
         ASSERT_TRUE(KeyStore::writeNumber(Root::CurrentUser, kKey, QStringLiteral("c%1").arg(i), i));
     ASSERT_TRUE(a->waitForFinished(kManyWritesLimitMs));
@@ -133,7 +115,7 @@ TEST_F(KeyStoreTest, WritersInSeveralProcessesKeepTheirLastValues)
     constexpr int writes = 150;
     std::vector<std::unique_ptr<QProcess>> peers;
     for (int w = 0; w < writers; ++w)
-        peers.emplace_back(startPeer({ "count", kKey, QStringLiteral("w%1").arg(w), QString::number(writes) }));
+        peers.emplace_back(startStorePeer({ "count", kKey, QStringLiteral("w%1").arg(w), QString::number(writes) }));
     for (auto& peer : peers) {
         ASSERT_TRUE(peer->waitForFinished(kManyWritesLimitMs));
         EXPECT_EQ(peer->exitCode(), 0);
@@ -167,7 +149,7 @@ TEST_F(KeyStoreTest, VersionThatLooksLikeTheCachedOneIsStillRead)
     ASSERT_EQ(KeyStore::read(Root::CurrentUser, kKey, "sendkeypress")->number, 0);
     LookAlikeVersion lookAlike(path);
 
-    runPeer({ "number", kKey, "sendkeypress", "1" });
+    runStorePeer({ "number", kKey, "sendkeypress", "1" });
     lookAlike.replaceWith(readAll(path));
 
     EXPECT_EQ(KeyStore::read(Root::CurrentUser, kKey, "sendkeypress")->number, 1);
