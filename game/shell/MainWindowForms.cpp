@@ -75,4 +75,22 @@ void EnableBoards(const QWidget* ending)
         setBoardsEnabled(true);
 }
 
+void Activate(QWidget* window)
+{
+    if (!window)
+        return;
+    window->raise();
+    window->activateWindow();
+}
+
+void FocusMainWindow(const QWidget* ending)
+{
+    if (CoverOpen(ending))
+        return;
+    if (QWidget* main = FormRegistry::instance().loaded(QStringLiteral("frmMain"))) {
+        main->activateWindow();
+        main->setFocus();
+    }
+}
+
 } // namespace MainWindowForms

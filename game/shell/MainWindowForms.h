@@ -21,5 +21,11 @@ void DisableBoards(QWidget* cover);
 void EnableBoards(const QWidget* ending);
 // A covering window other than except is open.
 bool CoverOpen(const QWidget* except = nullptr);
+// A window shown over the boards takes the focus, so the desktop's close (Alt+F4) and the
+// keys reach it rather than the main window under it.
+void Activate(QWidget* window);
+// The end of ending gives the main window the focus back, unless another covering window
+// is still open.
+void FocusMainWindow(const QWidget* ending);
 
 } // namespace MainWindowForms
