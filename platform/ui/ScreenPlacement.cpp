@@ -112,7 +112,7 @@ QRect outerFrame(const QRect& inner, const QRect& reportedFrame, const QMargins&
 {
     if (reportedFrame != inner)
         return reportedFrame;
-    return inner.marginsAdded(estimate);
+    return { inner.topLeft(), inner.size().grownBy(estimate) };
 }
 
 QScreen* screenOf(const QRect& frame)
@@ -152,18 +152,21 @@ void keepOnScreen(QWidget* window)
         || window->property(LeftWherePut).toBool())
         return;
     const QRect inner = window->geometry();
-    const QRect frame = outerFrame(inner, window->frameGeometry(), estimatedFrameMargins(window));
+    const QRect reported = window->frameGeometry();
+    const QMargins estimate = reported == inner ? estimatedFrameMargins(window) : QMargins();
+    const QRect frame = outerFrame(inner, reported, estimate);
     QScreen* screen = screenOf(frame);
     if (!screen)
         return;
     const QRect fitted = fitInside(frame, screen->availableGeometry());
-    if (fitted == frame)
+    // A window the desktop has not framed yet is placed below even where it fits: see the
+    // move at the end.
+    if (fitted == frame && estimate.isNull())
         return;
     if (fitted.size() != frame.size()) {
         // A window of a fixed size larger than its screen is cut to it: what it shows
         // beyond the screen's edge is lost rather than shown on the next screen.
-        const QMargins frameWidths(inner.left() - frame.left(), inner.top() - frame.top(),
-            frame.right() - inner.right(), frame.bottom() - inner.bottom());
+        const QMargins frameWidths = estimate.isNull() ? marginsOf(window) : estimate;
         const QSize size = fitted.size().shrunkBy(frameWidths);
         // An explicit minimum of its own, or the window's layout would grow it back; a
         // layout that fixes the window's size only keeps it from growing.
@@ -176,7 +179,10 @@ void keepOnScreen(QWidget* window)
         window->setMinimumSize(minimum);
         window->resize(size);
     }
-    window->move(fitted.topLeft());
+    // Qt moves a window by its frame's corner once it knows the frame; before, by its inner
+    // corner, which the frame then surrounds: the frame's corner lands where it was meant
+    // only when the inner corner is put the frame's widths further in.
+    window->move(fitted.topLeft() + QPoint(estimate.left(), estimate.top()));
 }
 
 void leaveWhereItIs(QWidget* window)

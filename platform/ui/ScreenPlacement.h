@@ -23,8 +23,9 @@ namespace ScreenPlacement {
 QRect fitInside(const QRect& frame, const QRect& area);
 
 // A window's outer frame: the frame the window system reports, or, while it reports none
-// yet (before the first show the desktop has not framed the window), the inner geometry
-// grown by the estimated frame margins.
+// (before the first show the desktop has not framed the window yet), the frame it will
+// get: its corner where the window was put (a window is put by its outer corner), its size
+// the inner one grown by the estimated frame margins.
 QRect outerFrame(const QRect& inner, const QRect& reportedFrame, const QMargins& estimate);
 
 // The screen a frame belongs to, or nullptr when it lies on none.
