@@ -1,49 +1,23 @@
 // The windows the show puts over the boards, on a real X server: each takes the keyboard
 // focus as it shows, so the desktop's close (Alt+F4) reaches it and not the main window,
 // whose close would end the show; the main window has the focus again when it ends.
-#include "tests/game_engine/ShowFixture.h"
+#include "tests/game_desktop/DesktopFixture.h"
 
 #include <QBuffer>
-#include <QElapsedTimer>
-#include <QTest>
-#include <functional>
 
 #include "game/presentation/frmQPX.h"
-#include "game/shell/Main.h"
 #include "platform/ui/VbTimer.h"
-#include "tests/game_desktop/DesktopClose.h"
-#include "tests/game_desktop/DesktopServer.h"
 
 namespace {
 
-// Runs the event loop until done() or two seconds have passed.
-bool processUntil(const std::function<bool()>& done)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!done() && clock.elapsed() < 2000) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        QTest::qWait(1);
-    }
-    return done();
-}
-
-bool hasTheFocus(const QWidget* window)
-{
-    return window && DesktopClose::focusWindow() == window->winId();
-}
-
-class PopUpsOnTheDesktop : public ShowTest {
+class PopUpsOnTheDesktop : public DesktopTest {
 public:
     using ShowTest::click;
     using ShowTest::type;
 
     void SetUp() override
     {
-        if (!DesktopServer::running())
-            GTEST_SKIP() << DesktopServer::whyNot().toStdString();
-        ShowTest::SetUp();
-        RegisterGameForms();
+        DesktopTest::SetUp();
         Showcue::setPlayerFactory(
             [this](const QString& name, QWidget*) { return std::make_unique<RecordingMediaPlayer>(name, &mediaLog); });
     }
@@ -51,15 +25,6 @@ public:
     {
         Showcue::setPlayerFactory({});
         ShowTest::TearDown();
-    }
-
-    // The main window shown and holding the keyboard, as after the operator's click.
-    frmMain& showMain()
-    {
-        frmMain& main = load();
-        main.activateWindow();
-        EXPECT_TRUE(processUntil([&main] { return hasTheFocus(&main); }));
-        return main;
     }
 
     frmMain& startOn(frmMain& main, int gameType, bool animation)
@@ -112,7 +77,7 @@ TEST_P(PopUpOnTheDesktop, TakesTheFocusSoAltF4ClosesItAndNotTheShow)
     ASSERT_TRUE(window && window->isVisible()) << c.window;
     EXPECT_TRUE(processUntil([&window] { return hasTheFocus(window); })) << c.window << " never had the focus";
 
-    ASSERT_TRUE(DesktopClose::closeFocusWindow());
+    ASSERT_TRUE(X11Desktop::closeFocusWindow());
     EXPECT_TRUE(processUntil([&window] { return !window || !window->isVisible(); })) << c.window << " still up";
     EXPECT_FALSE(ShutDown::HasRun()) << "Alt+F4 ended the show";
     EXPECT_TRUE(main.isVisible());
