@@ -10,8 +10,8 @@
 
 #include "game/shell/Main.h"
 #include "platform/ui/ScreenPlacement.h"
-#include "tests/game_desktop/X11Desktop.h"
 #include "tests/game_desktop/DesktopServer.h"
+#include "tests/game_desktop/X11Desktop.h"
 
 // Runs the event loop until done() or two seconds have passed.
 inline bool processUntil(const std::function<bool()>& done)

@@ -10,8 +10,8 @@
 #include <gtest/gtest.h>
 
 #include "tests/common/TestEnv.h"
-#include "tests/game_desktop/X11Desktop.h"
 #include "tests/game_desktop/DesktopServer.h"
+#include "tests/game_desktop/X11Desktop.h"
 #include "tests/keyprogram/XvfbServer.h"
 
 namespace {

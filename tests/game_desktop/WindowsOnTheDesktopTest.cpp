@@ -35,9 +35,9 @@ protected:
         const QRect frame = frameOf(window);
         if (!frame.isEmpty() && area.contains(frame))
             return ::testing::AssertionSuccess();
-        return ::testing::AssertionFailure() << window->objectName().toStdString() << " framed at " << frame.x() << ","
-                                             << frame.y() << " " << frame.width() << "x" << frame.height()
-                                             << " is not inside the screen";
+        return ::testing::AssertionFailure()
+            << window->objectName().toStdString() << " framed at " << frame.x() << "," << frame.y() << " "
+            << frame.width() << "x" << frame.height() << " is not inside the screen";
     }
 };
 

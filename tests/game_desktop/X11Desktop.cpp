@@ -42,8 +42,8 @@ bool windowManagerRunning()
     unsigned long count = 0;
     unsigned long after = 0;
     unsigned char* data = nullptr;
-    const int status = XGetWindowProperty(display, DefaultRootWindow(display), check, 0, 1, False, XA_WINDOW, &type,
-        &format, &count, &after, &data);
+    const int status = XGetWindowProperty(
+        display, DefaultRootWindow(display), check, 0, 1, False, XA_WINDOW, &type, &format, &count, &after, &data);
     const bool running = status == Success && count == 1;
     if (data)
         XFree(data);
