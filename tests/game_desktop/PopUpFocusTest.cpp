@@ -2,61 +2,17 @@
 // focus as it shows, so the desktop's close (Alt+F4) reaches it and not the main window,
 // whose close would end the show; the main window has the focus again when it ends.
 #include "tests/game_desktop/DesktopFixture.h"
-
-#include <QBuffer>
+#include "tests/game_engine/PopUpShowTest.h"
 
 #include "game/presentation/frmQPX.h"
 #include "platform/ui/VbTimer.h"
 
 namespace {
 
-class PopUpsOnTheDesktop : public DesktopTest {
+class PopUpsOnTheDesktop : public PopUpShowTest<DesktopTest> {
 public:
     using ShowTest::click;
     using ShowTest::type;
-
-    void SetUp() override
-    {
-        DesktopTest::SetUp();
-        Showcue::setPlayerFactory(
-            [this](const QString& name, QWidget*) { return std::make_unique<RecordingMediaPlayer>(name, &mediaLog); });
-    }
-    void TearDown() override
-    {
-        Showcue::setPlayerFactory({});
-        ShowTest::TearDown();
-    }
-
-    frmMain& startOn(frmMain& main, int gameType, bool animation)
-    {
-        Vb::setCheckValue(main.chkAnimation, animation ? Vb::vbChecked : Vb::vbUnchecked);
-        select(main.optGameType[gameType - 1]);
-        select(main.optPlayers[0]);
-        loadSet(main, writeGameSet(10));
-        click(main.btnStart);
-        return main;
-    }
-
-    // Letter B's entry of the sound-effect table names a media file of its own.
-    void letterMedia(const QString& fileName, const QByteArray& bytes)
-    {
-        const QString path = programDir() + QLatin1Char('/') + fileName;
-        QFile f(path);
-        f.open(QIODevice::WriteOnly);
-        f.write(bytes);
-        f.close();
-        Module1.gintSoundSet = 1;
-        Module1.gstrSoundEffects[1]['B' - 56] = path;
-    }
-
-    static QByteArray bmp()
-    {
-        QByteArray bytes;
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        QImage(8, 8, QImage::Format_RGB32).save(&buffer, "BMP");
-        return bytes;
-    }
 };
 
 struct DesktopFocusCase {

@@ -1,10 +1,9 @@
 // Every window the show opens over the boards, closed by the desktop (Alt+F4, the window
 // manager's close) instead of its own timer or button: the same end step runs, so no
 // board stays disabled, no twin stays on the projector and the buzzers type again.
-#include "tests/game_engine/ShowFixture.h"
+#include "tests/game_engine/PopUpShowTest.h"
 #include "tests/game_engine/ShowInputs.h"
 
-#include <QBuffer>
 #include <functional>
 
 #include "game/dialogs/frmOptions.h"
@@ -19,56 +18,13 @@ using Controls::isVisibleFlag;
 namespace {
 
 // Public, so the table's openers can drive the window.
-class ClosedByDesktop : public ShowTest {
+class ClosedByDesktop : public PopUpShowTest<ShowTest> {
 public:
     using ShowTest::click;
     using ShowTest::runClaimAnimations;
     using ShowTest::type;
 
-    void SetUp() override
-    {
-        ShowTest::SetUp();
-        Showcue::setPlayerFactory(
-            [this](const QString& name, QWidget*) { return std::make_unique<RecordingMediaPlayer>(name, &mediaLog); });
-    }
-    void TearDown() override
-    {
-        Showcue::setPlayerFactory({});
-        ShowTest::TearDown();
-    }
-
     frmMain& startTrivia(int gameType, bool animation) { return startOn(load(), gameType, animation); }
-    frmMain& startOn(frmMain& main, int gameType, bool animation)
-    {
-        Vb::setCheckValue(main.chkAnimation, animation ? Vb::vbChecked : Vb::vbUnchecked);
-        select(main.optGameType[gameType - 1]);
-        select(main.optPlayers[0]);
-        loadSet(main, writeGameSet(10));
-        click(main.btnStart);
-        return main;
-    }
-
-    // Letter B's entry of the sound-effect table names a media file of its own.
-    QString letterMedia(const QString& fileName, const QByteArray& bytes)
-    {
-        const QString path = programDir() + QLatin1Char('/') + fileName;
-        QFile f(path);
-        f.open(QIODevice::WriteOnly);
-        f.write(bytes);
-        f.close();
-        Module1.gintSoundSet = 1;
-        Module1.gstrSoundEffects[1]['B' - 56] = path;
-        return path;
-    }
-
-    static QByteArray bmp()
-    {
-        QByteArray bytes;
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        QImage(8, 8, QImage::Format_RGB32).save(&buffer, "BMP");
-        return bytes;
-    }
 
     static void deleteClosed() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 };

@@ -75,7 +75,17 @@ TEST(MessageFileLookup, AnEntryWithoutAnyChildStopsTheSearch)
         QStringLiteral("Found a nameless ALARM element in file 'x.xml'; the search stops there."));
 }
 
-class MessageFileLoad : public FreshFoldersTest { };
+class MessageFileLoad : public FreshFoldersTest {
+protected:
+    static std::optional<LoadFailure> loadBytes(const QString& path, const QByteArray& bytes, QDomDocument& document)
+    {
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
+        file.close();
+        return MessageFile::load(path, document);
+    }
+};
 
 TEST_F(MessageFileLoad, FailuresCarryCodeLineAndReason)
 {
@@ -216,12 +226,8 @@ TEST_F(MessageFileLoad, ControlCodesInOtherEncodingsAndWhereTheyStayRefused)
     };
     const QString path = TestEnv::root() + QStringLiteral("/codes.xml");
     for (const Case& c : cases) {
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(c.bytes);
-        file.close();
         QDomDocument document;
-        const auto failure = MessageFile::load(path, document);
+        const auto failure = loadBytes(path, c.bytes, document);
         if (!c.composed) {
             ASSERT_TRUE(failure.has_value()) << c.label;
             EXPECT_EQ(failure->code, LoadFailure::NotWellFormed) << c.label;
@@ -248,12 +254,8 @@ TEST_F(MessageFileLoad, ARefusalQuotesTheControlCodeTheFileHolds)
     };
     const QString path = TestEnv::root() + QStringLiteral("/quoted.xml");
     for (const Case& c : cases) {
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(c.bytes);
-        file.close();
         QDomDocument document;
-        const auto failure = MessageFile::load(path, document);
+        const auto failure = loadBytes(path, c.bytes, document);
         ASSERT_TRUE(failure.has_value()) << c.bytes.toStdString();
         EXPECT_EQ(failure->code, LoadFailure::NotWellFormed);
         EXPECT_EQ(failure->line, 1);

@@ -1,0 +1,60 @@
+#pragma once
+// What the tests of the windows the show puts over the boards share, offscreen and on a real
+// desktop: the Showcue window's players recorded, a Trivia game started over a loaded set
+// with or without the claim animation, and a media file of the show's own for letter B.
+#include "tests/game_engine/ShowFixture.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QImage>
+
+#include "game/presentation/frmQPX.h"
+
+template <class Base>
+class PopUpShowTest : public Base {
+public:
+    void SetUp() override
+    {
+        Base::SetUp();
+        Showcue::setPlayerFactory([this](const QString& name, QWidget*) {
+            return std::make_unique<RecordingMediaPlayer>(name, &this->mediaLog);
+        });
+    }
+    void TearDown() override
+    {
+        Showcue::setPlayerFactory({});
+        ShowTest::TearDown();
+    }
+
+    frmMain& startOn(frmMain& main, int gameType, bool animation)
+    {
+        Vb::setCheckValue(main.chkAnimation, animation ? Vb::vbChecked : Vb::vbUnchecked);
+        ShowTest::select(main.optGameType[gameType - 1]);
+        ShowTest::select(main.optPlayers[0]);
+        this->loadSet(main, this->writeGameSet(10));
+        ShowTest::click(main.btnStart);
+        return main;
+    }
+
+    // Letter B's entry of the sound-effect table names a media file of its own.
+    QString letterMedia(const QString& fileName, const QByteArray& bytes)
+    {
+        const QString path = this->programDir() + QLatin1Char('/') + fileName;
+        QFile f(path);
+        f.open(QIODevice::WriteOnly);
+        f.write(bytes);
+        f.close();
+        Module1.gintSoundSet = 1;
+        Module1.gstrSoundEffects[1]['B' - 56] = path;
+        return path;
+    }
+
+    static QByteArray bmp()
+    {
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QImage(8, 8, QImage::Format_RGB32).save(&buffer, "BMP");
+        return bytes;
+    }
+};
