@@ -43,7 +43,7 @@ using Controls::isVisibleFlag;
 
 namespace {
 
-constexpr int DefaultRuns = 24;
+constexpr int DefaultRuns = 48;
 constexpr int DefaultActionsPerRun = 160;
 constexpr int MaxReplaysWhileShrinking = 150;
 constexpr int DefaultRealWaitMs = 2500;
@@ -519,8 +519,11 @@ protected:
             Action action { Action::Kind::ClearScores };
             if (i < static_cast<int>(recorded.size())) {
                 action = recorded[i];
-                if (!stillAvailable(main, action))
+                if (!stillAvailable(main, action)) {
+                    if (m_strict)
+                        return QStringLiteral("replay: step %1 (%2) could not run").arg(i + 1).arg(describe(action));
                     continue;
+                }
             } else {
                 if (m_realTime && m_waited >= m_waitBudget)
                     break;
@@ -1319,15 +1322,9 @@ protected:
         return text;
     }
 
-    // The shortest list that still breaks the same rule.
-    std::vector<Action> shrink(const Run& failing, const QString& rule)
+    // Time passing in many small steps, as one step.
+    static std::vector<Action> mergeWaits(const std::vector<Action>& list)
     {
-        const auto replay = [&](const std::vector<Action>& actions) {
-            Run candidate { failing.seed, failing.projector, actions };
-            return play(candidate, nullptr, 0);
-        };
-        std::vector<Action> list = failing.actions;
-        // Time passing in many small steps, as one step where that fails alike.
         std::vector<Action> merged;
         for (const Action& action : list) {
             if (action.kind == Action::Kind::Wait && !merged.empty() && merged.back().kind == Action::Kind::Wait)
@@ -1335,14 +1332,46 @@ protected:
             else
                 merged.push_back(action);
         }
-        const QString kind = rule.section(QLatin1Char(':'), 0, 0);
-        if (merged.size() < list.size() && replay(merged).section(QLatin1Char(':'), 0, 0) == kind)
-            list = merged;
-        list = ShrinkSteps<Action>(list, rule, replay, MaxReplaysWhileShrinking);
-        // The list as the last replay performed it: actions not possible at their turn drop out.
+        return merged;
+    }
+
+    // The shortest list that still breaks the same rule, as the last replay performed it
+    // (actions not possible at their turn drop out), replayed once more to confirm it
+    // fails; empty when it does not.
+    std::vector<Action> shrink(const Run& failing, const QString& rule)
+    {
+        const auto replay = [&](const std::vector<Action>& actions) {
+            Run candidate { failing.seed, failing.projector, actions };
+            return play(candidate, nullptr, 0);
+        };
+        const std::vector<Action> list
+            = ShrinkSteps<Action>(failing.actions, rule, replay, MaxReplaysWhileShrinking, mergeWaits);
         Run last { failing.seed, failing.projector, list };
         play(last, nullptr, 0);
+        Run confirm { failing.seed, failing.projector, last.actions };
+        m_strict = true;
+        const QString broken = play(confirm, nullptr, 0);
+        m_strict = false;
+        if (broken.section(QLatin1Char(':'), 0, 0) != rule.section(QLatin1Char(':'), 0, 0))
+            return {};
         return last.actions;
+    }
+
+    // The list as entries of the regression table below.
+    static QString entries(const std::vector<Action>& actions)
+    {
+        static const char* const kinds[] = { "Button", "Square", "Key", "Option", "Check", "Score", "ClearScores",
+            "LoadList", "LoadFile", "ProgressDialog", "OpenNames", "CloseNames", "HiddenQuestion", "RingIn",
+            "DesktopClose", "Wait", "OpenDialog", "LeaveDialog" };
+        QString text;
+        for (const Action& a : actions)
+            text += QStringLiteral("            { K::%1, %2, %3, %4 }, // %5\n")
+                        .arg(QString::fromLatin1(kinds[static_cast<int>(a.kind)]))
+                        .arg(a.a)
+                        .arg(a.b)
+                        .arg(a.c)
+                        .arg(describe(a));
+        return text;
     }
 
     LastClaim m_last;
@@ -1350,6 +1379,7 @@ protected:
     int m_waiting = -1; // the question the show waits on, -1 none
     bool m_autoStarted = false; // the pending auto-continue started after the question showed
     bool m_realTime = false;
+    bool m_strict = false; // a replayed action not possible at its turn fails the replay
     std::int64_t m_waited = 0; // milliseconds of real time waited in this run
     std::int64_t m_waitBudget = 0;
 };
@@ -1369,14 +1399,29 @@ TEST_F(RandomShow, OperatorActionsKeepTheShowSound)
         run.actions.push_back({ Action::Kind::Option, 1, static_cast<int>(rng() % 3) });
         run.actions.push_back({ Action::Kind::Option, 2, static_cast<int>(rng() % 2) });
         run.actions.push_back({ Action::Kind::Option, 3, static_cast<int>(rng() % 2) });
+        // Scoring and bonus: high points bring the bonus display, and Continue under its
+        // auto-continue.
+        run.actions.push_back({ Action::Kind::Option, 5, static_cast<int>(rng() % 11) });
+        run.actions.push_back({ Action::Kind::Option, 6, static_cast<int>(rng() % 11) });
         const QString broken = play(run, &rng, actions);
         if (broken.isEmpty())
             continue;
+        const std::vector<Action> whole = run.actions;
         const std::vector<Action> shortest = shrink(run, broken);
-        FAIL() << "seed " << run.seed << (run.projector ? " with" : " without")
-               << " the projector board: " << broken.toStdString() << "\nshortest failing actions (" << shortest.size()
-               << " of " << run.actions.size() << "):\n"
-               << lines(shortest).toStdString();
+        if (shortest.empty()) {
+            ADD_FAILURE() << "seed " << run.seed << (run.projector ? " with" : " without")
+                          << " the projector board: " << broken.toStdString()
+                          << "\nthe shrunk list did not fail again; the whole list (" << whole.size() << "):\n"
+                          << lines(whole).toStdString();
+            return;
+        }
+        ADD_FAILURE() << "seed " << run.seed << (run.projector ? " with" : " without")
+                      << " the projector board: " << broken.toStdString() << "\nshortest failing actions ("
+                      << shortest.size() << " of " << whole.size() << "):\n"
+                      << lines(shortest).toStdString() << "as a regression entry (projector "
+                      << (run.projector ? "true" : "false") << "):\n"
+                      << entries(shortest).toStdString();
+        return;
     }
 }
 

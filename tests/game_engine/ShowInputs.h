@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QThread>
 #include <QWindow>
+#include <gtest/gtest.h>
 #include <memory>
 #include <vector>
 
@@ -158,6 +159,13 @@ private:
         m_peer->write(bytes);
         for (int i = 0; i < 500 && main.MSComm1.portOpen() && main.MSComm1.inBufferCount() < bytes.size(); ++i)
             QThread::msleep(1);
+        // A press that never reached the port would pass for a press the game refused.
+        if (!main.MSComm1.portOpen() || main.MSComm1.inBufferCount() < bytes.size()) {
+            ADD_FAILURE() << "the ring-in's bytes never reached port " << Port << " ("
+                          << (main.MSComm1.portOpen() ? "open" : "closed") << ", " << main.MSComm1.inBufferCount()
+                          << " of " << bytes.size() << " bytes waiting)";
+            return;
+        }
         tmrMainTimer_Timer();
     }
 
