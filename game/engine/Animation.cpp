@@ -145,6 +145,7 @@ void frmMain::ShowBonus()
     }
     if (bonus)
         bonus->show();
+    MainWindowForms::Activate(bonus);
     tmrBonus->setEnabled(true);
 }
 

@@ -34,6 +34,7 @@ void showPopup(const QString& popup, const QString& twin, const QString& sound)
         if (QWidget* fs = FormRegistry::instance().form(twin))
             fs->show();
     MainWindowForms::DisableBoards(window);
+    MainWindowForms::Activate(window);
 }
 
 } // namespace

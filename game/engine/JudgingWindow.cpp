@@ -93,6 +93,7 @@ void frmHideQuestion::closeAnswerWindows()
     MainWindowForms::EnableBoards(this);
     if (Projector::Active())
         Popups::HideForm(QStringLiteral("frmFSHideQuestion"));
+    MainWindowForms::FocusMainWindow(this);
 }
 
 void frmHideQuestion::btnCorrect_Click()

@@ -20,8 +20,17 @@
 
 bool frmMain::QuestionPanelShown() const
 {
-    // A sound question shows only its sound panel; it is answered like the other two.
+    // The questions-left notice uses the text panel but is no question: nobody rings in
+    // over it. A sound question shows only its sound panel; it is answered like the other two.
+    if (QuestionsLeftNoticeShown())
+        return false;
     return !picQuestion->isHidden() || !picQuestionPicture->isHidden() || !picSound->isHidden();
+}
+
+bool frmMain::QuestionsLeftNoticeShown() const
+{
+    // The notice's timer runs while it is up; a question shown over it ends it.
+    return tmr5QuestionTimer->Enabled() && !picQuestion->isHidden();
 }
 
 bool frmMain::SelectPlayer(int player)
@@ -32,6 +41,9 @@ bool frmMain::SelectPlayer(int player)
         return false;
     // Nor under the winner display: buzzers still armed when the game ended ring nobody in.
     if (Show::State().gameOverShown)
+        return false;
+    // Nor under the questions-left notice, on the paths that ask only for an armed buzzer.
+    if (QuestionsLeftNoticeShown())
         return false;
     const int type = Module1.gintGameType;
     if (type == 5 && keyBuzzers())

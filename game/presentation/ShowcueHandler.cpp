@@ -23,6 +23,7 @@ void showMedia(MediaEntryKind kind, const QString& path)
     MainWindowForms::DisableBoards(qpx);
     if (kind == MediaEntryKind::Picture) {
         qpx->ShowQPXPic(path);
+        MainWindowForms::Activate(qpx);
         return;
     }
     qpx->MediaPlayer1->setFileName(path);
@@ -37,6 +38,7 @@ void showMedia(MediaEntryKind kind, const QString& path)
             fs->picImageResize->hide();
         }
     }
+    MainWindowForms::Activate(qpx);
 }
 } // namespace
 

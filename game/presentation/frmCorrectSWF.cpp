@@ -42,5 +42,6 @@ void frmCorrectSWF::EndShowing()
     tmrCorrectSWF->setEnabled(false);
     if (Module1.gblnProjectorActive)
         FormRegistry::instance().unload(QStringLiteral("frmFSCorrectSWF"));
+    MainWindowForms::FocusMainWindow(this);
     FormRegistry::instance().unload(QStringLiteral("frmCorrectSWF"));
 }

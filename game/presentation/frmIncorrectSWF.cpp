@@ -40,5 +40,6 @@ void frmIncorrectSWF::EndShowing()
         FormRegistry::instance().unload(QStringLiteral("frmFSIncorrectSWF"));
     if (Module1.gintGameType == 5 && keyBuzzers())
         SetSendKeyPress(true);
+    MainWindowForms::FocusMainWindow(this);
     FormRegistry::instance().unload(QStringLiteral("frmIncorrectSWF"));
 }

@@ -1,6 +1,7 @@
 #include "game/shell/MainWindowForms.h"
 
 #include "game/shell/ModuleState.h"
+#include "platform/ui/DisabledLook.h"
 #include "platform/ui/FormRegistry.h"
 
 #include <QList>
@@ -17,14 +18,21 @@ QList<QPointer<QWidget>>& covers()
     return list;
 }
 
+// A board under a covering window takes no input but shows what it showed.
+void setBoardEnabled(QWidget* board, bool enabled)
+{
+    DisabledLook::keepLookWhenDisabled(board);
+    board->setEnabled(enabled);
+}
+
 void setBoardsEnabled(bool enabled)
 {
     FormRegistry& forms = FormRegistry::instance();
     if (QWidget* main = forms.loaded(QStringLiteral("frmMain")))
-        main->setEnabled(enabled);
+        setBoardEnabled(main, enabled);
     if (Module1.gblnProjectorActive)
         if (QWidget* projector = forms.loaded(QStringLiteral("frmFSMain")))
-            projector->setEnabled(enabled);
+            setBoardEnabled(projector, enabled);
 }
 } // namespace
 
@@ -65,6 +73,24 @@ void EnableBoards(const QWidget* ending)
 {
     if (!CoverOpen(ending))
         setBoardsEnabled(true);
+}
+
+void Activate(QWidget* window)
+{
+    if (!window)
+        return;
+    window->raise();
+    window->activateWindow();
+}
+
+void FocusMainWindow(const QWidget* ending)
+{
+    if (CoverOpen(ending))
+        return;
+    if (QWidget* main = FormRegistry::instance().loaded(QStringLiteral("frmMain"))) {
+        main->activateWindow();
+        main->setFocus();
+    }
 }
 
 } // namespace MainWindowForms

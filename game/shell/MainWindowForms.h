@@ -1,6 +1,7 @@
 #pragma once
 // Windows that cover the boards: while one is open the main window, and the projector
-// board while it is in use, take no input. This is the one place that enables and
+// board while it is in use, take no input; they keep their look all the while (only a
+// control out of use on its own looks disabled). This is the one place that enables and
 // disables the boards, and it knows which covering windows are open: the end of a
 // covering window, or of a step of the show's own (a flash, a timer), enables the boards
 // only when no other covering window is left open.
@@ -20,5 +21,11 @@ void DisableBoards(QWidget* cover);
 void EnableBoards(const QWidget* ending);
 // A covering window other than except is open.
 bool CoverOpen(const QWidget* except = nullptr);
+// A window shown over the boards takes the focus, so the desktop's close (Alt+F4) and the
+// keys reach it rather than the main window under it.
+void Activate(QWidget* window);
+// The end of ending gives the main window the focus back, unless another covering window
+// is still open.
+void FocusMainWindow(const QWidget* ending);
 
 } // namespace MainWindowForms

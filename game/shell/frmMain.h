@@ -387,11 +387,14 @@ public:
     void btnEnableAllDuzored_Click();
     void btnSkipQuestion_Click();
     // Gives the floor to the player; false, with nothing sent or shown, for a player the
-    // game does not have. Whatever a caller does after a ring-in follows only a true.
+    // game does not have, under the winner display or under the questions-left notice.
+    // Whatever a caller does after a ring-in follows only a true.
     bool SelectPlayer(int player);
-    // A question waits on the operator's board: its text, picture or sound panel is up.
-    // Every ring-in gate asks this.
+    // A question waits on the operator's board: its text, picture or sound panel is up,
+    // and not the questions-left notice. Every ring-in gate asks this.
     bool QuestionPanelShown() const;
+    // "5 Questions Left!" is up in the text panel.
+    bool QuestionsLeftNoticeShown() const;
     void ChangeCursor();
     void btnQuestionCorrect_Click();
     void btnQuestionIncorrect_Click();

@@ -157,6 +157,114 @@ const DesktopCase DesktopCases[] = {
 INSTANTIATE_TEST_SUITE_P(Windows, ClosedByDesktopTable, ::testing::ValuesIn(DesktopCases),
     [](const ::testing::TestParamInfo<DesktopCase>& info) { return std::string(info.param.name); });
 
+// The desktop's close (Alt+F4) goes to the active window. Every window the show puts over
+// the boards takes the focus as it shows, so Alt+F4 closes it and not the show under it;
+// when it ends by itself the main window has the focus again.
+struct PopUpFocusCase {
+    const char* name;
+    const char* window;
+    std::function<void(ClosedByDesktop&, frmMain&)> open;
+    std::function<void(ClosedByDesktop&, QWidget*)> end; // the window's own end
+};
+
+class PopUpsTakeTheFocus : public ClosedByDesktop, public ::testing::WithParamInterface<PopUpFocusCase> { };
+
+// The window system's word on which window is active, once it has been delivered.
+QWidget* activeWindow()
+{
+    QCoreApplication::processEvents();
+    return QApplication::activeWindow();
+}
+
+std::string nameOf(const QWidget* window)
+{
+    return window ? window->objectName().toStdString() : std::string("none");
+}
+
+TEST_P(PopUpsTakeTheFocus, SoTheDesktopsCloseEndsThePopUpNotTheShow)
+{
+    const PopUpFocusCase& c = GetParam();
+    frmMain& main = load();
+    main.activateWindow();
+    c.open(*this, main);
+    QWidget* window = LoadedWindow(QString::fromLatin1(c.window));
+    ASSERT_TRUE(window && window->isVisible()) << c.window;
+    EXPECT_EQ(activeWindow(), window) << "active: " << nameOf(activeWindow());
+
+    CloseByDesktop(activeWindow());
+    deleteClosed();
+    EXPECT_FALSE(ShutDown::HasRun()) << "the show goes on";
+    QWidget* after = LoadedWindow(QString::fromLatin1(c.window));
+    EXPECT_FALSE(after && after->isVisible());
+    EXPECT_TRUE(main.isVisible());
+}
+
+TEST_P(PopUpsTakeTheFocus, AndGiveItBackToTheMainWindowWhenTheyEnd)
+{
+    const PopUpFocusCase& c = GetParam();
+    frmMain& main = load();
+    c.open(*this, main);
+    QWidget* window = LoadedWindow(QString::fromLatin1(c.window));
+    ASSERT_TRUE(window && window->isVisible()) << c.window;
+    c.end(*this, window);
+    deleteClosed();
+    EXPECT_TRUE(main.isEnabled());
+    EXPECT_EQ(activeWindow(), &main) << "active: " << nameOf(activeWindow());
+}
+
+void fireTimer(ClosedByDesktop&, QWidget* window)
+{
+    auto* timer = window->findChild<VbTimer*>();
+    ASSERT_TRUE(timer && timer->Enabled());
+    timer->fire();
+}
+
+const PopUpFocusCase PopUpFocusCases[] = {
+    { "CorrectPopUp", "frmCorrectSWF",
+        [](ClosedByDesktop& t, frmMain& main) {
+            t.startOn(main, 4, true);
+            ClosedByDesktop::click(main.btnQuestionCorrect);
+        },
+        fireTimer },
+    { "IncorrectPopUp", "frmIncorrectSWF",
+        [](ClosedByDesktop& t, frmMain& main) {
+            t.startOn(main, 4, true);
+            ClosedByDesktop::click(main.btnQuestionIncorrect);
+        },
+        fireTimer },
+    { "ShowcuePicture", "frmQPX",
+        [](ClosedByDesktop& t, frmMain& main) {
+            t.letterMedia(QStringLiteral("still.bmp"), ClosedByDesktop::bmp());
+            ClosedByDesktop::type(&main, 'B');
+        },
+        [](ClosedByDesktop&, QWidget* window) { dynamic_cast<frmQPX*>(window)->tmrQPXPicture->fire(); } },
+    { "Bonus", "frmBonus", [](ClosedByDesktop&, frmMain& main) { main.ShowBonus(); },
+        [](ClosedByDesktop&, QWidget*) { MainForm().tmrBonus->fire(); } },
+    { "HiddenQuestion", "frmHideQuestion",
+        [](ClosedByDesktop& t, frmMain& main) {
+            Vb::setCheckValue(main.chkHideQuestion, Vb::vbChecked);
+            t.startOn(main, 5, false);
+            ClosedByDesktop::type(&main, '1');
+        },
+        [](ClosedByDesktop&, QWidget* window) {
+            ClosedByDesktop::click(dynamic_cast<frmHideQuestion*>(window)->btnIncorrect);
+        } },
+};
+
+INSTANTIATE_TEST_SUITE_P(Windows, PopUpsTakeTheFocus, ::testing::ValuesIn(PopUpFocusCases),
+    [](const ::testing::TestParamInfo<PopUpFocusCase>& info) { return std::string(info.param.name); });
+
+// A Showcue video ends by its stop button alone; it takes the focus like a picture.
+TEST_F(ClosedByDesktop, ShowcueVideoTakesTheFocus)
+{
+    frmMain& main = load();
+    letterMedia(QStringLiteral("clip.mpg"), "x");
+    type(&main, 'B');
+    QWidget* qpx = LoadedWindow(frmQPX::FormName);
+    ASSERT_TRUE(qpx && qpx->isVisible());
+    EXPECT_EQ(activeWindow(), qpx) << "active: " << nameOf(activeWindow());
+}
+
 TEST_F(ClosedByDesktop, IncorrectAnimationClosedEarlyLetsTheKeystrokeProgramTypeAgain)
 {
     Module1.gintSerialComm = PelloryQLMB;

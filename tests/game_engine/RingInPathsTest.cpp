@@ -101,6 +101,41 @@ TEST_P(RingInPaths, PressUnderTheWinnerDisplayRingsNobodyIn)
     EXPECT_FALSE(isVisibleFlag(main.btnQuestionCorrect));
 }
 
+// "5 Questions Left!" shows in the text panel, but it is no question: a press under it rings
+// nobody in, even with the buzzers armed by hand; the next question is open to every buzzer.
+TEST_P(RingInPaths, NoRingInUnderTheQuestionsLeftNotice)
+{
+    clock();
+    frmMain& main = load();
+    select(main.optGameType[4]);
+    select(main.optPlayers[1]);
+    Vb::setListIndex(main.cboAutoContinue, 0);
+    loadSet(main, writeGameSet(10));
+    click(main.btnStart);
+    main.mintQuestionIndex = 4;
+    click(main.btnSelectPlayer[0]);
+    click(main.btnQuestionCorrect);
+    main.img00_Click();
+    clock().advance(900);
+    ASSERT_TRUE(main.tmr5QuestionTimer->Enabled());
+    click(main.btnEnableAllDuzored);
+    mediaLog.clear();
+    ringIns.ringIn(main, GetParam(), 2);
+    EXPECT_EQ(Module1.gintCurrentPlayer, 0);
+    EXPECT_TRUE(eventSounds().isEmpty()) << eventSounds().join(QLatin1Char(' ')).toStdString();
+    EXPECT_FALSE(main.btnCorrect->isEnabled());
+    EXPECT_FALSE(isVisibleFlag(main.btnQuestionCorrect));
+    EXPECT_NE(stationLine(2), StationScoreLines::Marker(2));
+    EXPECT_EQ(main.lblQuestion->Caption(), "\r\n\r\n\r\n5 Questions Left!");
+
+    clock().advance(3000);
+    ASSERT_EQ(main.lblQuestion->Caption(), "Question 6");
+    ringIns.ringIn(main, GetParam(), 2);
+    EXPECT_EQ(Module1.gintCurrentPlayer, 2);
+    EXPECT_TRUE(main.btnCorrect->isEnabled());
+    EXPECT_TRUE(isVisibleFlag(main.btnQuestionCorrect));
+}
+
 INSTANTIATE_TEST_SUITE_P(Paths, RingInPaths, ::testing::ValuesIn(AllRingInPaths()),
     [](const ::testing::TestParamInfo<RingInPath>& info) { return std::string(PathName(info.param)); });
 
