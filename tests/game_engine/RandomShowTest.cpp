@@ -343,6 +343,7 @@ struct Snapshot {
     bool bonusShown = false;
     bool gateOpen = false; // a question waits with the floor free: a player can ring in
     std::array<bool, 3> armed {}; // the buzzers the consoles and the box ring in on
+    std::array<bool, 3> lit {}; // the console lamps that mark who holds the turn
 };
 
 bool questionOnBoard(frmMain& main)
@@ -405,6 +406,7 @@ Snapshot snapshot(frmMain& main)
     s.bonusShown = main.tmrBonus->Enabled();
     for (std::size_t p = 0; p < 3; ++p)
         s.armed[p] = main.btnBuzzer[p]->isEnabled();
+    s.lit = { Module1.gintPlayerLight1 == 51, Module1.gintPlayerLight2 == 51, Module1.gintPlayerLight3 == 51 };
     s.gateOpen = isTrivia(s.gameType) && !s.gameOver && !main.btnStart->isEnabled() && main.isVisible()
         && main.isEnabled() && !isVisibleFlag(main.picStandby) && questionOnBoard(main) && !s.notice && s.current == 0;
     return s;
@@ -552,56 +554,102 @@ protected:
         const Snapshot now = snapshot(main);
         const bool pending = main.tmrAnswer->Enabled() || main.tmrBonus->Enabled() || main.tmr5QuestionTimer->Enabled()
             || main.tmrWinner->Enabled() || main.tmrAutoContinue->Enabled();
+        // Each group of like actions shares one weight, so that a group of many (squares,
+        // score buttons, keys) does not crowd out the few that move the show on.
+        enum Group {
+            Time,
+            Show,
+            Judge,
+            Manual,
+            Minor,
+            Squares,
+            Keys,
+            Scores,
+            Rings,
+            Options,
+            ScoreLists,
+            Opening,
+            Leaving,
+            DesktopCloses,
+            Count
+        };
+        const auto groupOf = [](const Action& a) {
+            using K = Action::Kind;
+            switch (a.kind) {
+            case K::Wait:
+                return Time;
+            case K::Button:
+                return a.a <= 1 ? Show : a.a == 9 || a.a == 10 ? Judge : a.a >= 11 && a.a <= 13 ? Manual : Minor;
+            case K::Square:
+                return Squares;
+            case K::Key:
+                return Keys;
+            case K::Score:
+                return Scores;
+            case K::RingIn:
+                return Rings;
+            case K::Option:
+                return a.a >= 5 ? ScoreLists : Options;
+            case K::Check:
+            case K::LoadList:
+            case K::LoadFile:
+            case K::ClearScores:
+                return Options;
+            case K::OpenDialog:
+            case K::OpenNames:
+                return Opening;
+            case K::DesktopClose:
+                return DesktopCloses;
+            default:
+                return Leaving;
+            }
+        };
+        // Loads and options end a game; while one runs they come seldom, so games get played out.
+        const bool running = !main.btnStart->isEnabled() && !now.gameOver && main.btnNextPlayer->isEnabled();
+        const double groupWeight[Count] = { 8, 8, 8, now.gateOpen ? 2.0 : 0.3, 3, now.selectable ? 14.0 : 0.5, 2, 0.8,
+            now.gateOpen ? 6.0 : now.notice ? 1.5 : 0.6, running ? 0.3 : 3.0, 0.3, pending ? 2.0 : 0.4, 4, 1.5 };
+        std::array<int, Count> members {};
+        for (const Action& a : choices)
+            ++members[groupOf(a)];
         std::vector<double> weights;
         for (const Action& a : choices) {
-            double w = 1;
+            const Group group = groupOf(a);
+            double w = groupWeight[group] / members[group];
             switch (a.kind) {
-            case Action::Kind::Wait:
-                w = 6;
-                break;
-            case Action::Kind::OpenDialog:
-            case Action::Kind::OpenNames:
-                w = pending ? 1.5 : 0.2;
-                break;
             case Action::Kind::Square:
-                if (!now.selectable)
-                    w = 0.3;
-                else if (now.board[a.a][a.b] != 0 || now.current < 1 || now.current > 3)
-                    w = 0.5;
-                else {
+                if (now.selectable && now.board[a.a][a.b] == 0 && now.current >= 1 && now.current <= 3) {
                     Snapshot claimed = now;
                     claimed.board[a.a][a.b] = now.current;
-                    w = 2 + 8 * linesThrough(claimed.board, now.gridSize, a.a, a.b);
+                    // Next to the player's own squares, most where the claim finishes a row.
+                    int own = 0;
+                    for (int dr = -1; dr <= 1; ++dr)
+                        for (int dc = -1; dc <= 1; ++dc) {
+                            const int r = a.a + dr;
+                            const int c = a.b + dc;
+                            own += (dr || dc) && r >= 0 && c >= 0 && r < now.gridSize && c < now.gridSize
+                                && now.board[r][c] == now.current;
+                        }
+                    w *= 1 + 2 * own + 12 * linesThrough(claimed.board, now.gridSize, a.a, a.b);
+                } else if (now.selectable) {
+                    w *= 0.2;
                 }
                 break;
             case Action::Kind::Button:
                 if (a.a == 1 && now.autoPending)
-                    w = 8; // Continue while auto-continue counts down
-                else
-                    w = a.a <= 1 || (a.a >= 9 && a.a <= 13) ? 4 : a.a == 3 || a.a == 2 ? 0.4 : 1.5;
+                    w *= 2; // Continue while auto-continue counts down
+                else if (a.a == 2 || a.a == 3)
+                    w *= 0.2; // End Game and Reset
+                else if (a.a == 9)
+                    w *= 1.5; // Correct more often than Incorrect, so that rows get finished
+                else if (a.a == 10)
+                    w *= 0.5;
                 break;
             case Action::Kind::Key:
-                // The Showcue letters cover the boards; a few suffice.
-                w = a.a == 'a' || a.a == 'b' ? 0.05 : 0.4;
-                break;
-            case Action::Kind::Score:
-                w = 0.4;
-                break;
-            case Action::Kind::RingIn:
-                w = now.gateOpen ? 0.5 : now.notice ? 0.3 : 0.1;
-                break;
-            case Action::Kind::DesktopClose:
-                w = 1;
-                break;
-            case Action::Kind::Option:
-            case Action::Kind::Check:
-            case Action::Kind::LoadList:
-            case Action::Kind::LoadFile:
-            case Action::Kind::ClearScores:
-                w = a.kind == Action::Kind::Option && a.a >= 5 ? 0.05 : 0.25;
+                if (a.a == 'a' || a.a == 'b')
+                    w *= 0.1; // the Showcue letters cover the boards; a few suffice
                 break;
             default:
-                w = 2;
+                break;
             }
             weights.push_back(w);
         }
@@ -621,9 +669,12 @@ protected:
                 list.push_back({ K::Button, i });
         if (const int next = untilNextShowTick(main); next >= 0) {
             list.push_back({ K::Wait, next });
-            // Sometimes part of the way, so that the operator acts in the middle of a step.
+            // Sometimes part of the way, so that the operator acts in the middle of a step;
+            // sometimes past a whole flip and flash at once, so that games get played.
             if (next > 1)
                 list.push_back({ K::Wait, next / 2 });
+            if (next < 1200)
+                list.push_back({ K::Wait, 1200 });
         }
         for (int d = 0; d < static_cast<int>(dialogTable().size()); ++d)
             if (openForm(dialogTable()[d].name))
@@ -1019,14 +1070,28 @@ protected:
         return checkProjector(main, after);
     }
 
-    // After a claim: the turn passes at every claim in Challenge Mode A and Trivia Mode A,
-    // stays in Challenge Mode B and Trivia Mode B, and the floor is free in Trivia Mode C;
+    // The player the turn passes to: the one after the player whose lamp is lit (the first
+    // lit of 1, 2, 3); with no lamp lit it stays.
+    static int passedTo(const Snapshot& s)
+    {
+        if (s.lit[0])
+            return 2;
+        if (s.lit[1])
+            return s.players == 2 ? 1 : 3;
+        if (s.lit[2])
+            return 1;
+        return s.current;
+    }
+
+    // After a claim: the turn passes at every claim in Challenge Mode A and Trivia Mode A
+    // (from the lit lamp, which a ring-in on an armed console does not move), stays in
+    // Challenge Mode B and Trivia Mode B, and the floor is free in Trivia Mode C;
     // the game is over exactly when the claim finished a row in a "Finish Row." game, or
     // filled the board.
     static QString checkClaimOutcome(const Snapshot& before, const Snapshot& after, int row, int column, int player)
     {
         const int type = before.gameType;
-        const int next = type == 1 || type == 3 ? player % before.players + 1 : type == 5 ? 0 : player;
+        const int next = type == 1 || type == 3 ? passedTo(before) : type == 5 ? 0 : player;
         if (after.current != next)
             return QStringLiteral("turn: after player %1's claim in game type %2 player %3 holds it, not %4")
                 .arg(player)
@@ -1252,6 +1317,11 @@ protected:
             return true;
         if (now.selectable && now.current >= 1 && now.current <= now.players)
             return true;
+        // The manual buttons of Trivia Mode C let a player in whoever holds the floor.
+        if (now.gameType == 5 && questionOnBoard(main))
+            for (int i = 0; i < now.players; ++i)
+                if (usable(main.btnSelectPlayer[std::size_t(i)]))
+                    return true;
         const QWidget* hidden = loadedForm(QStringLiteral("frmHideQuestion"));
         return hidden && hidden->isVisible();
     }
@@ -1393,16 +1463,19 @@ TEST_F(RandomShow, OperatorActionsKeepTheShowSound)
         Run run;
         run.seed = firstSeed + static_cast<std::uint32_t>(i);
         std::mt19937 rng(run.seed);
-        run.projector = (i / 5) % 2 == 0;
-        // Every game type with and without the projector board; the rest at random.
-        run.actions.push_back({ Action::Kind::Option, 0, i % 5 });
-        run.actions.push_back({ Action::Kind::Option, 1, static_cast<int>(rng() % 3) });
+        // Every game type with and without the projector board over ten seeds in a row, so
+        // that a seed alone replays its run; the rest at random.
+        run.projector = (run.seed / 5) % 2 == 0;
+        run.actions.push_back({ Action::Kind::Option, 0, static_cast<int>(run.seed % 5) });
+        // Mostly the small board, where rows get finished, two at a time too.
+        run.actions.push_back({ Action::Kind::Option, 1, rng() % 3 ? 0 : static_cast<int>(rng() % 3) });
         run.actions.push_back({ Action::Kind::Option, 2, static_cast<int>(rng() % 2) });
         run.actions.push_back({ Action::Kind::Option, 3, static_cast<int>(rng() % 2) });
         // Scoring and bonus: high points bring the bonus display, and Continue under its
         // auto-continue.
-        run.actions.push_back({ Action::Kind::Option, 5, static_cast<int>(rng() % 11) });
-        run.actions.push_back({ Action::Kind::Option, 6, static_cast<int>(rng() % 11) });
+        const auto points = [&rng] { return rng() % 2 ? 10 : static_cast<int>(rng() % 11); };
+        run.actions.push_back({ Action::Kind::Option, 5, points() });
+        run.actions.push_back({ Action::Kind::Option, 6, points() });
         const QString broken = play(run, &rng, actions);
         if (broken.isEmpty())
             continue;
@@ -1422,6 +1495,35 @@ TEST_F(RandomShow, OperatorActionsKeepTheShowSound)
                       << (run.projector ? "true" : "false") << "):\n"
                       << entries(shortest).toStdString();
         return;
+    }
+}
+
+// Action lists the randomized runs once found, pasted from their failures. Each replays
+// strictly: a step that cannot run where the list has it fails the replay, so a list
+// that no longer reaches its state cannot pass unnoticed.
+TEST_F(RandomShow, FoundActionListsStaySound)
+{
+    using K = Action::Kind;
+    struct Found {
+        const char* fault;
+        bool projector;
+        std::vector<Action> actions;
+    };
+    const Found found[] = {
+        { "the bonus window closed by the desktop left both boards disabled under nothing", true,
+            { { K::Option, 0, 1 }, { K::Option, 6, 8 }, { K::Option, 5, 10 }, { K::Button, 0 }, { K::Square, 2, 2, 1 },
+                { K::Wait, 1200 }, { K::Square, 0, 0 }, { K::Wait, 1225 }, { K::Square, 1, 1 }, { K::Wait, 1200 },
+                { K::Square, 0, 2 }, { K::Wait, 1210 }, { K::Square, 2, 1, 1 }, { K::Wait, 1202 }, { K::Square, 1, 0 },
+                { K::Wait, 1205 }, { K::Square, 2, 0, 1 }, { K::Wait, 1200 }, { K::DesktopClose, 8 } } },
+    };
+    for (const Found& f : found) {
+        Run run;
+        run.projector = f.projector;
+        run.actions = f.actions;
+        m_strict = true;
+        const QString broken = play(run, nullptr, 0);
+        m_strict = false;
+        EXPECT_TRUE(broken.isEmpty()) << f.fault << ": " << broken.toStdString();
     }
 }
 

@@ -149,6 +149,9 @@ private:
         // Each fresh show clears the port map.
         TestEnv::mapPort(Port, m_peer->slavePath());
         Module1.gintComPort = Port;
+        // A window that opened the port on another number (the options) leaves it to us.
+        if (main.MSComm1.portOpen() && main.MSComm1.commPort() != Port)
+            main.MSComm1.close();
         if (!main.MSComm1.portOpen()) {
             main.MSComm1.setCommPort(Port);
             main.MSComm1.setSettings(QStringLiteral("9600,n,8,1"));
