@@ -9,7 +9,7 @@ PACKAGES=(
   qt6-image-formats-plugins libqt6opengl6-dev
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav
   libhidapi-dev libudev-dev libxtst-dev libx11-dev libxkbcommon-dev
-  xvfb xauth x11-xserver-utils desktop-file-utils
+  xvfb xauth x11-xserver-utils desktop-file-utils openbox
   fonts-liberation fonts-liberation2 fonts-comic-neue
   libgtest-dev libgmock-dev libbenchmark-dev
 )

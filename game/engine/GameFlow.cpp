@@ -5,6 +5,7 @@
 #include "game/engine/GameFlowState.h"
 #include "game/engine/GameFlowWindows.h"
 #include "game/engine/ShowRoutines.h"
+#include "game/engine/TurnPassing.h"
 #include "game/engine/TurnRules.h"
 #include "game/gamesets/GameSetList.h"
 #include "game/gamesets/GameSetLoader.h"
@@ -257,7 +258,8 @@ void startChallenge(frmMain& main)
     main.mstrConsoleColor3 = QStringLiteral("3");
     Module1.gintCurrentPlayer = 1;
     flasherOn(main, false);
-    Show::SetPicture(main.picP1Score, Show::RedScoreBox());
+    // The boards show player 1 everywhere, not the holder of the last game's turn.
+    ShowTurnOnBoards(1);
     Show::SetBothPointers(1);
     startMessages();
     Module1.gblnSquareSelectable = true;
@@ -286,7 +288,7 @@ void startTrivia(frmMain& main, int type)
             while (!main.MSComm1.input().isEmpty()) { }
         Module1.gintCurrentPlayer = 0;
     } else {
-        Show::SetPicture(main.picP1Score, Show::RedScoreBox());
+        ShowTurnOnBoards(1);
         main.mstrConsoleColor1 = QStringLiteral("1");
         main.mstrConsoleColor2 = QStringLiteral("3");
         main.mstrConsoleColor3 = QStringLiteral("3");

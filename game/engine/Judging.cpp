@@ -5,6 +5,7 @@
 #include "game/engine/GameFlowWindows.h"
 #include "game/engine/JudgingRules.h"
 #include "game/engine/ShowRoutines.h"
+#include "game/engine/TurnPassing.h"
 #include "game/engine/TurnRules.h"
 #include "game/hardware/HardwareRoutines.h"
 #include "game/presentation/Playback.h"
@@ -69,6 +70,8 @@ void ProcessCorrectAnswer()
     }
     Projector::HideQuestionPanels();
     Module1.gblnSquareSelectable = true;
+    Module1.gintCurrentPlayer
+        = static_cast<std::int16_t>(PlayerAfterCorrectAnswer(type, Module1.gintCurrentPlayer, LitTurnPlayer()));
     main.ChangeCursor();
     main.lblHoskCommand->show();
     Projector::SetHoskVisible(true);

@@ -41,19 +41,11 @@ const QPixmap& pieceOf(frmMain& main, int player)
 void showTurn(int next, int previous)
 {
     frmMain& main = Show::Main();
-    const QPixmap plain = Show::PlainScoreBox();
-    const QPixmap red = Show::RedScoreBox();
     for (int p = 1; p <= 3; ++p) {
-        Show::SetPicture(main.scoreBox(p), p == next ? red : plain);
         lightOf(p) = p == next ? TurnLight::On : TurnLight::Off;
         colourDigitOf(main, p) = p == next ? QStringLiteral("1") : QStringLiteral("3");
-        main.scoreLabel(p)->setBackColor(p == next ? Red : Yellow);
     }
-    main.lblStatusBar->setCaption(PlayerSelectedText(next));
-    main.imgHoskEntry->setPicture(pieceOf(main, next));
-    main.lblHoskCommand->setBackColor(PlayerColour(next));
-    Projector::SetHoskEntryPicture(pieceOf(main, next));
-    Projector::SetHoskBackColor(PlayerColour(next));
+    ShowTurnOnBoards(next);
     if (Show::QormOnTurnChange()) {
         Module1.gdblQormColor1 = Red;
         Module1.gstrQormCode = PlayerQormCode(next);
@@ -91,15 +83,23 @@ void turnToDevices()
         }
     }
 }
-
-int litPlayer()
-{
-    for (int p = 1; p <= 3; ++p)
-        if (lightOf(p) == TurnLight::On)
-            return p;
-    return 0;
-}
 } // namespace
+
+void ShowTurnOnBoards(int player)
+{
+    frmMain& main = Show::Main();
+    const QPixmap plain = Show::PlainScoreBox();
+    const QPixmap red = Show::RedScoreBox();
+    for (int p = 1; p <= 3; ++p) {
+        Show::SetPicture(main.scoreBox(p), p == player ? red : plain);
+        main.scoreLabel(p)->setBackColor(p == player ? Red : Yellow);
+    }
+    main.lblStatusBar->setCaption(PlayerSelectedText(player));
+    main.imgHoskEntry->setPicture(pieceOf(main, player));
+    main.lblHoskCommand->setBackColor(PlayerColour(player));
+    Projector::SetHoskEntryPicture(pieceOf(main, player));
+    Projector::SetHoskBackColor(PlayerColour(player));
+}
 
 void AdvanceToNextPlayer()
 {
@@ -110,11 +110,16 @@ void AdvanceToNextPlayer()
     turnToDevices();
 }
 
+int LitTurnPlayer()
+{
+    return LitPlayer(Module1.gintPlayerLight1, Module1.gintPlayerLight2, Module1.gintPlayerLight3);
+}
+
 void GiveTurnTo(int player)
 {
     if (player < 1 || player > 3)
         return;
-    showTurn(player, litPlayer());
+    showTurn(player, LitTurnPlayer());
     turnToDevices();
 }
 
@@ -179,9 +184,10 @@ void frmMain::btnSkipQuestion_Click()
     }
     if (Module1.gintSerialComm == PelloryQLMB)
         WriteStationScoreLines();
-    // Only the floor of Trivia Mode C is cleared: in the other types the player whose lamp
-    // is lit keeps the turn, or a correct answer after the skip could claim nothing.
-    if (Module1.gintGameType == 5)
+    // Trivia Mode A keeps the turn; elsewhere nobody holds it and the buzzers may ring in.
+    // In Trivia Mode B the lamp stays lit: the turn moves on from it, or a correct answer
+    // judged with nobody ringing in gives it back (ProcessCorrectAnswer).
+    if (Module1.gintGameType != 3)
         Module1.gintCurrentPlayer = 0;
     EnableOptions();
 }

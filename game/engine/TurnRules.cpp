@@ -11,6 +11,23 @@ NextTurn NextPlayerFromLights(int light1, int light2, int light3, int players)
     return {};
 }
 
+int LitPlayer(int light1, int light2, int light3)
+{
+    const int lights[] = { light1, light2, light3 };
+    for (int p = 1; p <= 3; ++p)
+        if (lights[p - 1] == TurnLight::On)
+            return p;
+    return 0;
+}
+
+int PlayerAfterCorrectAnswer(int gameType, int currentPlayer, int litPlayer)
+{
+    const bool holder = currentPlayer >= 1 && currentPlayer <= 3;
+    if (gameType == 4 && !holder)
+        return litPlayer;
+    return currentPlayer;
+}
+
 QString PlayerSelectedText(int player)
 {
     if (player < 1 || player > 3)

@@ -17,6 +17,11 @@ struct NextTurn {
 
 // The first lit lamp in the order 1, 2, 3 decides.
 NextTurn NextPlayerFromLights(int light1, int light2, int light3, int players);
+// The player whose lamp is lit, the first in the order 1, 2, 3; 0 when none is.
+int LitPlayer(int light1, int light2, int light3);
+// Who claims after a correct answer: the player holding the turn; in Trivia Mode B, where a
+// skip leaves nobody holding it, the player whose lamp is still lit takes it back.
+int PlayerAfterCorrectAnswer(int gameType, int currentPlayer, int litPlayer);
 
 // "Player 1 Selected!" .. "Player 3 Selected!"; empty for anybody else.
 QString PlayerSelectedText(int player);

@@ -1,6 +1,5 @@
 // Taking back the last claim.
 #include "game/engine/ClaimPoints.h"
-#include "game/engine/GameFlowProjector.h"
 #include "game/engine/GameFlowRules.h"
 #include "game/engine/GameFlowWindows.h"
 #include "game/engine/Scores.h"
@@ -15,14 +14,14 @@
 #include <QPushButton>
 
 namespace {
+// The floor as a correct answer left it: the claimer holds it. Only the operator's score
+// box marks the claimer; the claim makes it plain again, as it leaves the name panels,
+// which a judged answer had already cleared and which would stay lit into the next question.
 void giveFloorBack(frmMain& main, int player)
 {
     Module1.gintCurrentPlayer = static_cast<std::int16_t>(player);
     main.btnCorrect->setEnabled(true);
-    const QPixmap red = Show::RedScoreBox();
-    Show::SetPicture(main.scoreBox(player), red);
-    Show::SetPicture(player == 1 ? main.picPlayer1 : player == 2 ? main.picPlayer2 : main.picPlayer3, red);
-    Projector::SetPlayerPanel(player - 1, red);
+    Show::SetPicture(main.scoreBox(player), Show::RedScoreBox());
 }
 } // namespace
 

@@ -1,5 +1,6 @@
 // The two wireless roads into SelectPlayer: the transceiver's presses and the remote keys
 // typed by the keystroke program, both through the routing table.
+#include "game/engine/GameFlowState.h"
 #include "game/hardware/HardwareRoutines.h"
 #include "game/hardware/StationScoreLines.h"
 #include "game/hardware/WirelessRouting.h"
@@ -42,7 +43,11 @@ void SelectPlayerByRemoteKey(int kind, int digit)
     if (p == 0) {
         return;
     }
-    if (!MainForm().btnSelectPlayer_Click(p - 1))
+    MainForm().btnSelectPlayer_Click(p - 1);
+    // The station marks the player and makes it current whatever the button did (it acts
+    // only in Trivia Mode C); never for a player the game does not have, nor under the
+    // winner display.
+    if (p > Module1.gintPlayers || Show::State().gameOverShown)
         return;
     if (Module1.gintSerialComm == PelloryQLMB) {
         SetRegistryValue(HKEY_CURRENT_USER, QString::fromLatin1(StationScoreLines::KeyPath),

@@ -35,6 +35,41 @@ bool placedByThePlatform(const QWidget* window)
     }
 }
 
+bool framedByTheDesktop(const QWidget* window)
+{
+    return !window->windowFlags().testFlag(Qt::FramelessWindowHint) && !placedByThePlatform(window);
+}
+
+QMargins marginsOf(const QWidget* window)
+{
+    const QRect inner = window->geometry();
+    const QRect frame = window->frameGeometry();
+    return { inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
+        frame.bottom() - inner.bottom() };
+}
+
+// The frame a window not yet framed will get: that of a framed window of the program
+// already shown, one of the same kind (a tool window's title bar is thinner) first.
+QMargins estimatedFrameMargins(const QWidget* window)
+{
+    if (!framedByTheDesktop(window))
+        return {};
+    QMargins estimate;
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (const QWidget* other : windows) {
+        if (other == window || !other->isVisible() || !framedByTheDesktop(other))
+            continue;
+        const QMargins margins = marginsOf(other);
+        if (margins.isNull())
+            continue;
+        if (other->windowType() == window->windowType())
+            return margins;
+        if (estimate.isNull())
+            estimate = margins;
+    }
+    return estimate;
+}
+
 QWidget* widgetOf(const QWindow* window)
 {
     const QWidgetList windows = QApplication::topLevelWidgets();
@@ -73,6 +108,13 @@ QRect fitInside(const QRect& frame, const QRect& area)
     return { left, top, width, height };
 }
 
+QRect outerFrame(const QRect& inner, const QRect& reportedFrame, const QMargins& estimate)
+{
+    if (reportedFrame != inner)
+        return reportedFrame;
+    return { inner.topLeft(), inner.size().grownBy(estimate) };
+}
+
 QScreen* screenOf(const QRect& frame)
 {
     if (QScreen* middle = QGuiApplication::screenAt(frame.center()))
@@ -109,19 +151,22 @@ void keepOnScreen(QWidget* window)
     if (!s_keeping || !window || !window->isWindow() || placedByThePlatform(window)
         || window->property(LeftWherePut).toBool())
         return;
-    const QRect frame = window->frameGeometry();
+    const QRect inner = window->geometry();
+    const QRect reported = window->frameGeometry();
+    const QMargins estimate = reported == inner ? estimatedFrameMargins(window) : QMargins();
+    const QRect frame = outerFrame(inner, reported, estimate);
     QScreen* screen = screenOf(frame);
     if (!screen)
         return;
     const QRect fitted = fitInside(frame, screen->availableGeometry());
-    if (fitted == frame)
+    // A window the desktop has not framed yet is placed below even where it fits: see the
+    // move at the end.
+    if (fitted == frame && estimate.isNull())
         return;
     if (fitted.size() != frame.size()) {
         // A window of a fixed size larger than its screen is cut to it: what it shows
         // beyond the screen's edge is lost rather than shown on the next screen.
-        const QRect inner = window->geometry();
-        const QMargins frameWidths(inner.left() - frame.left(), inner.top() - frame.top(),
-            frame.right() - inner.right(), frame.bottom() - inner.bottom());
+        const QMargins frameWidths = estimate.isNull() ? marginsOf(window) : estimate;
         const QSize size = fitted.size().shrunkBy(frameWidths);
         // An explicit minimum of its own, or the window's layout would grow it back; a
         // layout that fixes the window's size only keeps it from growing.
@@ -134,7 +179,10 @@ void keepOnScreen(QWidget* window)
         window->setMinimumSize(minimum);
         window->resize(size);
     }
-    window->move(fitted.topLeft());
+    // Qt moves a window by its frame's corner once it knows the frame; before, by its inner
+    // corner, which the frame then surrounds: the frame's corner lands where it was meant
+    // only when the inner corner is put the frame's widths further in.
+    window->move(fitted.topLeft() + QPoint(estimate.left(), estimate.top()));
 }
 
 void leaveWhereItIs(QWidget* window)

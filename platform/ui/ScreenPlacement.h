@@ -10,6 +10,7 @@
 // (a projector that is not attached) stays where it was put.
 //
 // User-interface thread only.
+#include <QMargins>
 #include <QRect>
 
 class QScreen;
@@ -20,6 +21,12 @@ namespace ScreenPlacement {
 // The frame moved in just enough to lie inside area; a side longer than the area's is
 // cut to it, from the area's left or top edge.
 QRect fitInside(const QRect& frame, const QRect& area);
+
+// A window's outer frame: the frame the window system reports, or, while it reports none
+// (before the first show the desktop has not framed the window yet), the frame it will
+// get: its corner where the window was put (a window is put by its outer corner), its size
+// the inner one grown by the estimated frame margins.
+QRect outerFrame(const QRect& inner, const QRect& reportedFrame, const QMargins& estimate);
 
 // The screen a frame belongs to, or nullptr when it lies on none.
 QScreen* screenOf(const QRect& frame);

@@ -150,12 +150,15 @@ TEST_F(ShowTiming, NoUndoOnceTheNextQuestionShows)
     }
 }
 
+// Trivia Mode A keeps the turn at a skip; Trivia Mode B frees it, and a correct answer with
+// nobody rung in gives it back to the player whose lamp is still lit.
 TEST_F(ShowTiming, AfterASkipThePlayerWhoseLampIsLitClaims)
 {
     for (const int gameType : { 3, 4 }) {
         SCOPED_TRACE(gameType);
         frmMain& main = startTriviaGame(gameType, 3);
         click(main.btnSkipQuestion);
+        EXPECT_EQ(Module1.gintCurrentPlayer, gameType == 3 ? 1 : 0);
         click(main.btnContinue);
         click(main.btnQuestionCorrect);
         EXPECT_EQ(Module1.gintCurrentPlayer, 1);

@@ -30,6 +30,28 @@ TEST(Turn, NextPlayerFromTheLitLamp)
     }
 }
 
+// After a correct answer the holder of the turn claims; only in Trivia Mode B, where a skip
+// frees the turn, does the lit lamp's player take it back.
+TEST(Turn, WhoClaimsAfterACorrectAnswer)
+{
+    EXPECT_EQ(LitPlayer(48, 51, 51), 2);
+    EXPECT_EQ(LitPlayer(48, 49, 50), 0);
+    const struct {
+        int type, current, lit, claimer;
+    } cases[] = {
+        { 4, 0, 2, 2 }, // a skip freed the turn: the lamp still lit takes it back
+        { 4, 3, 1, 3 }, // player 3 rang in after the skip
+        { 4, 0, 0, 0 }, // no lamp lit: nobody claims
+        { 3, 1, 1, 1 },
+        { 5, 0, 1, 0 }, // the floor of Trivia Mode C is only given by a ring-in
+        { 5, 2, 1, 2 },
+        { 1, 2, 2, 2 },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(PlayerAfterCorrectAnswer(c.type, c.current, c.lit), c.claimer)
+            << c.type << " " << c.current << " " << c.lit;
+}
+
 TEST(Turn, PlayerTextsAndColours)
 {
     EXPECT_EQ(PlayerSelectedText(2), QStringLiteral("Player 2 Selected!"));

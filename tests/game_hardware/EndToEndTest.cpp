@@ -484,6 +484,35 @@ TEST_F(EndToEnd, RemoteKeysAndKeyboardKeys)
     }
 }
 
+// The station learns the remote key's player also where the player buttons do nothing:
+// Trivia Mode B, whose turn a skip has left free, with three players and then two.
+TEST_F(EndToEnd, RemoteKeyMarksTheStationInTriviaModeB)
+{
+    for (const int players : { 3, 2 }) {
+        SCOPED_TRACE(players);
+        frmMain& main = loadOn(PelloryQLMB);
+        ASSERT_TRUE(main.MSComm1.portOpen());
+        select(main.optGameType[3]);
+        select(main.optPlayers[players - 2]);
+        Vb::setListIndex(main.cboAutoContinue, 3);
+        loadSet(main, writeGameSet(5));
+        click(main.btnStart);
+        click(main.btnSkipQuestion);
+        click(main.btnContinue);
+        type(&main, '3');
+        const QString line = GetRegistryValue(HKEY_CURRENT_USER, "Software\\Pavoran7", "12").toText();
+        if (players == 3) {
+            EXPECT_EQ(line, "PLAYER 3");
+            EXPECT_EQ(Module1.gintCurrentPlayer, 3);
+        } else {
+            EXPECT_NE(line, "PLAYER 3") << "the game has no player 3";
+            EXPECT_EQ(Module1.gintCurrentPlayer, 0);
+        }
+        TearDown();
+        SetUp();
+    }
+}
+
 TEST_F(EndToEnd, ConsolesFollowRingInJudgementAndClaim)
 {
     frmMain& main = loadOn(Serial232);

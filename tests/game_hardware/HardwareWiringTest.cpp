@@ -1,6 +1,7 @@
 // The hardware routines on the main window's serial port, with a pseudo-terminal playing
 // the consoles or the input/output box byte for byte. Timers are driven by calling their
 // handlers.
+#include "game/engine/GameFlowState.h"
 #include "game/hardware/HardwareRoutines.h"
 #include "game/shell/MainWindowServices.h"
 #include "game/shell/ModuleState.h"
@@ -277,6 +278,37 @@ TEST_F(HardwareWiringTest, StationLinesAndRemoteKeyMarker)
     SelectPlayerByRemoteKey(0, 8);
     EXPECT_NE(GetRegistryValue(HKEY_CURRENT_USER, key, "12").text, "PLAYER 3");
     EXPECT_EQ(Module1.gintCurrentPlayer, 0);
+}
+
+// The station marks the remote key's player and makes it current whatever the player
+// button did with the key (it acts only on a question of Trivia Mode C); not under the
+// winner display.
+TEST_F(HardwareWiringTest, RemoteKeyMarksItsStationInEveryGameType)
+{
+    frmMain& main = openMain();
+    const QString key = QStringLiteral("Software\\Pavoran7");
+    Module1.gintSerialComm = 9;
+    Module1.gintPlayers = 3;
+    for (int r = 1; r <= 20; ++r) Module1.gintRouting[std::size_t(r)] = std::int16_t(r);
+    for (int type = 1; type <= 5; ++type) {
+        for (const bool questionShown : { false, true }) {
+            SCOPED_TRACE(QStringLiteral("game type %1, question %2").arg(type).arg(questionShown).toStdString());
+            Module1.gintGameType = std::int16_t(type);
+            main.picQuestion->setVisible(questionShown);
+            Module1.gintCurrentPlayer = 0;
+            WriteStationScoreLines();
+            SelectPlayerByRemoteKey(0, 3);
+            EXPECT_EQ(GetRegistryValue(HKEY_CURRENT_USER, key, "12").text, "PLAYER 3");
+            EXPECT_EQ(Module1.gintCurrentPlayer, 3);
+        }
+    }
+    Show::State().gameOverShown = true;
+    Module1.gintCurrentPlayer = 0;
+    WriteStationScoreLines();
+    SelectPlayerByRemoteKey(0, 3);
+    EXPECT_NE(GetRegistryValue(HKEY_CURRENT_USER, key, "12").text, "PLAYER 3");
+    EXPECT_EQ(Module1.gintCurrentPlayer, 0);
+    main.MSComm1.close();
 }
 
 TEST_F(HardwareWiringTest, BuzzerArming)

@@ -14,7 +14,7 @@ XvfbServer::~XvfbServer()
     }
 }
 
-bool XvfbServer::start(QString* reason)
+bool XvfbServer::start(QString* reason, const QString& screen)
 {
     const QString program = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
     if (program.isEmpty()) {
@@ -26,7 +26,7 @@ bool XvfbServer::start(QString* reason)
     m_process.setProcessChannelMode(QProcess::SeparateChannels);
     m_process.start(program,
         { QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"), QStringLiteral("tcp"),
-            QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("640x480x24") });
+            QStringLiteral("-screen"), QStringLiteral("0"), screen });
     if (!m_process.waitForStarted(5000)) {
         *reason = QStringLiteral("Xvfb did not start: %1").arg(m_process.errorString());
         return false;

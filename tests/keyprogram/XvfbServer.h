@@ -8,7 +8,8 @@ class XvfbServer {
 public:
     ~XvfbServer();
     // False with a reason when Xvfb is not installed or does not come up within a few seconds.
-    bool start(QString* reason);
+    // screen: width x height x depth of its one screen.
+    bool start(QString* reason, const QString& screen = QStringLiteral("640x480x24"));
     // ":N"
     QString display() const { return m_display; }
 

@@ -35,6 +35,33 @@ TEST(ScreenPlacement, FitInsideMovesInJustEnoughAndCutsWhatIsLarger)
         EXPECT_EQ(ScreenPlacement::fitInside(c.frame, c.area), c.expected) << c.what;
 }
 
+// Before its first show a window has no frame from the desktop yet: its outer frame starts
+// where it was put and is the inner size grown by the frame of a window already shown, so
+// the title bar and borders count in the fit. A frame the desktop reports stands as it is.
+TEST(ScreenPlacement, TheFrameCountsInTheFitAlsoBeforeTheDesktopReportsIt)
+{
+    const QRect operator1024(0, 0, 1024, 768);
+    const QMargins titleAndBorders(1, 20, 1, 1);
+    struct Case {
+        const char* what;
+        QRect inner;
+        QRect reported;
+        QRect expectedFit;
+    };
+    const Case cases[] = {
+        { "the editor, not yet framed: up by its 19 px over the foot", { 198, 295, 628, 471 }, { 198, 295, 628, 471 },
+            { 198, 276, 630, 492 } },
+        { "Edit Media, not yet framed: cut with its borders", { 0, 34, 1096, 700 }, { 0, 34, 1096, 700 },
+            { 0, 34, 1024, 721 } },
+        { "framed by the desktop: its own frame", { 200, 100, 300, 200 }, { 198, 70, 304, 232 },
+            { 198, 70, 304, 232 } },
+    };
+    for (const Case& c : cases) {
+        const QRect frame = ScreenPlacement::outerFrame(c.inner, c.reported, titleAndBorders);
+        EXPECT_EQ(ScreenPlacement::fitInside(frame, operator1024), c.expectedFit) << c.what;
+    }
+}
+
 TEST(ScreenPlacement, AFrameBelongsToTheScreenOfItsMiddleElseToTheOneHoldingMostOfIt)
 {
     QScreen* screen = QGuiApplication::primaryScreen();
