@@ -1299,7 +1299,9 @@ protected:
                 .arg(m_last.question)
                 .arg(after.question);
 
-        if (after.selectable && !after.gameOver && after.gameType != 5 && started
+        // A skip leaves nobody holding the turn in Trivia Modes B and C: the board waits for
+        // the next judged answer (or Next Player) to give it a player.
+        if (after.selectable && !after.gameOver && after.gameType != 5 && after.gameType != 4 && started
             && !(after.current >= 1 && after.current <= after.players))
             return QStringLiteral("turn: the board is open and player %1 of %2 holds the turn")
                 .arg(after.current)
