@@ -605,7 +605,7 @@ protected:
             }
         };
         // Loads and options end a game; while one runs they come seldom, so games get played out.
-        const bool running = !main.btnStart->isEnabled() && !now.gameOver && main.btnNextPlayer->isEnabled();
+        const bool running = !main.btnStart->isEnabled() && !now.gameOver && (now.setLoaded || !isTrivia(now.gameType));
         const double groupWeight[Count] = { 8, 8, 8, now.gateOpen ? 2.0 : 0.3, 3, now.selectable ? 14.0 : 0.5, 2, 0.8,
             now.gateOpen ? 6.0 : now.notice ? 1.5 : 0.6, running ? 0.3 : 3.0, 0.3, pending ? 2.0 : 0.4, 4, 1.5 };
         std::array<int, Count> members {};
@@ -636,7 +636,7 @@ protected:
                 break;
             case Action::Kind::Button:
                 if (a.a == 1 && now.autoPending)
-                    w *= 2; // Continue while auto-continue counts down
+                    w *= 6; // Continue while auto-continue counts down
                 else if (a.a == 2 || a.a == 3)
                     w *= 0.2; // End Game and Reset
                 else if (a.a == 9)
@@ -1478,6 +1478,28 @@ TEST_F(RandomShow, OperatorActionsKeepTheShowSound)
         const auto points = [&rng] { return rng() % 2 ? 10 : static_cast<int>(rng() % 11); };
         run.actions.push_back({ Action::Kind::Option, 5, points() });
         run.actions.push_back({ Action::Kind::Option, 6, points() });
+        // Every other Trivia Mode B run starts with a game the random operator seldom plays
+        // out: on the small board at the most points, player 1 answers right five times and
+        // the fifth claim finishes both diagonals; the bonus display shows, then Continue and
+        // the auto-continue the display started meet. The operator goes on at random.
+        if (run.seed % 5 == 3 && rng() % 2) {
+            using K = Action::Kind;
+            const std::vector<Action> prefix { { K::Option, 1, 0 }, { K::Option, 3, 1 }, { K::Option, 4, 0 },
+                { K::Option, 5, 10 }, { K::Option, 6, 10 }, { K::LoadFile, 1 }, { K::Button, 0 } };
+            run.actions.insert(run.actions.end(), prefix.begin(), prefix.end());
+            bool first = true;
+            for (const auto& [row, column] : { std::pair { 0, 0 }, { 0, 2 }, { 2, 0 }, { 2, 2 }, { 1, 1 } }) {
+                if (!first) {
+                    run.actions.push_back({ K::Button, 9 }); // Correct
+                    run.actions.push_back({ K::Wait, 4600 }); // past the Correct pop-up
+                }
+                first = false;
+                run.actions.push_back({ K::Square, row, column });
+                run.actions.push_back({ K::Wait, 1200 }); // the flip and the flash
+                if (row != 1)
+                    run.actions.push_back({ K::Wait, 3000 }); // the next question
+            }
+        }
         const QString broken = play(run, &rng, actions);
         if (broken.isEmpty())
             continue;
