@@ -4,13 +4,18 @@
 // time passing), over every game type, grid, player count and game end, with and
 // without the projector board. Time runs on a virtual clock: every timer ticks at its
 // real interval, and ticks due together run in the order their timers started, as on a
-// real screen. After every action the show's rules are checked. A failure prints its
-// seed and the shortest action list that still fails, written as the lines of a plain
-// test. One slow run plays the same way with the real timers and the event loop.
+// real screen. After every action the show's rules are checked against what the test
+// works out itself: who may hold the floor and the turn, which presses must ring in, when
+// the question cursor may move and when the game is over. A failure prints its seed and
+// the shortest action list that still fails (confirmed by a strict replay), written as
+// the lines of a plain test and as entries of the table of found lists, whose replay
+// fails when any step cannot run. One slow run plays the same way with the real timers
+// and the event loop.
 //
 // QUADRIVO_RANDOM_SHOW_RUNS sets the number of runs (a longer hunt than CI's default),
 // QUADRIVO_RANDOM_SHOW_ACTIONS the actions of each, QUADRIVO_RANDOM_SHOW_SEED the seed
-// of the first run; QUADRIVO_RANDOM_SHOW_REAL_MS the time the slow run waits in all.
+// of the first run (a seed alone replays its run); QUADRIVO_RANDOM_SHOW_REAL_MS the time
+// the slow run waits in all.
 #include "tests/common/ShrinkSteps.h"
 #include "tests/game_engine/ShowFixture.h"
 #include "tests/game_engine/ShowInputs.h"
