@@ -7,8 +7,9 @@
 // model of what the operator meant: the working copy, the question shown with its
 // number, the count, every set file as the game's own reader reads it back, and the
 // game's loaded set and count, and the question to save the changes, asked exactly when
-// the model (not the editor) counts the set as changed. A failure prints its seed and the shortest step list that
-// still fails, written as the lines of a plain test (see the regression tests at the end).
+// the model (not the editor) counts the set as changed. A failure prints its seed and
+// the shortest step list that still fails, written as the lines of a plain test (see the
+// regression tests at the end).
 //
 // QUADRIVO_RANDOM_EDITOR_RUNS sets the number of runs and QUADRIVO_RANDOM_EDITOR_STEPS
 // the steps of each (a longer hunt than CI's default); QUADRIVO_RANDOM_EDITOR_SEED the
