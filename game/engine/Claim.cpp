@@ -108,6 +108,9 @@ void frmMain::SelectSquare(int row, int column, const QString& square)
         btnCorrect->setEnabled(false);
         ResetScoreBoxes();
         Module1.gintCurrentPlayer = 0;
+        // A player who rang in and claimed before being judged leaves no answer to judge:
+        // Correct and Incorrect go with the floor.
+        ShowAnswerButtons(false, false);
     }
 }
 

@@ -1,7 +1,7 @@
 #pragma once
-// The bonus picture window shown over the operator's board while the bonus display runs;
-// it has no code of its own: the main window's load gives it the bonus picture and the
-// bonus display places, shows and hides it.
+// The bonus picture window shown over the operator's board while the bonus display runs:
+// the main window's load gives it the bonus picture and the bonus display places, shows
+// and hides it. Closed by the desktop, it ends the bonus display at once.
 #include "game/presentation/frmAnswerPopup.h"
 
 namespace Controls {
@@ -14,4 +14,7 @@ public:
     frmBonus();
 
     Controls::ImageControl* imgBonus;
+
+protected:
+    void EndShowing() override;
 };

@@ -98,6 +98,21 @@ const DesktopCase DesktopCases[] = {
             Vb::setOptionValue(main.optGameType[1], true);
         },
         { "frmGameInProgress" } },
+    { "BonusDisplay", "frmBonus",
+        [](ClosedByDesktop&, frmMain& main) {
+            // Challenge Mode B keeps the turn: player 1's fifth claim finishes both diagonals,
+            // 100 for the square and 100 for each row, and the bonus display shows.
+            Vb::setOptionValue(main.optGameType[1], true);
+            Vb::setOptionValue(main.optGridControl[0], true);
+            Vb::setListIndex(main.cbxScore[0], 10);
+            Vb::setListIndex(main.cbxScore[1], 10);
+            main.btnStart->click();
+            for (const auto& [row, column] : { std::pair { 0, 0 }, { 0, 2 }, { 2, 0 }, { 2, 2 }, { 1, 1 } }) {
+                main.imgSquare_Click(row, column);
+                ClosedByDesktop::runClaimAnimations(main);
+            }
+        },
+        { "frmBonus", "frmFSBonus" } },
     { "PlayerNames", "frmPlayerNames", [](ClosedByDesktop&, frmMain& main) { main.lblPlayer1_DblClick(2); },
         { "frmPlayerNames", "frmFSPlayerNames" } },
     { "KeyDialog", "frmConfigKeys", [](ClosedByDesktop&, frmMain& main) { main.btnEditKeyboardCtrl->click(); },

@@ -4,13 +4,18 @@
 // time passing), over every game type, grid, player count and game end, with and
 // without the projector board. Time runs on a virtual clock: every timer ticks at its
 // real interval, and ticks due together run in the order their timers started, as on a
-// real screen. After every action the show's rules are checked. A failure prints its
-// seed and the shortest action list that still fails, written as the lines of a plain
-// test. One slow run plays the same way with the real timers and the event loop.
+// real screen. After every action the show's rules are checked against what the test
+// works out itself: who may hold the floor and the turn, which presses must ring in, when
+// the question cursor may move and when the game is over. A failure prints its seed and
+// the shortest action list that still fails (confirmed by a strict replay), written as
+// the lines of a plain test and as entries of the table of found lists, whose replay
+// fails when any step cannot run. One slow run plays the same way with the real timers
+// and the event loop.
 //
 // QUADRIVO_RANDOM_SHOW_RUNS sets the number of runs (a longer hunt than CI's default),
 // QUADRIVO_RANDOM_SHOW_ACTIONS the actions of each, QUADRIVO_RANDOM_SHOW_SEED the seed
-// of the first run; QUADRIVO_RANDOM_SHOW_REAL_MS the time the slow run waits in all.
+// of the first run (a seed alone replays its run); QUADRIVO_RANDOM_SHOW_REAL_MS the time
+// the slow run waits in all.
 #include "tests/common/ShrinkSteps.h"
 #include "tests/game_engine/ShowFixture.h"
 #include "tests/game_engine/ShowInputs.h"
@@ -30,6 +35,9 @@
 #include "game/engine/JudgingWindow.h"
 #include "game/engine/frmGameInProgress.h"
 #include "game/engine/frmGameTypeHelp.h"
+#include "game/gamesets/frmEditChoice.h"
+#include "game/gamesets/frmEditor.h"
+#include "game/hardware/frmConfigKeys.h"
 #include "game/presentation/frmFSPlayerNames.h"
 #include "game/presentation/frmQPX.h"
 #include "game/shell/Main.h"
@@ -40,7 +48,7 @@ using Controls::isVisibleFlag;
 
 namespace {
 
-constexpr int DefaultRuns = 24;
+constexpr int DefaultRuns = 48;
 constexpr int DefaultActionsPerRun = 160;
 constexpr int MaxReplaysWhileShrinking = 150;
 constexpr int DefaultRealWaitMs = 2500;
@@ -58,7 +66,7 @@ struct Action {
         Button, // a in the button table
         Square, // a row, b column, c 1 = on the projector board
         Key, // a KeyAscii, b 1 = typed on the projector board
-        Option, // a group (0 type, 1 grid, 2 players, 3 game ends, 4 auto continue), b index
+        Option, // a group (0 type, 1 grid, 2 players, 3 game ends, 4 auto continue, 5 scoring, 6 bonus), b index
         Check, // a box (0 penalty, 1 animation, 2 hide question, 3 keyboard control)
         Score, // a player, b step index, c 1 = up
         ClearScores,
@@ -155,29 +163,83 @@ const std::vector<NamedTimer>& timers()
     return table;
 }
 
-// The dialogs the operator opens over the boards, each left by its button or its close box.
+// The windows the operator opens over the boards, each left two ways (as lines of a
+// plain test in leaves).
 struct NamedDialog {
     const char* name;
     const char* opener; // as a line of a plain test
     std::function<bool(frmMain&)> canOpen;
     std::function<void(frmMain&)> open;
-    const char* button; // the object name of the button that leaves it
+    std::array<const char*, 2> leaves;
+    std::function<void(QWidget*, int)> leave;
 };
+
+bool usableControl(QWidget* w)
+{
+    return w && w->isEnabled() && isVisibleFlag(w) && w->window()->isEnabled();
+}
+
+// Way 0 clicks the named button, way 1 closes the window from code.
+std::function<void(QWidget*, int)> buttonOrClose(const char* button)
+{
+    return [button](QWidget* dialog, int way) {
+        if (way == 0)
+            dialog->findChild<QPushButton*>(QString::fromLatin1(button))->click();
+        else
+            dialog->close();
+    };
+}
 
 const std::vector<NamedDialog>& dialogTable()
 {
     static const std::vector<NamedDialog> table {
         { "frmOptions", "main.mnuFileOptions->trigger();",
             [](frmMain& m) { return m.isEnabled() && m.mnuFileOptions->isEnabled(); },
-            [](frmMain& m) { m.mnuFileOptions->trigger(); }, "btnCancel" },
+            [](frmMain& m) { m.mnuFileOptions->trigger(); },
+            { "the frmOptions window's btnCancel->click();", "the frmOptions window's close();" },
+            buttonOrClose("btnCancel") },
         { "frmHelpAbout", "main.mnuHelpAbout->trigger();",
             [](frmMain& m) { return m.isEnabled() && m.mnuHelpAbout->isEnabled(); },
-            [](frmMain& m) { m.mnuHelpAbout->trigger(); }, "frmHelp" },
+            [](frmMain& m) { m.mnuHelpAbout->trigger(); },
+            { "the frmHelpAbout window's frmHelp->click();", "the frmHelpAbout window's close();" },
+            buttonOrClose("frmHelp") },
         { "frmGameTypeHelp", "click(main.btnGameTypeHelp);",
             [](frmMain& m) {
                 return m.btnGameTypeHelp->isEnabled() && isVisibleFlag(m.btnGameTypeHelp) && m.isEnabled();
             },
-            [](frmMain& m) { m.btnGameTypeHelp->click(); }, "btnClose" },
+            [](frmMain& m) { m.btnGameTypeHelp->click(); },
+            { "the frmGameTypeHelp window's btnClose->click();", "the frmGameTypeHelp window's close();" },
+            buttonOrClose("btnClose") },
+        { "frmConfigKeys", "click(main.btnEditKeyboardCtrl);",
+            [](frmMain& m) { return usableControl(m.btnEditKeyboardCtrl); },
+            [](frmMain& m) { m.btnEditKeyboardCtrl->click(); },
+            { "the frmConfigKeys window's btnCancel->click();",
+                "CloseByDesktop(QStringLiteral(\"frmConfigKeys\"));" },
+            [](QWidget* dialog, int way) {
+                if (way == 0)
+                    static_cast<frmConfigKeys*>(dialog)->btnCancel->click();
+                else
+                    CloseByDesktop(dialog);
+            } },
+        // "Edit" asks Current or New while a set file is named, else opens the editor itself.
+        { "frmEditChoice", "click(main.btnStartGame);", [](frmMain& m) { return usableControl(m.btnStartGame); },
+            [](frmMain& m) { m.btnStartGame->click(); },
+            { "frmEditChoice::form()->btnCurrent->click();", "CloseByDesktop(QStringLiteral(\"frmEditChoice\"));" },
+            [](QWidget* dialog, int way) {
+                if (way == 0)
+                    static_cast<frmEditChoice*>(dialog)->btnCurrent->click();
+                else
+                    CloseByDesktop(dialog);
+            } },
+        { "frmEditor", "", [](frmMain&) { return false; }, [](frmMain&) {},
+            { "frmEditor::form()->mnuFileExit->trigger(); // a question to save answered No",
+                "CloseByDesktop(QStringLiteral(\"frmEditor\")); // a question to save answered No" },
+            [](QWidget* dialog, int way) {
+                if (way == 0)
+                    static_cast<frmEditor*>(dialog)->mnuFileExit->trigger();
+                else
+                    CloseByDesktop(dialog);
+            } },
     };
     return table;
 }
@@ -214,6 +276,8 @@ QString describe(const Action& action)
         const char* groups[] = { "optGameType", "optGridControl", "optPlayers", "optGameEnds" };
         if (action.a == 4)
             return s("Vb::setListIndex(main.cboAutoContinue, %1);").arg(action.b);
+        if (action.a >= 5)
+            return s("Vb::setListIndex(main.cbxScore[%1], %2);").arg(action.a - 5).arg(action.b);
         return s("select(main.%1[%2]);").arg(s(groups[action.a])).arg(action.b);
     }
     case Action::Kind::Check: {
@@ -253,9 +317,7 @@ QString describe(const Action& action)
     case Action::Kind::OpenDialog:
         return s(dialogTable()[action.a].opener);
     case Action::Kind::LeaveDialog:
-        return action.b
-            ? s("the %1 window's close();").arg(s(dialogTable()[action.a].name))
-            : s("the %1 window's %2->click();").arg(s(dialogTable()[action.a].name), s(dialogTable()[action.a].button));
+        return s(dialogTable()[action.a].leaves[std::size_t(action.b)]);
     }
     return {};
 }
@@ -278,7 +340,34 @@ struct Snapshot {
     int question = 0;
     int scoring = 0;
     int bonus = 0;
+    bool gameEnds = false;
+    bool notice = false; // "5 Questions Left!" shows
+    bool answerButtons = false; // Correct and Incorrect shown
+    bool autoPending = false;
+    bool continueUsable = false;
+    bool bonusShown = false;
+    bool gateOpen = false; // a question waits with the floor free: a player can ring in
+    std::array<bool, 3> armed {}; // the buzzers the consoles and the box ring in on
+    std::array<bool, 3> lit {}; // the console lamps that mark who holds the turn
 };
+
+bool questionOnBoard(frmMain& main)
+{
+    return isVisibleFlag(main.picQuestion) || isVisibleFlag(main.picQuestionPicture) || isVisibleFlag(main.picSound);
+}
+
+bool isTrivia(int gameType)
+{
+    return gameType >= 3 && gameType <= 5;
+}
+
+// Whether a ring-in on path must reach SelectPlayer now: Trivia Mode C opens every path;
+// the other Trivia modes, with nobody holding the turn, the buzzers and keys that ring in
+// without the manual buttons or the consoles' arming.
+bool pathOpens(RingInPath path, int gameType)
+{
+    return gameType == 5 || (isTrivia(gameType) && (path == RingInPath::Transceiver || path == RingInPath::KeyboardKey));
+}
 
 // A dialog left one of the operator's three ways: way 0 its first button, 1 its second,
 // anything else the close box.
@@ -314,32 +403,56 @@ Snapshot snapshot(frmMain& main)
     s.question = main.mintQuestionIndex;
     s.scoring = main.cbxScore[0]->currentIndex();
     s.bonus = main.cbxScore[1]->currentIndex();
+    s.gameEnds = Module1.gblnGameEnds;
+    s.notice = main.tmr5QuestionTimer->Enabled();
+    s.answerButtons = isVisibleFlag(main.btnQuestionCorrect) || isVisibleFlag(main.btnQuestionIncorrect);
+    s.autoPending = main.tmrAutoContinue->Enabled();
+    s.continueUsable = main.btnContinue->isEnabled() && isVisibleFlag(main.btnContinue) && main.isEnabled();
+    s.bonusShown = main.tmrBonus->Enabled();
+    for (std::size_t p = 0; p < 3; ++p)
+        s.armed[p] = main.btnBuzzer[p]->isEnabled();
+    s.lit = { Module1.gintPlayerLight1 == 51, Module1.gintPlayerLight2 == 51, Module1.gintPlayerLight3 == 51 };
+    s.gateOpen = isTrivia(s.gameType) && !s.gameOver && !main.btnStart->isEnabled() && main.isVisible()
+        && main.isEnabled() && !isVisibleFlag(main.picStandby) && questionOnBoard(main) && !s.notice && s.current == 0;
     return s;
 }
 
-// A direction pays its bonus when the claimed square lies in a run of three or more of
-// the player's squares along it.
-std::int32_t claimPoints(const Snapshot& after, int row, int column)
+// The directions in which the square lies in a run of three or more of its owner's
+// squares: each pays the line bonus, and a game that ends at a finished row ends there.
+int linesThrough(const std::array<std::array<int, 7>, 7>& board, int n, int row, int column)
 {
-    const int player = after.board[row][column];
-    const int n = after.gridSize;
+    const int player = board[row][column];
     const int directions[4][2] = { { 0, 1 }, { 1, 0 }, { 1, 1 }, { 1, -1 } };
-    std::int32_t points = after.scoring * 10;
+    int lines = 0;
     for (const auto& d : directions) {
         int run = 1;
         for (int sign : { 1, -1 }) {
             for (int k = 1;; ++k) {
                 const int r = row + sign * k * d[0];
                 const int c = column + sign * k * d[1];
-                if (r < 0 || c < 0 || r >= n || c >= n || after.board[r][c] != player)
+                if (r < 0 || c < 0 || r >= n || c >= n || board[r][c] != player)
                     break;
                 ++run;
             }
         }
         if (run >= 3)
-            points += after.bonus * 10;
+            ++lines;
     }
-    return points;
+    return lines;
+}
+
+std::int32_t claimPoints(const Snapshot& after, int row, int column)
+{
+    return after.scoring * 10 + linesThrough(after.board, after.gridSize, row, column) * after.bonus * 10;
+}
+
+bool boardFull(const Snapshot& s)
+{
+    for (int r = 0; r < s.gridSize; ++r)
+        for (int c = 0; c < s.gridSize; ++c)
+            if (s.board[r][c] == 0)
+                return false;
+    return true;
 }
 
 struct LastClaim {
@@ -349,11 +462,6 @@ struct LastClaim {
     std::int32_t points = 0;
     int question = 0; // the question cursor at the claim
 };
-
-bool isTrivia(int gameType)
-{
-    return gameType >= 3 && gameType <= 5;
-}
 
 bool openForm(const char* name)
 {
@@ -374,6 +482,9 @@ protected:
         // The port closes before the pseudo-terminal that plays its far end goes.
         if (frmMain* main = LoadedMainForm())
             main->MSComm1.close();
+        // The run ends as the program would, without the editor's question about saving.
+        if (auto* editor = dynamic_cast<frmEditor*>(loadedForm(frmEditor::FormName)))
+            editor->mblnSetChanged = false;
         Showcue::setPlayerFactory({});
         ShowTest::TearDown();
     }
@@ -404,6 +515,7 @@ protected:
         giveLetterKeysMedia();
         m_last = {};
         m_waiting = -1;
+        m_autoStarted = false;
         m_waited = 0;
         // The run keeps only the actions performed: a replayed one not possible at its
         // turn drops out of the list.
@@ -414,8 +526,11 @@ protected:
             Action action { Action::Kind::ClearScores };
             if (i < static_cast<int>(recorded.size())) {
                 action = recorded[i];
-                if (!stillAvailable(main, action))
+                if (!stillAvailable(main, action)) {
+                    if (m_strict)
+                        return QStringLiteral("replay: step %1 (%2) could not run").arg(i + 1).arg(describe(action));
                     continue;
+                }
             } else {
                 if (m_realTime && m_waited >= m_waitBudget)
                     break;
@@ -434,49 +549,112 @@ protected:
         return {};
     }
 
-    // Picks by weight, so that games move on more often than options change.
+    // Picks by weight, so that games move on more often than options change, and the
+    // states where faults hide get the actions that reach them: ring-ins on every path
+    // while a question is open, Continue while auto-continue counts down, claims that
+    // finish rows, the windows that cover a pending step.
     static Action pick(const std::vector<Action>& choices, std::mt19937& rng)
     {
-        // Dialogs open most while a step of the show is pending under them.
         frmMain& main = MainForm();
+        const Snapshot now = snapshot(main);
         const bool pending = main.tmrAnswer->Enabled() || main.tmrBonus->Enabled() || main.tmr5QuestionTimer->Enabled()
             || main.tmrWinner->Enabled() || main.tmrAutoContinue->Enabled();
+        // Each group of like actions shares one weight, so that a group of many (squares,
+        // score buttons, keys) does not crowd out the few that move the show on.
+        enum Group {
+            Time,
+            Show,
+            Judge,
+            Manual,
+            Minor,
+            Squares,
+            Keys,
+            Scores,
+            Rings,
+            Options,
+            ScoreLists,
+            Opening,
+            Leaving,
+            DesktopCloses,
+            Count
+        };
+        const auto groupOf = [](const Action& a) {
+            using K = Action::Kind;
+            switch (a.kind) {
+            case K::Wait:
+                return Time;
+            case K::Button:
+                return a.a <= 1 ? Show : a.a == 9 || a.a == 10 ? Judge : a.a >= 11 && a.a <= 13 ? Manual : Minor;
+            case K::Square:
+                return Squares;
+            case K::Key:
+                return Keys;
+            case K::Score:
+                return Scores;
+            case K::RingIn:
+                return Rings;
+            case K::Option:
+                return a.a >= 5 ? ScoreLists : Options;
+            case K::Check:
+            case K::LoadList:
+            case K::LoadFile:
+            case K::ClearScores:
+                return Options;
+            case K::OpenDialog:
+            case K::OpenNames:
+                return Opening;
+            case K::DesktopClose:
+                return DesktopCloses;
+            default:
+                return Leaving;
+            }
+        };
+        // Loads and options end a game; while one runs they come seldom, so games get played out.
+        const bool running = !main.btnStart->isEnabled() && !now.gameOver && (now.setLoaded || !isTrivia(now.gameType));
+        const double groupWeight[Count] = { 8, 8, 8, now.gateOpen ? 2.0 : 0.3, 3, now.selectable ? 14.0 : 0.5, 2, 0.8,
+            now.gateOpen ? 6.0 : now.notice ? 1.5 : 0.6, running ? 0.3 : 3.0, 0.3, pending ? 2.0 : 0.4, 4, 1.5 };
+        std::array<int, Count> members {};
+        for (const Action& a : choices)
+            ++members[groupOf(a)];
         std::vector<double> weights;
         for (const Action& a : choices) {
-            double w = 1;
+            const Group group = groupOf(a);
+            double w = groupWeight[group] / members[group];
             switch (a.kind) {
-            case Action::Kind::Wait:
-                w = 6;
-                break;
-            case Action::Kind::OpenDialog:
-            case Action::Kind::OpenNames:
-                w = pending ? 1.5 : 0.2;
-                break;
             case Action::Kind::Square:
-                w = Module1.gblnSquareSelectable ? 6 : 0.3;
+                if (now.selectable && now.board[a.a][a.b] == 0 && now.current >= 1 && now.current <= 3) {
+                    Snapshot claimed = now;
+                    claimed.board[a.a][a.b] = now.current;
+                    // Next to the player's own squares, most where the claim finishes a row.
+                    int own = 0;
+                    for (int dr = -1; dr <= 1; ++dr)
+                        for (int dc = -1; dc <= 1; ++dc) {
+                            const int r = a.a + dr;
+                            const int c = a.b + dc;
+                            own += (dr || dc) && r >= 0 && c >= 0 && r < now.gridSize && c < now.gridSize
+                                && now.board[r][c] == now.current;
+                        }
+                    w *= 1 + 2 * own + 12 * linesThrough(claimed.board, now.gridSize, a.a, a.b);
+                } else if (now.selectable) {
+                    w *= 0.2;
+                }
                 break;
             case Action::Kind::Button:
-                w = a.a <= 1 || (a.a >= 9 && a.a <= 13) ? 4 : a.a == 3 || a.a == 2 ? 0.4 : 1.5;
+                if (a.a == 1 && now.autoPending)
+                    w *= 6; // Continue while auto-continue counts down
+                else if (a.a == 2 || a.a == 3)
+                    w *= 0.2; // End Game and Reset
+                else if (a.a == 9)
+                    w *= 1.5; // Correct more often than Incorrect, so that rows get finished
+                else if (a.a == 10)
+                    w *= 0.5;
                 break;
             case Action::Kind::Key:
-            case Action::Kind::Score:
-                w = 0.4;
-                break;
-            case Action::Kind::RingIn:
-                w = 0.2;
-                break;
-            case Action::Kind::DesktopClose:
-                w = 1;
-                break;
-            case Action::Kind::Option:
-            case Action::Kind::Check:
-            case Action::Kind::LoadList:
-            case Action::Kind::LoadFile:
-            case Action::Kind::ClearScores:
-                w = 0.25;
+                if (a.a == 'a' || a.a == 'b')
+                    w *= 0.1; // the Showcue letters cover the boards; a few suffice
                 break;
             default:
-                w = 2;
+                break;
             }
             weights.push_back(w);
         }
@@ -496,9 +674,12 @@ protected:
                 list.push_back({ K::Button, i });
         if (const int next = untilNextShowTick(main); next >= 0) {
             list.push_back({ K::Wait, next });
-            // Sometimes part of the way, so that the operator acts in the middle of a step.
+            // Sometimes part of the way, so that the operator acts in the middle of a step;
+            // sometimes past a whole flip and flash at once, so that games get played.
             if (next > 1)
                 list.push_back({ K::Wait, next / 2 });
+            if (next < 1200)
+                list.push_back({ K::Wait, 1200 });
         }
         for (int d = 0; d < static_cast<int>(dialogTable().size()); ++d)
             if (openForm(dialogTable()[d].name))
@@ -561,6 +742,10 @@ protected:
         if (usable(main.cboAutoContinue))
             for (int i = 0; i < 4; ++i)
                 list.push_back({ K::Option, 4, i });
+        for (std::size_t box = 0; box < 2; ++box)
+            if (usable(main.cbxScore[box]))
+                for (int i = 0; i < main.cbxScore[box]->count(); ++i)
+                    list.push_back({ K::Option, 5 + static_cast<int>(box), i });
         const QCheckBox* boxes[]
             = { main.chkIncorrectPenalty, main.chkAnimation, main.chkHideQuestion, main.chkExtKeyboardCtrl };
         for (int i = 0; i < 4; ++i)
@@ -633,8 +818,10 @@ protected:
                 main.optPlayers[action.b]->click();
             else if (action.a == 3)
                 main.optGameEnds[action.b]->click();
-            else
+            else if (action.a == 4)
                 Vb::setListIndex(main.cboAutoContinue, action.b);
+            else
+                Vb::setListIndex(main.cbxScore[std::size_t(action.a - 5)], action.b);
             break;
         case K::Check: {
             QCheckBox* boxes[]
@@ -691,10 +878,10 @@ protected:
             break;
         case K::LeaveDialog: {
             QWidget* dialog = loadedForm(QString::fromLatin1(dialogTable()[action.a].name));
-            if (action.b)
-                dialog->close();
-            else
-                dialog->findChild<QPushButton*>(QString::fromLatin1(dialogTable()[action.a].button))->click();
+            // The editor asks about a set it counts as changed; the operator keeps the file.
+            if (auto* editor = dynamic_cast<frmEditor*>(dialog); editor && editor->mblnSetChanged)
+                boxes->expect(QStringLiteral("save the changes"), vbNo);
+            dialogTable()[action.a].leave(dialog, action.b);
             break;
         }
         case K::RingIn: {
@@ -743,6 +930,12 @@ protected:
         const bool wiped = std::all_of(after.scores.begin(), after.scores.end(), [](int s) { return s == 0; })
             && std::all_of(after.board.begin(), after.board.end(),
                 [](const auto& row) { return std::all_of(row.begin(), row.end(), [](int o) { return o == 0; }); });
+        struct {
+            int row = -1;
+            int column = -1;
+            int player = 0;
+        } claim;
+        int claims = 0;
         const bool mayWipe = action.kind == K::LoadList || action.kind == K::LoadFile || action.kind == K::Option
             || action.kind == K::ClearScores || action.kind == K::ProgressDialog
             || (action.kind == K::Button && action.a == 3) || (action.kind == K::Wait && before.winnerPending);
@@ -750,7 +943,6 @@ protected:
         if (mayWipe && wiped) {
             m_last = {};
         } else {
-            int claims = 0;
             for (int r = 0; r < n; ++r)
                 for (int c = 0; c < n; ++c) {
                     const int was = before.board[r][c];
@@ -771,6 +963,7 @@ protected:
                                 .arg(before.gameOver);
                         const std::int32_t points = claimPoints(after, r, c);
                         expected[now - 1] += points;
+                        claim = { r, c, now };
                         m_last = { r, c, now, points, before.question };
                     } else if (now == 0 && r == m_last.row && c == m_last.column && was == m_last.player) {
                         if (isTrivia(before.gameType) && before.question > m_last.question)
@@ -859,15 +1052,137 @@ protected:
                                       || isVisibleFlag(main.picSound))
                 && !main.tmr5QuestionTimer->Enabled();
             const bool nobodyToClaim = after.selectable && !(after.current >= 1 && after.current <= after.players);
-            if ((question || nobodyToClaim) && !canMoveOn(main))
-                return QStringLiteral("dead end: %1").arg(question ? "a question waits" : "nobody can claim");
+            if (question && !questionMovesOn(main))
+                return QStringLiteral("dead end: a question waits with nobody to let in or judge");
+            if (nobodyToClaim && !canMoveOn(main))
+                return QStringLiteral("dead end: nobody can claim");
         }
 
+        if (claims == 1) {
+            if (const QString broken = checkClaimOutcome(before, after, claim.row, claim.column, claim.player);
+                !broken.isEmpty())
+                return broken;
+        } else if (!before.gameOver && after.gameOver && !(action.kind == K::Button && action.a == 2)
+            && !(action.kind == K::Wait && before.bonusShown && before.gameEnds)) {
+            return QStringLiteral("game over: without a claim or End Game");
+        }
+        if (const QString broken = checkFloor(main, action, before, after); !broken.isEmpty())
+            return broken;
         if (const QString broken = checkWindowsAndFloor(main); !broken.isEmpty())
             return broken;
         if (const QString broken = checkCrossings(main, action, before, after); !broken.isEmpty())
             return broken;
         return checkProjector(main, after);
+    }
+
+    // The player the turn passes to: the one after the player whose lamp is lit (the first
+    // lit of 1, 2, 3); with no lamp lit it stays.
+    static int passedTo(const Snapshot& s)
+    {
+        if (s.lit[0])
+            return 2;
+        if (s.lit[1])
+            return s.players == 2 ? 1 : 3;
+        if (s.lit[2])
+            return 1;
+        return s.current;
+    }
+
+    // After a claim: the turn passes at every claim in Challenge Mode A and Trivia Mode A
+    // (from the lit lamp, which a ring-in on an armed console does not move), stays in
+    // Challenge Mode B and Trivia Mode B, and the floor is free in Trivia Mode C;
+    // the game is over exactly when the claim finished a row in a "Finish Row." game, or
+    // filled the board.
+    static QString checkClaimOutcome(const Snapshot& before, const Snapshot& after, int row, int column, int player)
+    {
+        const int type = before.gameType;
+        const int next = type == 1 || type == 3 ? passedTo(before) : type == 5 ? 0 : player;
+        if (after.current != next)
+            return QStringLiteral("turn: after player %1's claim in game type %2 player %3 holds it, not %4")
+                .arg(player)
+                .arg(type)
+                .arg(after.current)
+                .arg(next);
+        const bool lined = linesThrough(after.board, after.gridSize, row, column) > 0;
+        const bool over = (lined && before.gameEnds) || boardFull(after);
+        if (!before.gameOver && after.gameOver != over)
+            return QStringLiteral("game over: %1 after a claim %2 a line, game ends at a finished row %3, board %4")
+                .arg(after.gameOver ? QStringLiteral("shown") : QStringLiteral("not shown"))
+                .arg(lined ? QStringLiteral("finishing") : QStringLiteral("without"))
+                .arg(before.gameEnds)
+                .arg(boardFull(after) ? QStringLiteral("full") : QStringLiteral("not full"));
+        return {};
+    }
+
+    // Who holds the floor, as the test works it out: a ring-in where a question waits with
+    // the floor free takes it on every path that opens in the game type; a press for a
+    // player the game does not have, under the questions-left notice or while the floor is
+    // held rings nobody in; Correct and Incorrect in Trivia Mode C stand for a player in
+    // the game on the floor; the notice is never answered; and the question cursor moves
+    // once per Continue or per auto-continue started after the question showed.
+    QString checkFloor(frmMain& main, const Action& action, const Snapshot& before, const Snapshot& after)
+    {
+        using K = Action::Kind;
+        if (action.kind == K::RingIn) {
+            const auto path = static_cast<RingInPath>(action.a);
+            const int slot = action.b;
+            const QString press = QStringLiteral("%1 press for player %2").arg(QString::fromLatin1(PathName(path))).arg(slot);
+            const bool newlyAnswering = after.answerButtons && !before.answerButtons;
+            if (slot > before.players && (after.current != before.current || newlyAnswering))
+                return QStringLiteral("ring-in: a %1 of a game of %2 rang in").arg(press).arg(before.players);
+            if (before.notice && newlyAnswering)
+                return QStringLiteral("notice: a %1 answers the questions-left notice").arg(press);
+            // The buzzers and keys ring in only while nobody holds the floor; the consoles and
+            // the box only on an armed buzzer (the operator's "A" arms them all); the manual
+            // buttons and the remote keys they stand for whenever a question shows.
+            const bool gated = path == RingInPath::Transceiver || path == RingInPath::KeyboardKey;
+            const bool armedPath = path == RingInPath::SerialConsole || path == RingInPath::BoxReader;
+            const bool held = before.current >= 1 && before.current <= before.players;
+            const bool refused = (before.notice && path != RingInPath::RemoteKey) || (held && gated)
+                || (armedPath && slot <= 3 && !before.armed[std::size_t(slot - 1)]);
+            if (refused && after.current != before.current)
+                return QStringLiteral("ring-in: a %1 took the floor from player %2%3")
+                    .arg(press)
+                    .arg(before.current)
+                    .arg(before.notice ? QStringLiteral(" under the questions-left notice") : QString());
+            if (before.gateOpen && slot <= before.players && pathOpens(path, before.gameType)
+                && after.current != slot)
+                return QStringLiteral("gate: a %1 rang nobody in on an open question (%2) in game type %3")
+                    .arg(press)
+                    .arg(isVisibleFlag(main.picSound) ? QStringLiteral("sound")
+                            : isVisibleFlag(main.picQuestionPicture) ? QStringLiteral("picture")
+                                                                      : QStringLiteral("text"))
+                    .arg(before.gameType);
+        }
+        if (after.notice && after.answerButtons)
+            return QStringLiteral("notice: Correct and Incorrect show under the questions-left notice");
+        if (after.gameType == 5 && after.answerButtons && !after.gameOver
+            && !(after.current >= 1 && after.current <= after.players))
+            return QStringLiteral("floor: Correct and Incorrect show while player %1 of %2 holds the floor")
+                .arg(after.current)
+                .arg(after.players);
+
+        // The question cursor.
+        if (after.question > before.question && isTrivia(before.gameType)) {
+            const bool continued = (action.kind == K::Button && action.a == 1)
+                || (action.kind == K::Key && (action.a == 'c' || action.a == 'C'));
+            const bool byContinue = continued && before.continueUsable;
+            const bool byAuto = action.kind == K::Wait && before.autoPending && m_autoStarted;
+            if (after.question != before.question + 1 || !(byContinue || byAuto))
+                return QStringLiteral("cursor: moved from %1 to %2 by %3 (Continue %4, auto-continue %5)")
+                    .arg(before.question)
+                    .arg(after.question)
+                    .arg(describe(action))
+                    .arg(before.continueUsable ? QStringLiteral("usable") : QStringLiteral("not usable"))
+                    .arg(before.autoPending ? (m_autoStarted ? QStringLiteral("started after the question showed")
+                                                              : QStringLiteral("left from before the question"))
+                                            : QStringLiteral("not pending"));
+        }
+        if (after.question != before.question)
+            m_autoStarted = false;
+        if (after.autoPending && !before.autoPending)
+            m_autoStarted = true;
+        return {};
     }
 
     // No window left open has lost the step that would close it, no board stays
@@ -979,8 +1294,8 @@ protected:
                 return QStringLiteral("question: %1 waits, the projector shows \"%2\"")
                     .arg(m_waiting)
                     .arg(fs->lblQuestion->Caption().simplified());
-            if (cover.isEmpty() && !canMoveOn(main))
-                return QStringLiteral("question: %1 waits with no way on").arg(m_waiting);
+            if (cover.isEmpty() && !questionMovesOn(main))
+                return QStringLiteral("question: %1 waits with nobody to let in or judge").arg(m_waiting);
         }
 
         if (trivia && m_last.row >= 0 && after.question > m_last.question && usable(main.btnUndo)
@@ -989,12 +1304,33 @@ protected:
                 .arg(m_last.question)
                 .arg(after.question);
 
-        if (after.selectable && !after.gameOver && after.gameType != 5 && started
+        // A skip leaves nobody holding the turn in Trivia Modes B and C: the board waits for
+        // the next judged answer (or Next Player) to give it a player.
+        if (after.selectable && !after.gameOver && after.gameType != 5 && after.gameType != 4 && started
             && !(after.current >= 1 && after.current <= after.players))
             return QStringLiteral("turn: the board is open and player %1 of %2 holds the turn")
                 .arg(after.current)
                 .arg(after.players);
         return {};
+    }
+
+    // A waiting question moves on when a player can be let in or judged, or the next
+    // question can come; Skip alone is no way on.
+    static bool questionMovesOn(frmMain& main)
+    {
+        const Snapshot now = snapshot(main);
+        if (usable(main.btnQuestionCorrect) || usable(main.btnQuestionIncorrect) || usable(main.btnContinue)
+            || now.autoPending || now.notice || now.gateOpen)
+            return true;
+        if (now.selectable && now.current >= 1 && now.current <= now.players)
+            return true;
+        // The manual buttons of Trivia Mode C let a player in whoever holds the floor.
+        if (now.gameType == 5 && questionOnBoard(main))
+            for (int i = 0; i < now.players; ++i)
+                if (usable(main.btnSelectPlayer[std::size_t(i)]))
+                    return true;
+        const QWidget* hidden = loadedForm(QStringLiteral("frmHideQuestion"));
+        return hidden && hidden->isVisible();
     }
 
     static bool canMoveOn(frmMain& main)
@@ -1063,15 +1399,9 @@ protected:
         return text;
     }
 
-    // The shortest list that still breaks the same rule.
-    std::vector<Action> shrink(const Run& failing, const QString& rule)
+    // Time passing in many small steps, as one step.
+    static std::vector<Action> mergeWaits(const std::vector<Action>& list)
     {
-        const auto replay = [&](const std::vector<Action>& actions) {
-            Run candidate { failing.seed, failing.projector, actions };
-            return play(candidate, nullptr, 0);
-        };
-        std::vector<Action> list = failing.actions;
-        // Time passing in many small steps, as one step where that fails alike.
         std::vector<Action> merged;
         for (const Action& action : list) {
             if (action.kind == Action::Kind::Wait && !merged.empty() && merged.back().kind == Action::Kind::Wait)
@@ -1079,20 +1409,54 @@ protected:
             else
                 merged.push_back(action);
         }
-        const QString kind = rule.section(QLatin1Char(':'), 0, 0);
-        if (merged.size() < list.size() && replay(merged).section(QLatin1Char(':'), 0, 0) == kind)
-            list = merged;
-        list = ShrinkSteps<Action>(list, rule, replay, MaxReplaysWhileShrinking);
-        // The list as the last replay performed it: actions not possible at their turn drop out.
+        return merged;
+    }
+
+    // The shortest list that still breaks the same rule, as the last replay performed it
+    // (actions not possible at their turn drop out), replayed once more to confirm it
+    // fails; empty when it does not.
+    std::vector<Action> shrink(const Run& failing, const QString& rule)
+    {
+        const auto replay = [&](const std::vector<Action>& actions) {
+            Run candidate { failing.seed, failing.projector, actions };
+            return play(candidate, nullptr, 0);
+        };
+        const std::vector<Action> list
+            = ShrinkSteps<Action>(failing.actions, rule, replay, MaxReplaysWhileShrinking, mergeWaits);
         Run last { failing.seed, failing.projector, list };
         play(last, nullptr, 0);
+        Run confirm { failing.seed, failing.projector, last.actions };
+        m_strict = true;
+        const QString broken = play(confirm, nullptr, 0);
+        m_strict = false;
+        if (broken.section(QLatin1Char(':'), 0, 0) != rule.section(QLatin1Char(':'), 0, 0))
+            return {};
         return last.actions;
+    }
+
+    // The list as entries of the regression table below.
+    static QString entries(const std::vector<Action>& actions)
+    {
+        static const char* const kinds[] = { "Button", "Square", "Key", "Option", "Check", "Score", "ClearScores",
+            "LoadList", "LoadFile", "ProgressDialog", "OpenNames", "CloseNames", "HiddenQuestion", "RingIn",
+            "DesktopClose", "Wait", "OpenDialog", "LeaveDialog" };
+        QString text;
+        for (const Action& a : actions)
+            text += QStringLiteral("            { K::%1, %2, %3, %4 }, // %5\n")
+                        .arg(QString::fromLatin1(kinds[static_cast<int>(a.kind)]))
+                        .arg(a.a)
+                        .arg(a.b)
+                        .arg(a.c)
+                        .arg(describe(a));
+        return text;
     }
 
     LastClaim m_last;
     RingIns ringIns;
     int m_waiting = -1; // the question the show waits on, -1 none
+    bool m_autoStarted = false; // the pending auto-continue started after the question showed
     bool m_realTime = false;
+    bool m_strict = false; // a replayed action not possible at its turn fails the replay
     std::int64_t m_waited = 0; // milliseconds of real time waited in this run
     std::int64_t m_waitBudget = 0;
 };
@@ -1106,20 +1470,89 @@ TEST_F(RandomShow, OperatorActionsKeepTheShowSound)
         Run run;
         run.seed = firstSeed + static_cast<std::uint32_t>(i);
         std::mt19937 rng(run.seed);
-        run.projector = (i / 5) % 2 == 0;
-        // Every game type with and without the projector board; the rest at random.
-        run.actions.push_back({ Action::Kind::Option, 0, i % 5 });
-        run.actions.push_back({ Action::Kind::Option, 1, static_cast<int>(rng() % 3) });
+        // Every game type with and without the projector board over ten seeds in a row, so
+        // that a seed alone replays its run; the rest at random.
+        run.projector = (run.seed / 5) % 2 == 0;
+        run.actions.push_back({ Action::Kind::Option, 0, static_cast<int>(run.seed % 5) });
+        // Mostly the small board, where rows get finished, two at a time too.
+        run.actions.push_back({ Action::Kind::Option, 1, rng() % 3 ? 0 : static_cast<int>(rng() % 3) });
         run.actions.push_back({ Action::Kind::Option, 2, static_cast<int>(rng() % 2) });
         run.actions.push_back({ Action::Kind::Option, 3, static_cast<int>(rng() % 2) });
+        // Scoring and bonus: high points bring the bonus display, and Continue under its
+        // auto-continue.
+        const auto points = [&rng] { return rng() % 2 ? 10 : static_cast<int>(rng() % 11); };
+        run.actions.push_back({ Action::Kind::Option, 5, points() });
+        run.actions.push_back({ Action::Kind::Option, 6, points() });
+        // Every other Trivia Mode B run starts with a game the random operator seldom plays
+        // out: on the small board at the most points, player 1 answers right five times and
+        // the fifth claim finishes both diagonals; the bonus display shows, then Continue and
+        // the auto-continue the display started meet. The operator goes on at random.
+        if (run.seed % 5 == 3 && rng() % 2) {
+            using K = Action::Kind;
+            const std::vector<Action> prefix { { K::Option, 1, 0 }, { K::Option, 3, 1 }, { K::Option, 4, 0 },
+                { K::Option, 5, 10 }, { K::Option, 6, 10 }, { K::LoadFile, 1 }, { K::Button, 0 } };
+            run.actions.insert(run.actions.end(), prefix.begin(), prefix.end());
+            bool first = true;
+            for (const auto& [row, column] : { std::pair { 0, 0 }, { 0, 2 }, { 2, 0 }, { 2, 2 }, { 1, 1 } }) {
+                if (!first) {
+                    run.actions.push_back({ K::Button, 9 }); // Correct
+                    run.actions.push_back({ K::Wait, 4600 }); // past the Correct pop-up
+                }
+                first = false;
+                run.actions.push_back({ K::Square, row, column });
+                run.actions.push_back({ K::Wait, 1200 }); // the flip and the flash
+                if (row != 1)
+                    run.actions.push_back({ K::Wait, 3000 }); // the next question
+            }
+        }
         const QString broken = play(run, &rng, actions);
         if (broken.isEmpty())
             continue;
+        const std::vector<Action> whole = run.actions;
         const std::vector<Action> shortest = shrink(run, broken);
-        FAIL() << "seed " << run.seed << (run.projector ? " with" : " without")
-               << " the projector board: " << broken.toStdString() << "\nshortest failing actions (" << shortest.size()
-               << " of " << run.actions.size() << "):\n"
-               << lines(shortest).toStdString();
+        if (shortest.empty()) {
+            ADD_FAILURE() << "seed " << run.seed << (run.projector ? " with" : " without")
+                          << " the projector board: " << broken.toStdString()
+                          << "\nthe shrunk list did not fail again; the whole list (" << whole.size() << "):\n"
+                          << lines(whole).toStdString();
+            return;
+        }
+        ADD_FAILURE() << "seed " << run.seed << (run.projector ? " with" : " without")
+                      << " the projector board: " << broken.toStdString() << "\nshortest failing actions ("
+                      << shortest.size() << " of " << whole.size() << "):\n"
+                      << lines(shortest).toStdString() << "as a regression entry (projector "
+                      << (run.projector ? "true" : "false") << "):\n"
+                      << entries(shortest).toStdString();
+        return;
+    }
+}
+
+// Action lists the randomized runs once found, pasted from their failures. Each replays
+// strictly: a step that cannot run where the list has it fails the replay, so a list
+// that no longer reaches its state cannot pass unnoticed.
+TEST_F(RandomShow, FoundActionListsStaySound)
+{
+    using K = Action::Kind;
+    struct Found {
+        const char* fault;
+        bool projector;
+        std::vector<Action> actions;
+    };
+    const Found found[] = {
+        { "the bonus window closed by the desktop left both boards disabled under nothing", true,
+            { { K::Option, 0, 1 }, { K::Option, 6, 8 }, { K::Option, 5, 10 }, { K::Button, 0 }, { K::Square, 2, 2, 1 },
+                { K::Wait, 1200 }, { K::Square, 0, 0 }, { K::Wait, 1225 }, { K::Square, 1, 1 }, { K::Wait, 1200 },
+                { K::Square, 0, 2 }, { K::Wait, 1210 }, { K::Square, 2, 1, 1 }, { K::Wait, 1202 }, { K::Square, 1, 0 },
+                { K::Wait, 1205 }, { K::Square, 2, 0, 1 }, { K::Wait, 1200 }, { K::DesktopClose, 8 } } },
+    };
+    for (const Found& f : found) {
+        Run run;
+        run.projector = f.projector;
+        run.actions = f.actions;
+        m_strict = true;
+        const QString broken = play(run, nullptr, 0);
+        m_strict = false;
+        EXPECT_TRUE(broken.isEmpty()) << f.fault << ": " << broken.toStdString();
     }
 }
 

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QThread>
 #include <QWindow>
+#include <gtest/gtest.h>
 #include <memory>
 #include <vector>
 
@@ -148,6 +149,9 @@ private:
         // Each fresh show clears the port map.
         TestEnv::mapPort(Port, m_peer->slavePath());
         Module1.gintComPort = Port;
+        // A window that opened the port on another number (the options) leaves it to us.
+        if (main.MSComm1.portOpen() && main.MSComm1.commPort() != Port)
+            main.MSComm1.close();
         if (!main.MSComm1.portOpen()) {
             main.MSComm1.setCommPort(Port);
             main.MSComm1.setSettings(QStringLiteral("9600,n,8,1"));
@@ -158,6 +162,13 @@ private:
         m_peer->write(bytes);
         for (int i = 0; i < 500 && main.MSComm1.portOpen() && main.MSComm1.inBufferCount() < bytes.size(); ++i)
             QThread::msleep(1);
+        // A press that never reached the port would pass for a press the game refused.
+        if (!main.MSComm1.portOpen() || main.MSComm1.inBufferCount() < bytes.size()) {
+            ADD_FAILURE() << "the ring-in's bytes never reached port " << Port << " ("
+                          << (main.MSComm1.portOpen() ? "open" : "closed") << ", " << main.MSComm1.inBufferCount()
+                          << " of " << bytes.size() << " bytes waiting)";
+            return;
+        }
         tmrMainTimer_Timer();
     }
 

@@ -107,6 +107,20 @@ TEST_F(ShowTest, TriviaModeCFromStandbyToTheNextQuestion)
     EXPECT_EQ(boxes->log().size(), 0);
 }
 
+// Right after Start the board takes one claim before any judgement; a player who rang
+// in and claimed at once leaves the floor free and nothing to judge.
+TEST_F(ShowTest, TriviaModeCClaimBeforeAJudgementTakesCorrectAndIncorrectAway)
+{
+    frmMain& main = startTriviaGame(5, 3, 3);
+    type(&main, '2');
+    ASSERT_TRUE(isVisibleFlag(main.btnQuestionCorrect));
+    main.img01_Click();
+    EXPECT_EQ(Module1.gintBoard[0][1], 2);
+    EXPECT_EQ(Module1.gintCurrentPlayer, 0);
+    EXPECT_FALSE(isVisibleFlag(main.btnQuestionCorrect));
+    EXPECT_FALSE(isVisibleFlag(main.btnQuestionIncorrect));
+}
+
 TEST_F(ShowTest, ChallengeModeAPassesTheTurnAtEveryClaim)
 {
     frmMain& main = load();

@@ -6,8 +6,10 @@
 // dialogs and its message boxes. After every step the editor is held against a plain
 // model of what the operator meant: the working copy, the question shown with its
 // number, the count, every set file as the game's own reader reads it back, and the
-// game's loaded set and count. A failure prints its seed and the shortest step list that
-// still fails, written as the lines of a plain test (see the regression tests at the end).
+// game's loaded set and count, and the question to save the changes, asked exactly when
+// the model (not the editor) counts the set as changed. A failure prints its seed and
+// the shortest step list that still fails, written as the lines of a plain test (see the
+// regression tests at the end).
 //
 // QUADRIVO_RANDOM_EDITOR_RUNS sets the number of runs and QUADRIVO_RANDOM_EDITOR_STEPS
 // the steps of each (a longer hunt than CI's default); QUADRIVO_RANDOM_EDITOR_SEED the
@@ -172,6 +174,12 @@ struct Model {
     QuestionTable game;
     int gameCount = 0;
     QStringList expectedBoxes;
+    // The set counts as changed from any change of the question or answer box's text (the
+    // changes that showing a question makes too) or a picture or sound chosen, until it
+    // is opened, saved or the editor opens again; the two boxes' texts as typed or shown.
+    bool changed = false;
+    QString questionBox;
+    QString answerBox;
 
     QuestionRecord& current() { return table[std::clamp(cursor, 1, MaxGameQuestions) - 1]; }
 
@@ -180,6 +188,27 @@ struct Model {
         into = QuestionTable();
         for (std::size_t i = 0; i < records.size(); ++i)
             into[i] = records[i];
+    }
+
+    void setBox(QString& box, const QString& text)
+    {
+        changed = changed || box != text;
+        box = text;
+    }
+    // Typing replaces the whole selected text key by key, every key a change; erasing an
+    // empty box changes nothing.
+    void typeInto(QString& box, const QString& typed)
+    {
+        changed = changed || !typed.isEmpty() || !box.isEmpty();
+        box = typed;
+    }
+    // The current question shown: a text question's text in the question box (a picture
+    // or sound shows in the path box), its answer in the answer box.
+    void show()
+    {
+        if (!isMedia(current().questionText()))
+            setBox(questionBox, current().questionText());
+        setBox(answerBox, current().answerText());
     }
 
     void openEditor(bool chooseCurrent)
@@ -191,11 +220,16 @@ struct Model {
         cursor = 1;
         fileName.clear();
         count = 0;
+        changed = false;
+        setBox(answerBox, QString());
         if (editCurrent) {
             for (int i = 0; i <= std::min(gameCount, MaxGameQuestions - 1); ++i)
                 table[i] = game[i];
             count = gameCount;
             fileName = loaded;
+            show();
+        } else {
+            questionBox.clear(); // the last session's question, cleared without a change
         }
     }
 
@@ -212,6 +246,7 @@ struct Model {
         table = QuestionTable();
         count = 0;
         cursor = 1;
+        show();
     }
 
     void next()
@@ -289,6 +324,22 @@ struct Model {
     // that fails closes the gaps all the same and says so; the files stay as they were.
     bool save(const QString& path)
     {
+        const int cursorBefore = cursor;
+        const QuestionRecord shownBefore = current();
+        const bool saved = saveCompacted(path);
+        // The question shown again after the gaps closed leaves the mark as it was.
+        if (cursor != cursorBefore || !sameRecord(current(), shownBefore)) {
+            const bool was = changed;
+            show();
+            changed = was;
+        }
+        if (saved)
+            changed = false;
+        return saved;
+    }
+
+    bool saveCompacted(const QString& path)
+    {
         QuestionTable compacted;
         std::vector<QuestionRecord> stored;
         int onQuestion = -1;
@@ -346,6 +397,7 @@ struct Model {
         open = false;
         fileName.clear();
         table = QuestionTable();
+        answerBox.clear();
     }
 };
 
@@ -563,7 +615,7 @@ protected:
     {
         Model& m = m_model;
         frmEditor* e = editor();
-        const bool marked = e && e->mblnSetChanged;
+        const bool marked = m.open && m.changed;
         const QString saveChoice = choice(step.kind == K::Open || step.kind == K::Exit ? step.b : step.a);
         stepDialogs.savePath = saveChoice;
         stepBoxes.overwrite = step.b == 0 ? vbYes : vbNo;
@@ -611,6 +663,8 @@ protected:
             m.loadTable(m.table, m.files.at(completed(chosen)));
             m.count = int(m.files.at(completed(chosen)).size());
             m.cursor = 1;
+            m.show();
+            m.changed = false;
             m.fileName = chosen;
             break;
         }
@@ -623,6 +677,7 @@ protected:
                 m.expectedBoxes << QStringLiteral("Procedure: OpenFile");
             if (step.a != 0)
                 break;
+            m.setBox(m.answerBox, QString());
             m.table = QuestionTable();
             for (int c = 1; c <= 6; ++c)
                 for (int q = 1; q <= 5; ++q)
@@ -630,6 +685,7 @@ protected:
                         QStringLiteral("Answer %1-%2").arg(c).arg(q), q % 2 == 1);
             m.count = 30;
             m.cursor = 1;
+            m.show();
             break;
         case K::Insert:
         case K::Delete:
@@ -641,15 +697,18 @@ protected:
             const ButtonStep& pressed = buttonStep(step.kind);
             Vb::pressButton(e->*pressed.button);
             (m.*pressed.apply)();
+            m.show();
             break;
         }
         case K::TypeQuestion:
             type(e->txtEnterQuestion, QLatin1String(Texts[step.a]));
             m.current().setQuestion(QString::fromLatin1(Texts[step.a]).trimmed());
+            m.typeInto(m.questionBox, QString::fromLatin1(Texts[step.a]));
             break;
         case K::TypeAnswer:
             type(e->txtAnswer, QLatin1String(Texts[step.a]));
             m.current().setAnswer(QString::fromLatin1(Texts[step.a]).trimmed());
+            m.typeInto(m.answerBox, QString::fromLatin1(Texts[step.a]));
             break;
         case K::TypePath:
             type(e->txtPath, QLatin1String(Texts[step.a]));
@@ -691,6 +750,7 @@ protected:
             Vb::pressButton(isPicture ? e->btnPicture : e->btnSound);
             if (step.a == 0) {
                 m.current().setQuestion(stepDialogs.openPath);
+                m.changed = true;
                 m.current().QuestionType = QLatin1String(isPicture ? "P" : "S");
             }
             break;
