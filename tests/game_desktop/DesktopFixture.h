@@ -4,26 +4,11 @@
 // keyboard focus, as after the operator's click on it.
 #include "tests/game_engine/ShowFixture.h"
 
-#include <QElapsedTimer>
-#include <QTest>
-#include <functional>
-
 #include "game/shell/Main.h"
 #include "platform/ui/ScreenPlacement.h"
+#include "tests/common/ProcessUntil.h"
 #include "tests/game_desktop/DesktopServer.h"
 #include "tests/game_desktop/X11Desktop.h"
-
-// Runs the event loop until done() or two seconds have passed.
-inline bool processUntil(const std::function<bool()>& done)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!done() && clock.elapsed() < 2000) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        QTest::qWait(1);
-    }
-    return done();
-}
 
 inline bool hasTheFocus(const QWidget* window)
 {

@@ -5,29 +5,17 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QTest>
 #include <functional>
 
 #include "game/dialogs/frmPlayerNames.h"
 #include "game/presentation/frmFSPlayerNames.h"
+#include "tests/common/ProcessUntil.h"
 
 using Controls::isVisibleFlag;
 
 namespace {
-
-// Runs the event loop until done() or two seconds have passed.
-bool processUntil(const std::function<bool()>& done)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!done() && clock.elapsed() < 2000) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        QTest::qWait(1);
-    }
-    return done();
-}
 
 class NamesAndKeys : public ShowTest {
 protected:
