@@ -190,6 +190,17 @@ std::function<void(QWidget*, int)> buttonOrClose(const char* button)
     };
 }
 
+// The window's own end, or the desktop's close of it.
+std::function<void(QWidget*, int)> ownEndOrDesktop(std::function<void(QWidget*)> ownEnd)
+{
+    return [ownEnd](QWidget* dialog, int way) {
+        if (way == 0)
+            ownEnd(dialog);
+        else
+            CloseByDesktop(dialog);
+    };
+}
+
 const std::vector<NamedDialog>& dialogTable()
 {
     static const std::vector<NamedDialog> table {
@@ -215,31 +226,16 @@ const std::vector<NamedDialog>& dialogTable()
             [](frmMain& m) { m.btnEditKeyboardCtrl->click(); },
             { "the frmConfigKeys window's btnCancel->click();",
                 "CloseByDesktop(QStringLiteral(\"frmConfigKeys\"));" },
-            [](QWidget* dialog, int way) {
-                if (way == 0)
-                    static_cast<frmConfigKeys*>(dialog)->btnCancel->click();
-                else
-                    CloseByDesktop(dialog);
-            } },
+            ownEndOrDesktop([](QWidget* dialog) { static_cast<frmConfigKeys*>(dialog)->btnCancel->click(); }) },
         // "Edit" asks Current or New while a set file is named, else opens the editor itself.
         { "frmEditChoice", "click(main.btnStartGame);", [](frmMain& m) { return usableControl(m.btnStartGame); },
             [](frmMain& m) { m.btnStartGame->click(); },
             { "frmEditChoice::form()->btnCurrent->click();", "CloseByDesktop(QStringLiteral(\"frmEditChoice\"));" },
-            [](QWidget* dialog, int way) {
-                if (way == 0)
-                    static_cast<frmEditChoice*>(dialog)->btnCurrent->click();
-                else
-                    CloseByDesktop(dialog);
-            } },
+            ownEndOrDesktop([](QWidget* dialog) { static_cast<frmEditChoice*>(dialog)->btnCurrent->click(); }) },
         { "frmEditor", "", [](frmMain&) { return false; }, [](frmMain&) {},
             { "frmEditor::form()->mnuFileExit->trigger(); // a question to save answered No",
                 "CloseByDesktop(QStringLiteral(\"frmEditor\")); // a question to save answered No" },
-            [](QWidget* dialog, int way) {
-                if (way == 0)
-                    static_cast<frmEditor*>(dialog)->mnuFileExit->trigger();
-                else
-                    CloseByDesktop(dialog);
-            } },
+            ownEndOrDesktop([](QWidget* dialog) { static_cast<frmEditor*>(dialog)->mnuFileExit->trigger(); }) },
     };
     return table;
 }
