@@ -33,6 +33,8 @@ void frmMain::GameOver()
     picQuestion->hide();
     Projector::HideQuestionPanels();
     ShowAnswerButtons(false, false);
+    // A ring-in left unjudged is over with the game.
+    Show::SetNamePanelsPlain();
     Show::SetBothPointers(0);
 
     QList<RankedPlayer> players;
