@@ -45,8 +45,10 @@ bool frmMain::SelectPlayer(int player)
     if (Show::State().gameOverShown)
         return false;
     const int type = Module1.gintGameType;
-    // Nor under the questions-left notice, on the paths that ask only for an armed buzzer.
-    if (QuestionsLeftNoticeShown())
+    // In the Trivia modes a ring-in answers the question shown: none while no question is
+    // up (a skipped one, the questions-left notice, the board between questions), also on
+    // the paths that ask only for an armed buzzer.
+    if (IsTriviaMode(type) && !QuestionPanelShown())
         return false;
     // In Trivia Modes A and B the holder of the turn answers: an armed buzzer rings in only
     // while nobody holds it, after a skip in Trivia Mode B.

@@ -42,6 +42,16 @@ protected:
             .text;
     }
 
+    // Nobody took the floor: no sound, nothing to judge, the station line unmarked.
+    void expectNobodyRangIn(frmMain& main)
+    {
+        EXPECT_EQ(Module1.gintCurrentPlayer, 0);
+        EXPECT_TRUE(eventSounds().isEmpty()) << eventSounds().join(QLatin1Char(' ')).toStdString();
+        EXPECT_FALSE(main.btnCorrect->isEnabled());
+        EXPECT_FALSE(isVisibleFlag(main.btnQuestionCorrect));
+        EXPECT_NE(stationLine(2), StationScoreLines::Marker(2));
+    }
+
     RingIns ringIns;
 };
 
@@ -134,6 +144,67 @@ TEST_P(RingInPaths, NoRingInUnderTheQuestionsLeftNotice)
     EXPECT_EQ(Module1.gintCurrentPlayer, 2);
     EXPECT_TRUE(main.btnCorrect->isEnabled());
     EXPECT_TRUE(isVisibleFlag(main.btnQuestionCorrect));
+}
+
+// Trivia Mode C: player 1 answers wrong, which arms every buzzer again, and the operator
+// skips the question. A press before the next question rings nobody in; the next question
+// is open to every buzzer.
+TEST_P(RingInPaths, NoRingInOnASkippedQuestion)
+{
+    clock();
+    frmMain& main = load();
+    select(main.optGameType[4]);
+    select(main.optPlayers[1]);
+    Vb::setListIndex(main.cboAutoContinue, 3);
+    loadSet(main, writeGameSet(10));
+    click(main.btnStart);
+    type(&main, '1');
+    click(main.btnQuestionIncorrect);
+    ASSERT_TRUE(main.btnBuzzer[1]->isEnabled());
+    click(main.btnSkipQuestion);
+    mediaLog.clear();
+    ringIns.ringIn(main, GetParam(), 2);
+    expectNobodyRangIn(main);
+
+    click(main.btnContinue);
+    ASSERT_EQ(main.lblQuestion->Caption(), "Question 2");
+    ringIns.ringIn(main, GetParam(), 2);
+    EXPECT_EQ(Module1.gintCurrentPlayer, 2);
+    EXPECT_TRUE(main.btnCorrect->isEnabled());
+}
+
+// Skip under "5 Questions Left!" takes the notice's panel away while its timer runs: still
+// no question, so a press rings nobody in, neither then nor after the notice's end.
+TEST_P(RingInPaths, NoRingInAfterASkipUnderTheQuestionsLeftNotice)
+{
+    clock();
+    frmMain& main = load();
+    select(main.optGameType[4]);
+    select(main.optPlayers[1]);
+    Vb::setListIndex(main.cboAutoContinue, 3);
+    loadSet(main, writeGameSet(10));
+    click(main.btnStart);
+    main.mintQuestionIndex = 4;
+    click(main.btnSelectPlayer[0]);
+    click(main.btnQuestionCorrect);
+    main.img00_Click();
+    clock().advance(900);
+    ASSERT_TRUE(main.QuestionsLeftNoticeShown());
+    click(main.btnEnableAllDuzored);
+    click(main.btnSkipQuestion);
+    mediaLog.clear();
+    ringIns.ringIn(main, GetParam(), 2);
+    expectNobodyRangIn(main);
+    clock().advance(3000);
+    ASSERT_FALSE(main.tmr5QuestionTimer->Enabled());
+    ringIns.ringIn(main, GetParam(), 2);
+    expectNobodyRangIn(main);
+
+    click(main.btnContinue);
+    ASSERT_EQ(main.lblQuestion->Caption(), "Question 6");
+    ringIns.ringIn(main, GetParam(), 2);
+    EXPECT_EQ(Module1.gintCurrentPlayer, 2);
+    EXPECT_TRUE(main.btnCorrect->isEnabled());
 }
 
 INSTANTIATE_TEST_SUITE_P(Paths, RingInPaths, ::testing::ValuesIn(AllRingInPaths()),
