@@ -42,6 +42,30 @@ protected:
             .text;
     }
 
+    // Trivia Mode C, three players, on the timers' virtual clock, the first question up.
+    frmMain& startTriviaCOnTheClock(int autoContinueIndex)
+    {
+        clock();
+        frmMain& main = load();
+        select(main.optGameType[4]);
+        select(main.optPlayers[1]);
+        Vb::setListIndex(main.cboAutoContinue, autoContinueIndex);
+        loadSet(main, writeGameSet(10));
+        click(main.btnStart);
+        return main;
+    }
+
+    // Player 1 claims on question 5 of 10: "5 Questions Left!" follows the claim's flash.
+    void claimBeforeTheQuestionsLeftNotice(frmMain& main)
+    {
+        main.mintQuestionIndex = 4;
+        click(main.btnSelectPlayer[0]);
+        click(main.btnQuestionCorrect);
+        main.img00_Click();
+        clock().advance(900);
+        ASSERT_TRUE(main.QuestionsLeftNoticeShown());
+    }
+
     // Nobody took the floor: no sound, nothing to judge, the station line unmarked.
     void expectNobodyRangIn(frmMain& main)
     {
@@ -115,27 +139,12 @@ TEST_P(RingInPaths, PressUnderTheWinnerDisplayRingsNobodyIn)
 // nobody in, even with the buzzers armed by hand; the next question is open to every buzzer.
 TEST_P(RingInPaths, NoRingInUnderTheQuestionsLeftNotice)
 {
-    clock();
-    frmMain& main = load();
-    select(main.optGameType[4]);
-    select(main.optPlayers[1]);
-    Vb::setListIndex(main.cboAutoContinue, 0);
-    loadSet(main, writeGameSet(10));
-    click(main.btnStart);
-    main.mintQuestionIndex = 4;
-    click(main.btnSelectPlayer[0]);
-    click(main.btnQuestionCorrect);
-    main.img00_Click();
-    clock().advance(900);
-    ASSERT_TRUE(main.tmr5QuestionTimer->Enabled());
+    frmMain& main = startTriviaCOnTheClock(0);
+    claimBeforeTheQuestionsLeftNotice(main);
     click(main.btnEnableAllDuzored);
     mediaLog.clear();
     ringIns.ringIn(main, GetParam(), 2);
-    EXPECT_EQ(Module1.gintCurrentPlayer, 0);
-    EXPECT_TRUE(eventSounds().isEmpty()) << eventSounds().join(QLatin1Char(' ')).toStdString();
-    EXPECT_FALSE(main.btnCorrect->isEnabled());
-    EXPECT_FALSE(isVisibleFlag(main.btnQuestionCorrect));
-    EXPECT_NE(stationLine(2), StationScoreLines::Marker(2));
+    expectNobodyRangIn(main);
     EXPECT_EQ(main.lblQuestion->Caption(), "\r\n\r\n\r\n5 Questions Left!");
 
     clock().advance(3000);
@@ -151,13 +160,7 @@ TEST_P(RingInPaths, NoRingInUnderTheQuestionsLeftNotice)
 // is open to every buzzer.
 TEST_P(RingInPaths, NoRingInOnASkippedQuestion)
 {
-    clock();
-    frmMain& main = load();
-    select(main.optGameType[4]);
-    select(main.optPlayers[1]);
-    Vb::setListIndex(main.cboAutoContinue, 3);
-    loadSet(main, writeGameSet(10));
-    click(main.btnStart);
+    frmMain& main = startTriviaCOnTheClock(3);
     type(&main, '1');
     click(main.btnQuestionIncorrect);
     ASSERT_TRUE(main.btnBuzzer[1]->isEnabled());
@@ -177,19 +180,8 @@ TEST_P(RingInPaths, NoRingInOnASkippedQuestion)
 // no question, so a press rings nobody in, neither then nor after the notice's end.
 TEST_P(RingInPaths, NoRingInAfterASkipUnderTheQuestionsLeftNotice)
 {
-    clock();
-    frmMain& main = load();
-    select(main.optGameType[4]);
-    select(main.optPlayers[1]);
-    Vb::setListIndex(main.cboAutoContinue, 3);
-    loadSet(main, writeGameSet(10));
-    click(main.btnStart);
-    main.mintQuestionIndex = 4;
-    click(main.btnSelectPlayer[0]);
-    click(main.btnQuestionCorrect);
-    main.img00_Click();
-    clock().advance(900);
-    ASSERT_TRUE(main.QuestionsLeftNoticeShown());
+    frmMain& main = startTriviaCOnTheClock(3);
+    claimBeforeTheQuestionsLeftNotice(main);
     click(main.btnEnableAllDuzored);
     click(main.btnSkipQuestion);
     mediaLog.clear();
