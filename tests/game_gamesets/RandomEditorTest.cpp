@@ -24,6 +24,7 @@
 #include <QPushButton>
 #include <map>
 #include <random>
+#include <tuple>
 
 #include "game/gamesets/EditorEntry.h"
 #include "game/gamesets/GameSetFile.h"
@@ -235,6 +236,11 @@ struct Model {
     bool changed = false;
     QString questionBox;
     QString answerBox;
+    // Navigation and the File commands but Exit: each change of a box enables them when
+    // either box holds text and disables them when neither does; Insert disables and
+    // Delete enables them, and Next enables Back on its own.
+    bool enabled = true;
+    bool backEnabled = true;
 
     QuestionRecord& current() { return table[std::clamp(cursor, 1, MaxGameQuestions) - 1]; }
 
@@ -245,17 +251,27 @@ struct Model {
             into[i] = records[i];
     }
 
+    void enable(bool on) { enabled = backEnabled = on; }
+    void boxChanged()
+    {
+        changed = true;
+        enable(!questionBox.trimmed().isEmpty() || !answerBox.trimmed().isEmpty());
+    }
     void setBox(QString& box, const QString& text)
     {
-        changed = changed || box != text;
+        if (box == text)
+            return;
         box = text;
+        boxChanged();
     }
     // Typing replaces the whole selected text key by key, every key a change; erasing an
     // empty box changes nothing.
     void typeInto(QString& box, const QString& typed)
     {
-        changed = changed || !typed.isEmpty() || !box.isEmpty();
+        const bool keys = !typed.isEmpty() || !box.isEmpty();
         box = typed;
+        if (keys)
+            boxChanged();
     }
     // The current question shown: a text question's text in the question box (a picture
     // or sound shows in the path box), its answer in the answer box.
@@ -304,24 +320,25 @@ struct Model {
         show();
     }
 
-    // The buttons. Each answers whether the editor shows the current question again:
-    // where a button does nothing at all, the boxes keep what was typed into them, outer
-    // spaces included.
-    bool next()
+    // The buttons, each showing the current question again where the editor does: where
+    // a button does nothing at all, the boxes keep what was typed into them, outer spaces
+    // included.
+    void next()
     {
-        if (isEmpty(current()))
-            return true;
-        if (cursor >= 100) {
-            cursor = 1;
-            return true;
+        if (!isEmpty(current())) {
+            if (cursor >= 100) {
+                cursor = 1;
+            } else {
+                ++cursor;
+                if (isEmpty(current()))
+                    count = cursor;
+            }
+            backEnabled = true;
         }
-        ++cursor;
-        if (isEmpty(current()))
-            count = cursor;
-        return true;
+        show();
     }
     void uncount() { count = std::max(0, count - 1); }
-    bool back()
+    void back()
     {
         if (cursor >= 2) {
             if (isEmpty(current()))
@@ -332,56 +349,58 @@ struct Model {
                 uncount();
             cursor = std::max(1, count);
         }
-        return true;
+        show();
     }
-    bool forward()
+    void forward()
     {
         if (cursor < 100 && cursor < count) {
             ++cursor;
-            return true;
+        } else {
+            if (count >= 1 && isEmpty(current()))
+                uncount();
+            cursor = 1;
         }
-        if (count >= 1 && isEmpty(current()))
-            uncount();
-        cursor = 1;
-        return true;
+        show();
     }
-    bool back10()
+    void back10()
     {
         if (count < 1)
-            return false;
+            return;
         if (isEmpty(current()))
             uncount();
         cursor = cursor < 11 ? 1 : cursor - 10;
-        return true;
+        show();
     }
-    bool forward10()
+    void forward10()
     {
         if (count > 0)
             cursor = count - cursor > 9 ? cursor + 10 : count;
-        return true;
+        show();
     }
 
-    bool insert()
+    void insert()
     {
         if (count > 99 || cursor > count)
-            return false;
+            return;
         for (int k = count; k >= cursor; --k)
             table[k] = table[k - 1];
         table[cursor - 1] = QuestionRecord();
         table[cursor - 1].QuestionType = QStringLiteral("T");
         ++count;
-        return true;
+        show();
+        enable(false);
     }
-    bool remove()
+    void remove()
     {
         if (cursor > count)
-            return false;
+            return;
         for (int k = cursor - 1; k <= count - 1; ++k)
             table[k] = k + 1 < MaxGameQuestions ? table[k + 1] : QuestionRecord();
         if (cursor == count)
             cursor = std::max(1, cursor - 1);
         --count;
-        return true;
+        show();
+        enable(true);
     }
 
     // Every save: the questions close up in their order, the file holds them, and the
@@ -465,6 +484,7 @@ struct Model {
         fileName.clear();
         table = QuestionTable();
         answerBox.clear();
+        enable(true);
     }
 };
 
@@ -472,7 +492,7 @@ struct Model {
 struct ButtonStep {
     K kind;
     QPushButton* frmEditor::*button;
-    bool (Model::*apply)(); // true: the question is shown again
+    void (Model::*apply)();
 };
 const ButtonStep& buttonStep(K kind)
 {
@@ -825,8 +845,7 @@ protected:
         case K::Forward10: {
             const ButtonStep& pressed = buttonStep(step.kind);
             Vb::pressButton(e->*pressed.button);
-            if ((m.*pressed.apply)())
-                m.show();
+            (m.*pressed.apply)();
             break;
         }
         case K::TypeQuestion:
@@ -973,6 +992,8 @@ protected:
             if (e->txtAnswer->text().trimmed() != shown.answerText())
                 return QStringLiteral("shown: the answer box shows \"%1\", the record holds \"%2\"")
                     .arg(e->txtAnswer->text(), shown.answerText());
+            if (const QString wrong = wronglyEnabled(e); !wrong.isEmpty())
+                return wrong;
             if (e->mstrFileName.trimmed() != m.fileName)
                 return QStringLiteral("file name: \"%1\", meant \"%2\"").arg(e->mstrFileName.trimmed(), m.fileName);
         }
@@ -1013,6 +1034,30 @@ protected:
                 return QStringLiteral("game: record %1 holds %2, meant %3")
                     .arg(i)
                     .arg(recordText(Module1.gudtGameQuestions[i]), recordText(m.game[i]));
+        return {};
+    }
+
+    // The first of the editor's commands whose enabling differs from the model's: the
+    // ones a question without text holds off, Back, and the ones never disabled.
+    QString wronglyEnabled(frmEditor* e) const
+    {
+        const Model& m = m_model;
+        std::vector<std::tuple<QString, bool, bool>> controls; // name, enabled, meant
+        const auto button
+            = [&](QPushButton* b, bool meant) { controls.emplace_back(b->objectName(), b->isEnabled(), meant); };
+        for (QPushButton* b : { e->btnImport, e->btnInsertQuestion, e->btnBack10, e->btnForward, e->btnForward10,
+                 e->btnNext, e->btnNewFile, e->btnFileOpen, e->btnSave, e->btnSaveAs, e->btnPrint })
+            button(b, m.enabled);
+        button(e->btnBack, m.backEnabled);
+        for (QPushButton* b : { e->btnDeleteQuestion, e->btnText, e->btnPicture, e->btnSound, e->btnFont,
+                 e->btnFontColor, e->btnDefault })
+            button(b, true);
+        for (const char* caption : { "&New", "&Open", "&Save", "Save &As", "&Print", "E&xit" })
+            if (const QAction* item = menuItem(e, caption))
+                controls.emplace_back(item->text(), item->isEnabled(), m.enabled || item->text() == "E&xit");
+        for (const auto& [name, on, meant] : controls)
+            if (on != meant)
+                return QStringLiteral("enabled: %1 is %2").arg(name, on ? "enabled" : "disabled");
         return {};
     }
 
@@ -1105,9 +1150,9 @@ protected:
                 if (available(run.steps[i]))
                     broken = perform(run.steps[i]);
                 else if (how == Replay::Strict)
-                    broken = QStringLiteral("replay: step %1 (%2) could not be taken")
+                    broken = QStringLiteral("replay: step %1, %2, could not be taken")
                                  .arg(i + 1)
-                                 .arg(describe(run.steps[i]));
+                                 .arg(describe(run.steps[i]).chopped(1));
             }
         }
         run.steps = taken;
