@@ -8,17 +8,17 @@
 #include <functional>
 #include <vector>
 
-// replay plays a candidate list and answers the rule it breaks ("rule: what happened"),
-// or empty; a candidate counts when it breaks the rule named before rule's first ":".
-// merge, when given, joins steps that dropping others left side by side (time passing
-// twice as one wait); it is tried first and after each round of drops. At most
-// maxReplays replays are made.
 // Whether broken names the same rule as rule (the text before the first ":").
 inline bool BreaksSameRule(const QString& broken, const QString& rule)
 {
     return !broken.isEmpty() && broken.section(QLatin1Char(':'), 0, 0) == rule.section(QLatin1Char(':'), 0, 0);
 }
 
+// replay plays a candidate list and answers the rule it breaks ("rule: what happened"),
+// or empty; a candidate counts when it breaks the rule named before rule's first ":".
+// merge, when given, joins steps that dropping others left side by side (time passing
+// twice as one wait); it is tried first and after each round of drops. At most
+// maxReplays replays are made.
 template <class Step>
 std::vector<Step> ShrinkSteps(std::vector<Step> list, const QString& rule,
     const std::function<QString(const std::vector<Step>&)>& replay, int maxReplays,

@@ -6,12 +6,13 @@
 // the File commands through their items in the File menu or their buttons, as the
 // operator finds them, with the editor's dialogs and message boxes. After every step the
 // editor is held against a plain model of what the operator meant: the working copy, the
-// question shown with its number, the count, every set file as the game's own reader
-// reads it back, the game's loaded set and count, the dialogs shown, the print, and the
-// question to save the changes, asked exactly when the model (not the editor) counts the
-// set as changed from what the boxes show. A failure prints its seed and the shortest
-// step list that still fails, confirmed by a strict replay, written as entries of the
-// table of found lists at the end, whose replay fails when a step cannot be taken.
+// question shown with its number, the count, which commands are enabled, every set file
+// as the game's own reader reads it back, the game's loaded set and count, the dialogs
+// shown, the print, and the question to save the changes, asked exactly when the model
+// (not the editor) counts the set as changed from what the boxes show. A failure prints
+// its seed and the shortest step list that still fails, confirmed by a strict replay,
+// written as entries of the table of found lists at the end, whose replay fails when a
+// step cannot be taken.
 //
 // QUADRIVO_RANDOM_EDITOR_RUNS sets the number of runs and QUADRIVO_RANDOM_EDITOR_STEPS
 // the steps of each (a longer hunt than CI's default); QUADRIVO_RANDOM_EDITOR_SEED the
@@ -1054,7 +1055,8 @@ protected:
             button(b, true);
         for (const char* caption : { "&New", "&Open", "&Save", "Save &As", "&Print", "E&xit" })
             if (const QAction* item = menuItem(e, caption))
-                controls.emplace_back(item->text(), item->isEnabled(), m.enabled || item->text() == "E&xit");
+                controls.emplace_back(
+                    item->text(), item->isEnabled(), m.enabled || item->text() == QLatin1String("E&xit"));
         for (const auto& [name, on, meant] : controls)
             if (on != meant)
                 return QStringLiteral("enabled: %1 is %2").arg(name, on ? "enabled" : "disabled");
