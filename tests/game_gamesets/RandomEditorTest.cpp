@@ -1,25 +1,31 @@
 // A randomized operator of the question editor: seeded runs of random steps (New, Open,
 // Import chosen, cancelled and unreadable, Insert, Delete, the five moves, typing into
-// each box, the font box, pictures and sounds, Save, Save As, Exit answered Yes, No or
-// Cancel, the editor opened on the loaded set or on a new one, a set loaded for play
-// between sessions, the same file or another) through the editor's real handlers, its
-// dialogs and its message boxes. After every step the editor is held against a plain
-// model of what the operator meant: the working copy, the question shown with its
-// number, the count, every set file as the game's own reader reads it back, and the
-// game's loaded set and count, and the question to save the changes, asked exactly when
-// the model (not the editor) counts the set as changed. A failure prints its seed and
-// the shortest step list that still fails, written as the lines of a plain test (see the
-// regression tests at the end).
+// each box, the font box, pictures and sounds, Save, Save As, Print, Exit answered Yes,
+// No or Cancel, the editor opened on the loaded set or on a new one, a set loaded for
+// play between sessions, the same file or another) through the editor's real controls:
+// the File commands through their items in the File menu or their buttons, as the
+// operator finds them, with the editor's dialogs and message boxes. After every step the
+// editor is held against a plain model of what the operator meant: the working copy, the
+// question shown with its number, the count, which commands are enabled, every set file
+// as the game's own reader reads it back, the game's loaded set and count, the dialogs
+// shown, the print, and the question to save the changes, asked exactly when the model
+// (not the editor) counts the set as changed from what the boxes show. A failure prints
+// its seed and the shortest step list that still fails, confirmed by a strict replay,
+// written as entries of the table of found lists at the end, whose replay fails when a
+// step cannot be taken.
 //
 // QUADRIVO_RANDOM_EDITOR_RUNS sets the number of runs and QUADRIVO_RANDOM_EDITOR_STEPS
 // the steps of each (a longer hunt than CI's default); QUADRIVO_RANDOM_EDITOR_SEED the
-// seed of the first run.
+// seed of the first run (a seed alone replays its run).
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
+#include <QPrinter>
 #include <QPushButton>
 #include <map>
 #include <random>
+#include <tuple>
 
 #include "game/gamesets/EditorEntry.h"
 #include "game/gamesets/GameSetFile.h"
@@ -62,12 +68,14 @@ struct Step {
         Sound, // a: 0 chosen, 1 cancelled
         Save, // a: save dialog, b: answer to "overwrite?" (0 Yes, 1 No)
         SaveAs, // as Save
+        Print, // a: 0 the printer dialog cancelled, 1 printed
         Exit, // a: answer to "save the changes?", b: save dialog
     };
     Kind kind;
     int a = 0;
     int b = 0;
     int c = 0;
+    int way = 0; // a File command: which of its ways gives it (see fileCommand)
 };
 using K = Step::Kind;
 
@@ -85,17 +93,51 @@ const char* kindName(K kind)
 {
     static const char* const names[] = { "Edit", "LoadGame", "New", "Open", "Import", "Insert", "Delete", "Next",
         "Back", "Forward", "Back10", "Forward10", "TypeQuestion", "TypeAnswer", "TypePath", "Font", "FontColor",
-        "Default", "Picture", "Sound", "Save", "SaveAs", "Exit" };
+        "Default", "Picture", "Sound", "Save", "SaveAs", "Print", "Exit" };
     return names[int(kind)];
 }
 
 QString describe(const Step& step)
 {
-    return QStringLiteral("{ K::%1, %2, %3, %4 },")
+    return QStringLiteral("{ K::%1, %2, %3, %4%5 },")
         .arg(QLatin1String(kindName(step.kind)))
         .arg(step.a)
         .arg(step.b)
-        .arg(step.c);
+        .arg(step.c)
+        .arg(step.way ? QStringLiteral(", %1").arg(step.way) : QString());
+}
+
+// The ways the operator gives a File command: its item in the File menu, found by its
+// caption as the operator finds it, and its button; Import has only the button, Exit
+// only the item.
+struct FileCommand {
+    K kind;
+    const char* menuCaption; // nullptr: no menu item
+    QPushButton* frmEditor::*button; // nullptr: no button
+};
+const FileCommand* fileCommand(K kind)
+{
+    static const FileCommand commands[] = {
+        { K::New, "&New", &frmEditor::btnNewFile },
+        { K::Open, "&Open", &frmEditor::btnFileOpen },
+        { K::Save, "&Save", &frmEditor::btnSave },
+        { K::SaveAs, "Save &As", &frmEditor::btnSaveAs },
+        { K::Print, "&Print", &frmEditor::btnPrint },
+        { K::Import, nullptr, &frmEditor::btnImport },
+        { K::Exit, "E&xit", nullptr },
+    };
+    const auto* found = std::find_if(
+        std::begin(commands), std::end(commands), [kind](const FileCommand& c) { return c.kind == kind; });
+    return found == std::end(commands) ? nullptr : found;
+}
+// A File command's ways in order: the menu item first where it has one.
+int wayCount(const FileCommand& command)
+{
+    return (command.menuCaption ? 1 : 0) + (command.button ? 1 : 0);
+}
+bool wayIsMenuItem(const FileCommand& command, int way)
+{
+    return command.menuCaption && way == 0;
 }
 
 // The file a save under path writes.
@@ -160,6 +202,19 @@ QuestionRecord asStored(const QuestionRecord& r)
     return out;
 }
 
+// A dialog as StepDialogs logs it: its kind, and for the file dialogs the folder it
+// opens in ("sets", "program" or the path) and the name it proposes.
+QString saveDialog(const QString& folder, const QString& proposed)
+{
+    return QStringLiteral("save in %1 as \"%2\"").arg(folder, proposed);
+}
+QString openDialog(const QString& folder)
+{
+    return QStringLiteral("open in %1").arg(folder);
+}
+const QString SetsFolder = QStringLiteral("sets");
+const QString ProgramFolder = QStringLiteral("program");
+
 // What the operator meant: the editor's set, cursor and count, its file, the set files
 // and the game's loaded set.
 struct Model {
@@ -174,12 +229,19 @@ struct Model {
     QuestionTable game;
     int gameCount = 0;
     QStringList expectedBoxes;
+    QStringList expectedDialogs; // as StepDialogs logs them
+    bool printed = false; // the step printed the set
     // The set counts as changed from any change of the question or answer box's text (the
     // changes that showing a question makes too) or a picture or sound chosen, until it
     // is opened, saved or the editor opens again; the two boxes' texts as typed or shown.
     bool changed = false;
     QString questionBox;
     QString answerBox;
+    // Navigation and the File commands but Exit: each change of a box enables them when
+    // either box holds text and disables them when neither does; Insert disables and
+    // Delete enables them, and Next enables Back on its own.
+    bool enabled = true;
+    bool backEnabled = true;
 
     QuestionRecord& current() { return table[std::clamp(cursor, 1, MaxGameQuestions) - 1]; }
 
@@ -190,17 +252,27 @@ struct Model {
             into[i] = records[i];
     }
 
+    void enable(bool on) { enabled = backEnabled = on; }
+    void boxChanged()
+    {
+        changed = true;
+        enable(!questionBox.trimmed().isEmpty() || !answerBox.trimmed().isEmpty());
+    }
     void setBox(QString& box, const QString& text)
     {
-        changed = changed || box != text;
+        if (box == text)
+            return;
         box = text;
+        boxChanged();
     }
     // Typing replaces the whole selected text key by key, every key a change; erasing an
     // empty box changes nothing.
     void typeInto(QString& box, const QString& typed)
     {
-        changed = changed || !typed.isEmpty() || !box.isEmpty();
+        const bool keys = !typed.isEmpty() || !box.isEmpty();
         box = typed;
+        if (keys)
+            boxChanged();
     }
     // The current question shown: a text question's text in the question box (a picture
     // or sound shows in the path box), its answer in the answer box.
@@ -249,17 +321,22 @@ struct Model {
         show();
     }
 
+    // The buttons, each showing the current question again where the editor does: where
+    // a button does nothing at all, the boxes keep what was typed into them, outer spaces
+    // included.
     void next()
     {
-        if (isEmpty(current()))
-            return;
-        if (cursor >= 100) {
-            cursor = 1;
-            return;
+        if (!isEmpty(current())) {
+            if (cursor >= 100) {
+                cursor = 1;
+            } else {
+                ++cursor;
+                if (isEmpty(current()))
+                    count = cursor;
+            }
+            backEnabled = true;
         }
-        ++cursor;
-        if (isEmpty(current()))
-            count = cursor;
+        show();
     }
     void uncount() { count = std::max(0, count - 1); }
     void back()
@@ -273,16 +350,18 @@ struct Model {
                 uncount();
             cursor = std::max(1, count);
         }
+        show();
     }
     void forward()
     {
         if (cursor < 100 && cursor < count) {
             ++cursor;
-            return;
+        } else {
+            if (count >= 1 && isEmpty(current()))
+                uncount();
+            cursor = 1;
         }
-        if (count >= 1 && isEmpty(current()))
-            uncount();
-        cursor = 1;
+        show();
     }
     void back10()
     {
@@ -291,11 +370,13 @@ struct Model {
         if (isEmpty(current()))
             uncount();
         cursor = cursor < 11 ? 1 : cursor - 10;
+        show();
     }
     void forward10()
     {
         if (count > 0)
             cursor = count - cursor > 9 ? cursor + 10 : count;
+        show();
     }
 
     void insert()
@@ -307,6 +388,8 @@ struct Model {
         table[cursor - 1] = QuestionRecord();
         table[cursor - 1].QuestionType = QStringLiteral("T");
         ++count;
+        show();
+        enable(false);
     }
     void remove()
     {
@@ -317,6 +400,8 @@ struct Model {
         if (cursor == count)
             cursor = std::max(1, cursor - 1);
         --count;
+        show();
+        enable(true);
     }
 
     // Every save: the questions close up in their order, the file holds them, and the
@@ -368,10 +453,12 @@ struct Model {
         return true;
     }
 
-    // A save under the name the dialog gave (empty: cancelled), asking first with
-    // question when its file is there; the name becomes the editor's once written.
+    // The save dialog, opened in the sets folder with no name; a save under the name it
+    // gave (empty: cancelled), asking first with question when its file is there; the
+    // name becomes the editor's once written.
     void saveUnderChosenName(const QString& chosen, bool overwrite, const QString& question)
     {
+        expectedDialogs << saveDialog(SetsFolder, QString());
         if (chosen.isEmpty())
             return;
         if (files.count(completed(chosen))) {
@@ -398,6 +485,7 @@ struct Model {
         fileName.clear();
         table = QuestionTable();
         answerBox.clear();
+        enable(true);
     }
 };
 
@@ -449,11 +537,13 @@ private:
     MessageBoxes* m_previous;
 };
 
-// Dialogs answered by the step that opens them.
+// Dialogs answered by the step that opens them; every dialog shown is kept.
 class StepDialogs final : public Dialogs {
 public:
-    StepDialogs()
+    StepDialogs(const QString& programFolder, const QString& setsFolder)
         : m_previous(&Dialogs::current())
+        , m_programFolder(QDir::cleanPath(programFolder))
+        , m_setsFolder(QDir::cleanPath(setsFolder))
     {
         Dialogs::install(this);
     }
@@ -461,20 +551,44 @@ public:
 
     FileDialogResult showFile(const FileDialogRequest& request) override
     {
+        const QString folder = QDir::cleanPath(request.initialFolder);
+        const QString named = folder == m_setsFolder ? SetsFolder : folder == m_programFolder ? ProgramFolder : folder;
+        shown << (request.open ? openDialog(named) : saveDialog(named, request.proposedName));
         const QString chosen = request.open ? openPath : savePath;
         return chosen.isEmpty() ? ScriptedDialogs::cancelled() : ScriptedDialogs::chosen({ chosen });
     }
-    FontResult showFont(const FontRequest&) override { return font; }
-    ColorResult showColor(const ColorRequest&) override { return color; }
-    PrintResult showPrinter(const PrintRequest&, QPrinter&) override { return {}; }
+    FontResult showFont(const FontRequest&) override
+    {
+        shown << QStringLiteral("font");
+        return font;
+    }
+    ColorResult showColor(const ColorRequest&) override
+    {
+        shown << QStringLiteral("color");
+        return color;
+    }
+    // Prints into printTo, or is cancelled when it is empty.
+    PrintResult showPrinter(const PrintRequest&, QPrinter& printer) override
+    {
+        shown << QStringLiteral("print");
+        if (printTo.isEmpty())
+            return {};
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(printTo);
+        return { DialogOutcome::Accepted, 1, {} };
+    }
 
+    QStringList shown;
     QString openPath;
     QString savePath;
+    QString printTo;
     FontResult font;
     ColorResult color;
 
 private:
     Dialogs* m_previous;
+    QString m_programFolder;
+    QString m_setsFolder;
 };
 
 class RandomEditor : public EditorWindowTest {
@@ -504,6 +618,7 @@ protected:
     QString picture() const { return programDir() + QStringLiteral("/Pictures/pic.bmp"); }
     QString sound() const { return programDir() + QStringLiteral("/Sounds/clip.wav"); }
     QString orvandelSet() const { return inRoot(QStringLiteral("Orvandel set.txt")); }
+    QString printed() const { return inRoot(QStringLiteral("printed.pdf")); }
     QString choice(int index) const
     {
         return index >= 0 && index < CancelChoice ? setsFolder() + QLatin1Char('/') + QLatin1String(FileChoices[index])
@@ -565,9 +680,20 @@ protected:
     static bool usable(const QObject* control)
     {
         if (const auto* item = qobject_cast<const QAction*>(control))
-            return item->isEnabled();
+            return item->isVisible() && item->isEnabled();
         const auto* w = qobject_cast<const QWidget*>(control);
         return w->isVisible() && w->isEnabled();
+    }
+    // The File menu's item with the caption, as the operator finds it in the menu bar;
+    // nullptr when the menu has none.
+    static QAction* menuItem(frmEditor* e, const char* caption)
+    {
+        for (QAction* menu : e->menuBar->actions())
+            if (menu->menu() && menu->text() == QLatin1String("&File"))
+                for (QAction* item : menu->menu()->actions())
+                    if (item->text() == QLatin1String(caption))
+                        return item;
+        return nullptr;
     }
 
     // Whether the step can be taken now, as the operator finds the window.
@@ -579,18 +705,23 @@ protected:
         case K::Edit:
         case K::LoadGame:
             return !open && (step.kind == K::Edit || m_model.files.count(completed(choice(step.a))));
-        case K::Exit:
-            return open;
         default:
             break;
         }
         if (!open)
             return false;
-        const std::pair<K, QObject*> controls[] = { { K::New, e->mnuFileNew }, { K::Open, e->mnuFileOpen },
-            { K::Import, e->btnImport }, { K::TypeQuestion, e->txtEnterQuestion }, { K::TypeAnswer, e->txtAnswer },
-            { K::TypePath, e->txtPath }, { K::Font, e->btnFont }, { K::FontColor, e->btnFontColor },
-            { K::Default, e->btnDefault }, { K::Picture, e->btnPicture }, { K::Sound, e->btnSound },
-            { K::Save, e->mnuFileSave }, { K::SaveAs, e->mnuSaveAs } };
+        if (const FileCommand* command = fileCommand(step.kind)) {
+            if (step.way < 0 || step.way >= wayCount(*command))
+                return false;
+            if (!wayIsMenuItem(*command, step.way))
+                return usable(e->*command->button);
+            QAction* item = menuItem(e, command->menuCaption);
+            return !item || usable(item); // a missing item breaks a rule when the step is taken
+        }
+        const std::pair<K, QObject*> controls[]
+            = { { K::TypeQuestion, e->txtEnterQuestion }, { K::TypeAnswer, e->txtAnswer }, { K::TypePath, e->txtPath },
+                  { K::Font, e->btnFont }, { K::FontColor, e->btnFontColor }, { K::Default, e->btnDefault },
+                  { K::Picture, e->btnPicture }, { K::Sound, e->btnSound } };
         for (const auto& [kind, control] : controls)
             if (kind == step.kind)
                 return usable(control);
@@ -609,6 +740,21 @@ protected:
     }
 
     static VbMsgBoxResult answer(int index) { return index == 0 ? vbYes : index == 1 ? vbNo : vbCancel; }
+
+    // Gives the step's File command its way: the button pressed, or the menu item chosen.
+    void giveFileCommand(frmEditor* e, const Step& step)
+    {
+        const FileCommand& command = *fileCommand(step.kind);
+        if (!wayIsMenuItem(command, step.way)) {
+            Vb::pressButton(e->*command.button);
+            return;
+        }
+        if (QAction* item = menuItem(e, command.menuCaption))
+            item->trigger();
+        else
+            m_missing
+                = QStringLiteral("menu: the File menu has no item \"%1\"").arg(QLatin1String(command.menuCaption));
+    }
 
     // Takes the step on the editor and on the model.
     void take(const Step& step, StepBoxes& stepBoxes, StepDialogs& stepDialogs)
@@ -643,21 +789,24 @@ protected:
             break;
         }
         case K::New:
-            e->mnuFileNew_Click();
+            giveFileCommand(e, step);
             m.newSet();
             break;
         case K::Open: {
             // The open dialog lists the files there are, by their whole names.
             const QString chosen = m.files.count(completed(choice(step.c))) ? completed(choice(step.c)) : QString();
             stepDialogs.openPath = chosen;
-            e->mnuFileOpen_Click();
+            giveFileCommand(e, step);
             if (marked) {
                 m.expectedBoxes << saveChangesBox;
+                if (step.a == 0)
+                    m.expectedDialogs << saveDialog(SetsFolder, m.fileName);
                 if (step.a == 2 || (step.a == 0 && saveChoice.isEmpty()))
                     break;
                 if (step.a == 0 && !m.save(saveChoice))
                     break;
             }
+            m.expectedDialogs << openDialog(SetsFolder);
             if (chosen.isEmpty())
                 break;
             m.loadTable(m.table, m.files.at(completed(chosen)));
@@ -672,7 +821,8 @@ protected:
             stepDialogs.openPath = step.a == 0 ? orvandelSet()
                 : step.a == 2                  ? inRoot(QStringLiteral("gone.txt"))
                                                : QString();
-            e->btnImport_Click();
+            giveFileCommand(e, step);
+            m.expectedDialogs << openDialog(SetsFolder);
             if (step.a == 2)
                 m.expectedBoxes << QStringLiteral("Procedure: OpenFile");
             if (step.a != 0)
@@ -697,7 +847,6 @@ protected:
             const ButtonStep& pressed = buttonStep(step.kind);
             Vb::pressButton(e->*pressed.button);
             (m.*pressed.apply)();
-            m.show();
             break;
         }
         case K::TypeQuestion:
@@ -720,6 +869,7 @@ protected:
             stepDialogs.font.bold = step.c & 1;
             stepDialogs.font.italic = step.c & 2;
             Vb::pressButton(e->btnFont);
+            m.expectedDialogs << QStringLiteral("font");
             QuestionRecord& r = m.current();
             r.FontName = QString::fromLatin1(FontNames[step.a]).replace(QLatin1Char('#'), QLatin1Char(' '));
             r.FontSize = QString::number(FontSizes[step.b]);
@@ -730,6 +880,7 @@ protected:
         case K::FontColor:
             stepDialogs.color = { DialogOutcome::Accepted, Colors[step.a] };
             Vb::pressButton(e->btnFontColor);
+            m.expectedDialogs << QStringLiteral("color");
             m.current().FontColor = QString::number(Colors[step.a]);
             break;
         case K::Default: {
@@ -748,6 +899,7 @@ protected:
             const bool isPicture = step.kind == K::Picture;
             stepDialogs.openPath = step.a == 0 ? (isPicture ? picture() : sound()) : QString();
             Vb::pressButton(isPicture ? e->btnPicture : e->btnSound);
+            m.expectedDialogs << openDialog(ProgramFolder);
             if (step.a == 0) {
                 m.current().setQuestion(stepDialogs.openPath);
                 m.changed = true;
@@ -756,7 +908,7 @@ protected:
             break;
         }
         case K::Save:
-            e->mnuFileSave_Click();
+            giveFileCommand(e, step);
             if (m.fileName.trimmed().isEmpty()) {
                 m.saveUnderChosenName(
                     saveChoice, step.b == 0, QStringLiteral("Filename Already Exists. Overwrite Existing File?"));
@@ -766,14 +918,22 @@ protected:
             m.copyToGameWhenLoaded(m.fileName);
             break;
         case K::SaveAs:
-            e->mnuSaveAs_Click();
+            giveFileCommand(e, step);
             m.saveUnderChosenName(
                 saveChoice, step.b == 0, QStringLiteral("File already exists. Select Yes to overwrite"));
             break;
+        case K::Print:
+            stepDialogs.printTo = step.a == 1 ? printed() : QString();
+            giveFileCommand(e, step);
+            m.expectedDialogs << QStringLiteral("print");
+            m.printed = step.a == 1;
+            break;
         case K::Exit:
-            e->mnuFileExit_Click();
+            giveFileCommand(e, step);
             if (marked) {
                 m.expectedBoxes << saveChangesBox;
+                if (step.a == 0)
+                    m.expectedDialogs << saveDialog(ProgramFolder, m.fileName);
                 if (step.a == 2 || (step.a == 0 && saveChoice.isEmpty()))
                     break;
                 if (step.a == 0 && !m.save(saveChoice))
@@ -786,9 +946,11 @@ protected:
 
     // The first way the editor, the files or the game differ from the model; empty when
     // none. The text before the first ":" names the rule.
-    QString check(const StepBoxes& stepBoxes)
+    QString check(const StepBoxes& stepBoxes, const StepDialogs& stepDialogs)
     {
         const Model& m = m_model;
+        if (!m_missing.isEmpty())
+            return m_missing;
         if (stepBoxes.shown.size() != m.expectedBoxes.size())
             return QStringLiteral("boxes: shown [%1], expected [%2]")
                 .arg(stepBoxes.shown.join(QStringLiteral(" | ")), m.expectedBoxes.join(QStringLiteral(" | ")));
@@ -796,6 +958,11 @@ protected:
             if (!stepBoxes.shown[i].contains(m.expectedBoxes[i]))
                 return QStringLiteral("boxes: shown \"%1\", expected \"%2\"")
                     .arg(stepBoxes.shown[i], m.expectedBoxes[i]);
+        if (stepDialogs.shown != m.expectedDialogs)
+            return QStringLiteral("dialogs: shown [%1], expected [%2]")
+                .arg(stepDialogs.shown.join(QStringLiteral(" | ")), m.expectedDialogs.join(QStringLiteral(" | ")));
+        if ((QFileInfo(printed()).size() > 0) != m.printed)
+            return QStringLiteral("print: the set was %1").arg(m.printed ? "not printed" : "printed");
 
         frmEditor* e = editor();
         const bool open = e && e->isVisible();
@@ -826,6 +993,8 @@ protected:
             if (e->txtAnswer->text().trimmed() != shown.answerText())
                 return QStringLiteral("shown: the answer box shows \"%1\", the record holds \"%2\"")
                     .arg(e->txtAnswer->text(), shown.answerText());
+            if (const QString wrong = wronglyEnabled(e); !wrong.isEmpty())
+                return wrong;
             if (e->mstrFileName.trimmed() != m.fileName)
                 return QStringLiteral("file name: \"%1\", meant \"%2\"").arg(e->mstrFileName.trimmed(), m.fileName);
         }
@@ -869,12 +1038,37 @@ protected:
         return {};
     }
 
+    // The first of the editor's commands whose enabling differs from the model's: the
+    // ones a question without text holds off, Back, and the ones never disabled.
+    QString wronglyEnabled(frmEditor* e) const
+    {
+        const Model& m = m_model;
+        std::vector<std::tuple<QString, bool, bool>> controls; // name, enabled, meant
+        const auto button
+            = [&](QPushButton* b, bool meant) { controls.emplace_back(b->objectName(), b->isEnabled(), meant); };
+        for (QPushButton* b : { e->btnImport, e->btnInsertQuestion, e->btnBack10, e->btnForward, e->btnForward10,
+                 e->btnNext, e->btnNewFile, e->btnFileOpen, e->btnSave, e->btnSaveAs, e->btnPrint })
+            button(b, m.enabled);
+        button(e->btnBack, m.backEnabled);
+        for (QPushButton* b : { e->btnDeleteQuestion, e->btnText, e->btnPicture, e->btnSound, e->btnFont,
+                 e->btnFontColor, e->btnDefault })
+            button(b, true);
+        for (const char* caption : { "&New", "&Open", "&Save", "Save &As", "&Print", "E&xit" })
+            if (const QAction* item = menuItem(e, caption))
+                controls.emplace_back(
+                    item->text(), item->isEnabled(), m.enabled || item->text() == QLatin1String("E&xit"));
+        for (const auto& [name, on, meant] : controls)
+            if (on != meant)
+                return QStringLiteral("enabled: %1 is %2").arg(name, on ? "enabled" : "disabled");
+        return {};
+    }
+
     Step randomStep(std::mt19937& rng)
     {
         static const K kinds[] = { K::Edit, K::LoadGame, K::New, K::Open, K::Import, K::Insert, K::Delete, K::Next,
             K::Next, K::Back, K::Forward, K::Back10, K::Forward10, K::TypeQuestion, K::TypeQuestion, K::TypeQuestion,
             K::TypeAnswer, K::TypeAnswer, K::TypePath, K::Font, K::FontColor, K::Default, K::Picture, K::Sound, K::Save,
-            K::Save, K::SaveAs, K::Exit };
+            K::Save, K::SaveAs, K::Print, K::Exit };
         const auto pick = [&rng](int n) { return static_cast<int>(rng() % unsigned(n)); };
         Step step { kinds[pick(int(std::size(kinds)))] };
         switch (step.kind) {
@@ -913,26 +1107,38 @@ protected:
             step.a = pick(CancelChoice + 1);
             step.b = pick(2);
             break;
+        case K::Print:
+            step.a = pick(2);
+            break;
         default:
             break;
         }
+        if (const FileCommand* command = fileCommand(step.kind))
+            step.way = pick(wayCount(*command));
         return step;
     }
 
-    // Plays the run's steps, or with rng draws up to steps more and keeps those taken;
-    // answers the first rule broken, or empty.
-    QString play(Run& run, std::mt19937* rng, int steps)
+    // Replays the run's steps, or with rng draws up to steps more; the run keeps the steps
+    // taken, up to the one that broke a rule. A replayed step that cannot be taken at its
+    // turn is left out, or with Replay::Strict fails the replay. Answers the first rule
+    // broken, or empty.
+    QString play(Run& run, std::mt19937* rng, int steps, Replay how = Replay::Loose)
     {
         startWorld(run.loaded);
         StepBoxes stepBoxes;
-        StepDialogs stepDialogs;
+        StepDialogs stepDialogs(programDir(), setsFolder());
         std::vector<Step> taken;
         const auto perform = [&](const Step& step) -> QString {
             stepBoxes.shown.clear();
+            stepDialogs.shown.clear();
             m_model.expectedBoxes.clear();
+            m_model.expectedDialogs.clear();
+            m_model.printed = false;
+            m_missing.clear();
+            QFile::remove(printed());
             take(step, stepBoxes, stepDialogs);
             taken.push_back(step);
-            return check(stepBoxes);
+            return check(stepBoxes, stepDialogs);
         };
         QString broken;
         if (rng) {
@@ -941,38 +1147,49 @@ protected:
                 if (available(step))
                     broken = perform(step);
             }
-            run.steps = taken;
         } else {
-            for (const Step& step : run.steps)
-                if (broken.isEmpty() && available(step))
-                    broken = perform(step);
+            for (std::size_t i = 0; i < run.steps.size() && broken.isEmpty(); ++i) {
+                if (available(run.steps[i]))
+                    broken = perform(run.steps[i]);
+                else if (how == Replay::Strict)
+                    broken = QStringLiteral("replay: step %1, %2, could not be taken")
+                                 .arg(i + 1)
+                                 .arg(describe(run.steps[i]).chopped(1));
+            }
         }
+        run.steps = taken;
         if (frmEditor* e = editor())
             e->mblnSetChanged = false;
         return broken;
     }
 
-    // The shortest list that still breaks the same rule.
+    // The shortest list that still breaks the same rule, confirmed by a strict replay;
+    // empty when that replay does not break it.
     std::vector<Step> shrink(const Run& failing, const QString& rule)
     {
-        return ShrinkSteps<Step>(
+        return ShrinkAndConfirm<Step>(
             failing.steps, rule,
-            [&](const std::vector<Step>& steps) {
+            [&](std::vector<Step>& steps, Replay how) {
                 Run candidate { failing.seed, failing.loaded, steps };
-                return play(candidate, nullptr, 0);
+                const QString broken = play(candidate, nullptr, 0, how);
+                steps = candidate.steps;
+                return broken;
             },
             MaxReplaysWhileShrinking);
     }
 
-    // A regression: the steps, from a world with Playing.txt loaded or not.
+    // A found list replayed strictly, from a world with Playing.txt loaded or not: every
+    // step must be possible where the list has it, so a list that no longer reaches the
+    // state it was found in fails rather than passing unnoticed.
     void replay(bool loaded, std::vector<Step> steps)
     {
         Run run { 0, loaded, std::move(steps) };
-        const QString broken = play(run, nullptr, 0);
+        const QString broken = play(run, nullptr, 0, Replay::Strict);
         EXPECT_TRUE(broken.isEmpty()) << broken.toStdString();
     }
 
     Model m_model;
+    QString m_missing; // a File menu item the step looked for in vain
 };
 
 TEST_F(RandomEditor, OperatorStepsKeepEveryQuestionWhereTheOperatorPutIt)
@@ -984,21 +1201,29 @@ TEST_F(RandomEditor, OperatorStepsKeepEveryQuestionWhereTheOperatorPutIt)
     for (int i = 0; i < runs; ++i) {
         Run run;
         run.seed = firstSeed + static_cast<std::uint32_t>(i);
-        run.loaded = i % 2 == 0;
+        run.loaded = run.seed % 2 == 0; // so that a seed alone replays its run
         std::mt19937 rng(run.seed);
         const QString failed = play(run, &rng, steps);
         if (failed.isEmpty())
             continue;
+        const auto lines = [](const std::vector<Step>& list) {
+            std::string text;
+            for (const Step& step : list)
+                text += "        " + describe(step).toStdString() + "\n";
+            return text;
+        };
+        const std::string world
+            = "seed " + std::to_string(run.seed) + (run.loaded ? " with" : " without") + " Playing.txt loaded: ";
         const std::vector<Step> shortest = shrink(run, failed);
+        if (shortest.empty())
+            FAIL() << world << failed.toStdString() << "\nthe shrunk list did not fail again; the whole list ("
+                   << run.steps.size() << "):\n"
+                   << lines(run.steps);
         Run shortRun { run.seed, run.loaded, shortest };
-        const QString shortFailure = play(shortRun, nullptr, 0);
-        QString lines;
-        for (const Step& step : shortest)
-            lines += QStringLiteral("        ") + describe(step) + QLatin1Char('\n');
-        FAIL() << "seed " << run.seed << (run.loaded ? " with" : " without")
-               << " Playing.txt loaded: " << failed.toStdString() << "\nshortest failing steps (" << shortest.size()
-               << " of " << run.steps.size() << "), which break " << shortFailure.toStdString() << ":\n"
-               << lines.toStdString();
+        const QString shortFailure = play(shortRun, nullptr, 0, Replay::Strict);
+        FAIL() << world << failed.toStdString() << "\nshortest failing steps (" << shortest.size() << " of "
+               << run.steps.size() << "), which break " << shortFailure.toStdString() << ":\n"
+               << lines(shortest);
     }
 }
 
@@ -1026,6 +1251,15 @@ TEST_F(RandomEditor, FoundSequencesStaySound)
             { { K::Edit, 1, 0, 0 }, { K::Open, 1, 0, 0 }, { K::Forward, 0, 0, 0 }, { K::TypeQuestion, 0, 0, 0 },
                 { K::Forward, 0, 0, 0 }, { K::Save, 0, 0, 0 }, { K::TypeQuestion, 4, 0, 0 }, { K::Save, 0, 0, 0 } } },
         { "a font name with #", true, { { K::Edit, 1, 0, 0 }, { K::Font, 3, 1, 0 }, { K::Save, 0, 0, 0 } } },
+        // Back 10 with no question counted and Insert past the end leave the boxes as
+        // typed, outer spaces and all: the next question shown trims them and marks the
+        // saved set changed.
+        { "outer spaces typed, then Back 10 with no question counted", false,
+            { { K::Edit, 0, 0, 0 }, { K::Save, 0, 0, 0 }, { K::TypeQuestion, 2, 0, 0 }, { K::Back10, 0, 0, 0 },
+                { K::Save, 5, 1, 0 }, { K::Back10, 0, 0, 0 }, { K::Exit, 1, 0, 2 } } },
+        { "outer spaces typed, then Insert past the end", false,
+            { { K::Edit, 0, 0, 0 }, { K::Save, 1, 0, 0 }, { K::TypeQuestion, 2, 0, 0 }, { K::Insert, 0, 0, 0 },
+                { K::Save, 5, 0, 0 }, { K::Back10, 0, 0, 0 }, { K::Exit, 1, 0, 0 } } },
     };
     for (const auto& f : found) {
         SCOPED_TRACE(f.name);
