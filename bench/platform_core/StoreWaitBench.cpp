@@ -39,15 +39,22 @@ pid_t startPeer(const std::vector<std::string>& args)
     return pid;
 }
 
-// The processor time the process used, in milliseconds, once it has ended; -1 when it failed.
-double cpuMsAtEnd(pid_t pid)
+// Adds the processor time the processes used, in milliseconds, once they have ended;
+// false when one did not start or failed.
+bool addCpuMsAtEnd(const std::vector<pid_t>& peers, double& cpuMs)
 {
-    int status = 0;
-    struct rusage usage { };
-    if (::wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        return -1;
-    const auto ms = [](const timeval& t) { return double(t.tv_sec) * 1000.0 + double(t.tv_usec) / 1000.0; };
-    return ms(usage.ru_utime) + ms(usage.ru_stime);
+    bool allDone = true;
+    for (const pid_t peer : peers) {
+        int status = 0;
+        struct rusage usage { };
+        if (peer <= 0 || ::wait4(peer, &status, 0, &usage) != peer || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+            allDone = false;
+            continue;
+        }
+        const auto ms = [](const timeval& t) { return double(t.tv_sec) * 1000.0 + double(t.tv_usec) / 1000.0; };
+        cpuMs += ms(usage.ru_utime) + ms(usage.ru_stime);
+    }
+    return allDone;
 }
 
 // A fresh store folder, in memory where the machine has such a folder: a busy disk's syncs
@@ -87,13 +94,9 @@ void BM_WaitersBehindAHolder(benchmark::State& state)
             }
             std::this_thread::sleep_for(hold);
         }
-        for (const pid_t peer : peers) {
-            const double used = peer > 0 ? cpuMsAtEnd(peer) : -1;
-            if (used < 0) {
-                state.SkipWithError("a waiter failed");
-                return;
-            }
-            cpuMs += used;
+        if (!addCpuMsAtEnd(peers, cpuMs)) {
+            state.SkipWithError("a waiter failed");
+            return;
         }
     }
     state.counters["cpu_ms"] = benchmark::Counter(cpuMs, benchmark::Counter::kAvgIterations);
@@ -123,12 +126,10 @@ void BM_GivenUpWaitBehindAHolder(benchmark::State& state)
             peer = startPeer({ "giveup", "Key", "200", std::to_string(linger.count()) });
             std::this_thread::sleep_for(linger + std::chrono::milliseconds(500));
         }
-        const double used = peer > 0 ? cpuMsAtEnd(peer) : -1;
-        if (used < 0) {
+        if (!addCpuMsAtEnd({ peer }, cpuMs)) {
             state.SkipWithError("the waiter did not give up as expected");
             return;
         }
-        cpuMs += used;
     }
     state.counters["cpu_ms"] = benchmark::Counter(cpuMs, benchmark::Counter::kAvgIterations);
 }

@@ -104,32 +104,34 @@ bool heldByOther(int fd, off_t start, off_t length)
     return ::fcntl(fd, F_OFD_GETLK, &range) == 0 && range.l_type != F_UNLCK;
 }
 
-std::uint64_t lowestHeld(int fd, std::uint64_t from, std::uint64_t to)
+namespace {
+
+// Halves [from, to) toward the lowest or the highest held place until one is left.
+std::uint64_t searchHeld(int fd, std::uint64_t from, std::uint64_t to, bool highest)
 {
     if (!placesHeld(fd, from, to))
         return to;
     while (to - from > 1) {
         const std::uint64_t middle = from + (to - from) / 2;
-        if (placesHeld(fd, from, middle))
-            to = middle;
-        else
+        const bool upperHalf = highest ? placesHeld(fd, middle, to) : !placesHeld(fd, from, middle);
+        if (upperHalf)
             from = middle;
+        else
+            to = middle;
     }
     return from;
 }
 
+} // namespace
+
+std::uint64_t lowestHeld(int fd, std::uint64_t from, std::uint64_t to)
+{
+    return searchHeld(fd, from, to, false);
+}
+
 std::uint64_t highestHeld(int fd, std::uint64_t from, std::uint64_t to)
 {
-    if (!placesHeld(fd, from, to))
-        return to;
-    while (to - from > 1) {
-        const std::uint64_t middle = from + (to - from) / 2;
-        if (placesHeld(fd, middle, to))
-            from = middle;
-        else
-            to = middle;
-    }
-    return from;
+    return searchHeld(fd, from, to, true);
 }
 
 Counters read(int fd)
