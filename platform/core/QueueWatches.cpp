@@ -48,10 +48,10 @@ std::shared_ptr<QueueWatches> QueueWatches::create(const QString& storePath)
     return std::shared_ptr<QueueWatches>(new QueueWatches(storePath));
 }
 
-bool QueueWatches::waitForByte(int queue, off_t byte, Clock::time_point until)
+bool QueueWatches::waitForByte(int queue, off_t byte, Clock::time_point until, bool startWatch)
 {
     std::unique_lock<std::mutex> guard(m_mutex);
-    const auto watch = watchOf(queue, byte);
+    const auto watch = watchOf(queue, byte, startWatch);
     if (!watch)
         return false;
     m_ended.wait_until(guard, until, [&] { return watch->ended; });
@@ -59,12 +59,14 @@ bool QueueWatches::waitForByte(int queue, off_t byte, Clock::time_point until)
 }
 
 // Called with the mutex held.
-std::shared_ptr<QueueWatches::Watch> QueueWatches::watchOf(int queue, off_t byte)
+std::shared_ptr<QueueWatches::Watch> QueueWatches::watchOf(int queue, off_t byte, bool start)
 {
     if (m_failed)
         return nullptr;
     if (const auto it = m_watches.find(byte); it != m_watches.end())
         return it->second;
+    if (!start)
+        return nullptr;
     auto file = m_file.lock();
     if (!file || !sameFile(file->fd, queue)) {
         const int fd = StoreQueue::reopen(m_storePath, queue);

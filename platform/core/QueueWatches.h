@@ -25,16 +25,17 @@ public:
     static std::shared_ptr<QueueWatches> create(const QString& storePath);
 
     // Sleeps until no other owner holds the byte of the queue (open as queue) or until the
-    // time comes. Returns false at once when the byte cannot be watched (no thread to spare,
-    // the queue's name leads elsewhere now, the system cannot wait for it).
-    bool waitForByte(int queue, off_t byte, Clock::time_point until);
+    // time comes. Returns false at once when the byte is not watched: no watch was to be
+    // started and none runs, or it cannot be (no thread to spare, the queue's name leads
+    // elsewhere now, the system cannot wait for it).
+    bool waitForByte(int queue, off_t byte, Clock::time_point until, bool startWatch = true);
 
 private:
     struct File;
     struct Watch;
 
     explicit QueueWatches(const QString& storePath);
-    std::shared_ptr<Watch> watchOf(int queue, off_t byte);
+    std::shared_ptr<Watch> watchOf(int queue, off_t byte, bool start);
     void serve(std::shared_ptr<Watch> watch);
 
     const QString m_storePath;

@@ -91,11 +91,12 @@ int openBeside(const QString& path, const char* suffix)
     return fd;
 }
 
-// Sleeps until another owner lets the byte go, or until the time comes.
-void sleepOnByte(FileWaits& waits, int queue, off_t byte, Clock::time_point until)
+// Sleeps until another owner lets the byte go, or until the time comes; without a watch on
+// the byte (none to be started, or none can be), for a Tick at most.
+void sleepOnByte(FileWaits& waits, int queue, off_t byte, Clock::time_point until, bool startWatch = true)
 {
-    if (!waits.watches->waitForByte(queue, byte, until))
-        std::this_thread::sleep_until(std::min(until, Clock::now() + Tick)); // nothing wakes it: look again soon
+    if (!waits.watches->waitForByte(queue, byte, until, startWatch))
+        std::this_thread::sleep_until(std::min(until, Clock::now() + Tick));
 }
 
 // Byte 0 is held only for a moment; a holder that keeps it for StallBound is stopped.
@@ -161,7 +162,10 @@ void waitForEarlierWriters(FileWaits& waits, int queue, std::uint64_t number)
             passedOne = true;
             continue;
         }
-        sleepOnByte(waits, queue, StoreQueue::placeOf(lowest), std::min(headSince + bound, now + Tick));
+        // A head that stays quiet longer than a hand-over takes is likely stopped: a watch
+        // started on it might stay blocked for good, so the wait looks every Tick instead.
+        const bool watch = !passedOne && now - headSince < Tick;
+        sleepOnByte(waits, queue, StoreQueue::placeOf(lowest), std::min(headSince + bound, now + Tick), watch);
     }
 }
 
