@@ -1,4 +1,6 @@
 #include "platform/core/StoreLock.h"
+#include "platform/core/QueueWatches.h"
+#include "platform/core/StoreQueue.h"
 
 #include <QFile>
 #include <QHash>
@@ -19,32 +21,27 @@
 // take it. A writer that has just let go and comes straight back is already running, so
 // under load it takes the lock again before a woken waiter gets the processor, and a waiter
 // can lose for seconds. So each writer first takes a number from the queue file and holds
-// the byte at 1 + number while it waits and writes; it then waits until no place below its
-// own is held, that is until every writer that came before it has written, ended, or
-// finished a wait it gave up. These are open-file-description locks, which the system drops
-// when their holder ends, so a writer that dies frees its place. The queue only orders the
-// writers: the flock still keeps them apart, also from one that does not queue.
+// its place while it waits and writes; it then waits until no place below its own is held,
+// that is until every writer that came before it has written, ended, or finished a wait it
+// gave up. A writer that dies frees its place. The queue only orders the writers: the flock
+// still keeps them apart, also from one that does not queue.
 //
-// A writer that is stopped while it waits neither ends nor moves on, so its place would
-// hold up every writer after it. The writer at work therefore also holds a working byte;
-// while an earlier place is held and nobody works for StallBound, the lowest held place is
-// taken for stuck and the queue's floor moves past it: from then on nobody waits for it.
-//
-// The queue file: bytes 0..7 the next number, 8..15 the floor (the lowest number still
-// waited for), both guarded by a lock on byte 0.
+// A waiter sleeps until the lowest held place ahead of it is let go (QueueWatches), with a
+// time limit for the writers that neither end nor move on: one stopped while it waits would
+// hold up every writer after it. The writer at work therefore also holds the working byte;
+// while a place ahead is held and nobody works for StallBound, the lowest held place is
+// taken for stuck and the queue's floor moves past it: from then on nobody waits for it. A
+// stopped writer passed loses its turn, not its write, so once a waiter has seen one passed,
+// each next place at the head gets PassOnBound only. While nobody works, waiters also look
+// every Tick, since a floor moved lets no place go: a writer that runs then soon sees that
+// its turn has come. While somebody works they wake only when the place frees or once every
+// StallBound.
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// A number this high is damage (no run of writers gets near it): the queue starts again.
-constexpr std::uint64_t kNumberLimit = std::uint64_t(1) << 62;
-constexpr off_t kWorkingByte = off_t(kNumberLimit) + 1; // past every place
-
-struct Counters {
-    std::uint64_t next = 0;
-    std::uint64_t floor = 0;
-};
+constexpr std::chrono::milliseconds Tick { 10 };
 
 } // namespace
 
@@ -72,9 +69,12 @@ struct StoreLock::FileWaits {
     int waiting = 0; // callers waiting for a turn
     std::shared_ptr<Turn> ready; // taken by the helper, not handed over yet
     bool held = false; // a caller of this process holds the lock
+    std::shared_ptr<QueueWatches> watches;
 };
 
 namespace {
+
+using FileWaits = StoreLock::FileWaits;
 
 // Opens "<path><suffix>" without following a link; -1 unless it is a regular file.
 int openBeside(const QString& path, const char* suffix)
@@ -91,145 +91,89 @@ int openBeside(const QString& path, const char* suffix)
     return fd;
 }
 
-bool setRange(int fd, short type, off_t start, off_t length)
+// Sleeps until another owner lets the byte go, or until the time comes; without a watch on
+// the byte (none to be started, or none can be), for a Tick at most.
+void sleepOnByte(FileWaits& waits, int queue, off_t byte, Clock::time_point until, bool startWatch = true)
 {
-    struct flock range { };
-    range.l_type = type;
-    range.l_whence = SEEK_SET;
-    range.l_start = start;
-    range.l_len = length;
-    int result;
-    do
-        result = ::fcntl(fd, F_OFD_SETLK, &range);
-    while (result != 0 && errno == EINTR);
-    return result == 0;
-}
-
-// Whether another writer holds any byte of the range. A range that cannot be tested counts
-// as free: the flock still keeps the writers apart.
-bool heldByOther(int fd, off_t start, off_t length)
-{
-    struct flock range { };
-    range.l_type = F_WRLCK;
-    range.l_whence = SEEK_SET;
-    range.l_start = start;
-    range.l_len = length;
-    return ::fcntl(fd, F_OFD_GETLK, &range) == 0 && range.l_type != F_UNLCK;
-}
-
-bool placesHeld(int fd, std::uint64_t from, std::uint64_t to)
-{
-    return from < to && heldByOther(fd, off_t(1 + from), off_t(to - from));
-}
-
-// A short pause between looks at the queue; the locks have no timeout to wait with.
-void pause(std::chrono::microseconds& step)
-{
-    std::this_thread::sleep_for(step);
-    step = std::min(step * 2, std::chrono::microseconds(2000));
-}
-
-Counters readCounters(int fd)
-{
-    std::uint64_t bytes[2] = { 0, 0 };
-    const ssize_t got = ::pread(fd, bytes, sizeof bytes, 0);
-    Counters c;
-    if (got >= ssize_t(sizeof bytes[0]))
-        c.next = bytes[0];
-    if (got == ssize_t(sizeof bytes))
-        c.floor = bytes[1];
-    if (c.next >= kNumberLimit)
-        c = Counters {}; // damaged: start again from 0
-    if (c.floor > c.next)
-        c.floor = 0;
-    return c;
+    if (!waits.watches->waitForByte(queue, byte, until, startWatch))
+        std::this_thread::sleep_until(std::min(until, Clock::now() + Tick));
 }
 
 // Byte 0 is held only for a moment; a holder that keeps it for StallBound is stopped.
-bool lockCounters(int fd)
+bool lockCounters(FileWaits& waits, int queue)
 {
     const auto giveUp = Clock::now() + StoreLock::StallBound;
-    std::chrono::microseconds step(50);
-    while (!setRange(fd, F_WRLCK, 0, 1)) {
+    while (!StoreQueue::lockByte(queue, StoreQueue::CountersByte)) {
         if ((errno != EAGAIN && errno != EACCES) || Clock::now() >= giveUp)
             return false;
-        pause(step);
+        sleepOnByte(waits, queue, StoreQueue::CountersByte, giveUp);
     }
     return true;
 }
 
 // Takes the next number and holds its place; false when the queue cannot be used.
-bool takeNumber(int fd, std::uint64_t& number)
+bool takeNumber(FileWaits& waits, int queue, std::uint64_t& number)
 {
-    if (!lockCounters(fd))
+    if (!lockCounters(waits, queue))
         return false;
-    const Counters c = readCounters(fd);
-    number = c.next;
-    const std::uint64_t written[2] = { c.next + 1, c.floor };
-    const bool placed = ::pwrite(fd, written, sizeof written, 0) == ssize_t(sizeof written)
-        && setRange(fd, F_WRLCK, off_t(1 + number), 1);
-    setRange(fd, F_UNLCK, 0, 1);
+    const bool placed = StoreQueue::takeNumber(queue, number);
+    StoreQueue::unlockByte(queue, StoreQueue::CountersByte);
     return placed;
 }
 
-// The lowest number in [from, to) whose place is held; to when none is.
-std::uint64_t lowestHeld(int fd, std::uint64_t from, std::uint64_t to)
+void passStuckWriter(FileWaits& waits, int queue, std::uint64_t stuck)
 {
-    if (!placesHeld(fd, from, to))
-        return to;
-    while (to - from > 1) {
-        const std::uint64_t middle = from + (to - from) / 2;
-        if (placesHeld(fd, from, middle))
-            to = middle;
-        else
-            from = middle;
-    }
-    return from;
-}
-
-// Moves the floor past the lowest held place below number; returns the new floor.
-std::uint64_t skipStuckWriter(int fd, std::uint64_t floor, std::uint64_t number)
-{
-    const std::uint64_t stuck = lowestHeld(fd, floor, number);
-    if (stuck >= number)
-        return floor;
-    if (lockCounters(fd)) {
-        const Counters c = readCounters(fd);
-        if (c.floor <= stuck && stuck < c.next) {
-            const std::uint64_t newFloor = stuck + 1;
-            ::pwrite(fd, &newFloor, sizeof newFloor, sizeof c.next);
-        }
-        setRange(fd, F_UNLCK, 0, 1);
-    }
-    return stuck + 1;
+    if (!lockCounters(waits, queue))
+        return;
+    StoreQueue::movePast(queue, stuck);
+    StoreQueue::unlockByte(queue, StoreQueue::CountersByte);
 }
 
 // Returns once every writer that queued before number is done or taken for stuck.
-void waitForEarlierWriters(int fd, std::uint64_t number)
+void waitForEarlierWriters(FileWaits& waits, int queue, std::uint64_t number)
 {
-    std::uint64_t floor = 0;
-    auto lastWork = Clock::now();
-    std::chrono::microseconds step(50);
+    std::uint64_t floor = std::min(StoreQueue::read(queue).floor, number);
+    std::uint64_t head = number; // the lowest held place, as last seen
+    auto headSince = Clock::now();
+    bool passedOne = false;
     for (;;) {
-        floor = std::max(floor, std::min(readCounters(fd).floor, number));
-        if (!placesHeld(fd, floor, number))
+        const std::uint64_t seenFloor = std::min(StoreQueue::read(queue).floor, number);
+        if (seenFloor > floor) {
+            floor = seenFloor;
+            passedOne = true;
+        }
+        const std::uint64_t lowest = StoreQueue::lowestHeld(queue, floor, number);
+        if (lowest == number)
             return;
-        if (heldByOther(fd, kWorkingByte, 1)) {
-            lastWork = Clock::now();
-        } else if (Clock::now() - lastWork >= StoreLock::StallBound) {
-            floor = skipStuckWriter(fd, floor, number);
-            lastWork = Clock::now();
+        const auto now = Clock::now();
+        if (lowest != head) {
+            head = lowest;
+            headSince = now;
+        }
+        if (StoreQueue::heldByOther(queue, StoreQueue::WorkingByte, 1)) {
+            headSince = now;
+            sleepOnByte(waits, queue, StoreQueue::placeOf(lowest), now + StoreLock::StallBound);
             continue;
         }
-        pause(step);
+        const auto bound = passedOne ? StoreLock::PassOnBound : StoreLock::StallBound;
+        if (now - headSince >= bound) {
+            passStuckWriter(waits, queue, lowest);
+            floor = lowest + 1;
+            passedOne = true;
+            continue;
+        }
+        // A head that stays quiet longer than a hand-over takes is likely stopped: a watch
+        // started on it might stay blocked for good, so the wait looks every Tick instead.
+        const bool watch = !passedOne && now - headSince < Tick;
+        sleepOnByte(waits, queue, StoreQueue::placeOf(lowest), std::min(headSince + bound, now + Tick), watch);
     }
 }
 
-bool takeTurn(StoreLock::Turn& turn)
+bool takeTurn(FileWaits& waits, StoreLock::Turn& turn)
 {
     std::uint64_t number = 0;
-    if (turn.queue >= 0 && takeNumber(turn.queue, number))
-        waitForEarlierWriters(turn.queue, number);
+    if (turn.queue >= 0 && takeNumber(waits, turn.queue, number))
+        waitForEarlierWriters(waits, turn.queue, number);
     int result;
     do
         result = ::flock(turn.lock, LOCK_EX);
@@ -237,24 +181,26 @@ bool takeTurn(StoreLock::Turn& turn)
     if (result != 0)
         return false;
     if (turn.queue >= 0)
-        setRange(turn.queue, F_WRLCK, kWorkingByte, 1);
+        StoreQueue::lockByte(turn.queue, StoreQueue::WorkingByte);
     return true;
 }
 
-std::shared_ptr<StoreLock::FileWaits> waitsOf(const QString& path)
+std::shared_ptr<FileWaits> waitsOf(const QString& path)
 {
     static std::mutex mutex;
-    // Never destroyed: a helper may still wait while the process ends.
-    static auto* files = new QHash<QString, std::shared_ptr<StoreLock::FileWaits>>;
+    // Never destroyed: a helper or a watch may still wait while the process ends.
+    static auto* files = new QHash<QString, std::shared_ptr<FileWaits>>;
     const std::lock_guard<std::mutex> guard(mutex);
     auto& waits = (*files)[path];
-    if (!waits)
-        waits = std::make_shared<StoreLock::FileWaits>();
+    if (!waits) {
+        waits = std::make_shared<FileWaits>();
+        waits->watches = QueueWatches::create(path);
+    }
     return waits;
 }
 
 // Starts the one helper of the file; false when the lock file cannot be used.
-bool startHelper(const std::shared_ptr<StoreLock::FileWaits>& waits, const QString& path)
+bool startHelper(const std::shared_ptr<FileWaits>& waits, const QString& path)
 {
     auto turn = std::make_shared<StoreLock::Turn>();
     turn->lock = openBeside(path, ".lock");
@@ -262,10 +208,10 @@ bool startHelper(const std::shared_ptr<StoreLock::FileWaits>& waits, const QStri
         qWarning("Key store: %s.lock cannot be opened as a regular file; the store is not written", qPrintable(path));
         return false;
     }
-    turn->queue = openBeside(path, ".queue");
+    turn->queue = StoreQueue::open(path);
     try {
         std::thread([waits, turn]() mutable {
-            const bool taken = takeTurn(*turn);
+            const bool taken = takeTurn(*waits, *turn);
             std::shared_ptr<StoreLock::Turn> unclaimed;
             {
                 const std::lock_guard<std::mutex> guard(waits->mutex);

@@ -1,14 +1,17 @@
 #pragma once
 // The lock a key-store write holds for its read-change-write: an exclusive flock on
-// "<file>.lock", given to waiting writers in the order they came ("<file>.queue").
-// The wait is bounded: a writer that holds the lock for seconds is hung, and the caller
-// is often the user-interface thread of a running show. A writer that stops while it waits
-// in the queue (a stopped terminal job, a debugger) holds the ones after it up for
-// StallBound only; they then go on in the order the flock gives them.
+// "<file>.lock", given to waiting writers in the order they came ("<file>.queue", see
+// StoreQueue). The wait is bounded: a writer that holds the lock for seconds is hung, and
+// the caller is often the user-interface thread of a running show. Waiting costs no
+// processor time: a waiter sleeps until a place ahead of it is let go or a bound below runs
+// out. A writer that stops while it waits in the queue (a stopped terminal job, a debugger)
+// holds the ones after it up for StallBound only, and each further stopped writer after the
+// first for PassOnBound; they then go on in the order the flock gives them.
 // A process waits for the lock of one file on one helper thread at most: a wait given up
 // leaves the helper waiting, and the next write of the process takes its turn over.
 // A "<file>.lock" that is not a regular file (a symbolic link, say) is never followed: no
-// write gets the lock. A queue file that is not a regular file leaves the order to the flock.
+// write gets the lock. A queue file that is not a regular file, or has another name too (a
+// hard link), leaves the order to the flock.
 #include <QString>
 #include <chrono>
 #include <memory>
@@ -18,6 +21,9 @@ public:
     static constexpr std::chrono::milliseconds DefaultWait { 3000 };
     // How long the queue waits for an earlier writer while nobody writes.
     static constexpr std::chrono::milliseconds StallBound { 250 };
+    // Once a writer has seen a stopped one passed, how long each next writer at the head of
+    // the queue gets to show that it runs, by starting its write or leaving.
+    static constexpr std::chrono::milliseconds PassOnBound { 50 };
 
     // Waits at most wait for the lock of the file at path.
     explicit StoreLock(const QString& path, std::chrono::milliseconds wait = DefaultWait);

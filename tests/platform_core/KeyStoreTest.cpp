@@ -90,6 +90,7 @@ TEST_F(KeyStoreTest, ValueWrittenByAnotherProcessIsSeenThroughTheCache)
 
 TEST_F(KeyStoreTest, WritersInSeveralProcessesLoseNoValue)
 {
+    const MemoryStoreFolder memory;
     std::unique_ptr<QProcess> a(startStorePeer({ "many", kKey, "a", "60" }));
     std::unique_ptr<QProcess> b(startStorePeer({ "many", kKey, "b", "60" }));
     for (int i = 0; i < 60; ++i)
@@ -111,6 +112,7 @@ TEST_F(KeyStoreTest, WritersInSeveralProcessesLoseNoValue)
 
 TEST_F(KeyStoreTest, WritersInSeveralProcessesKeepTheirLastValues)
 {
+    const MemoryStoreFolder memory;
     constexpr int writers = 4;
     constexpr int writes = 150;
     std::vector<std::unique_ptr<QProcess>> peers;

@@ -1,5 +1,6 @@
 #include "platform/core/StoreLock.h"
 #include "platform/core/KeyStore.h"
+#include "platform/core/Paths.h"
 #include "tests/common/TestEnv.h"
 #include "tests/common/TestFiles.h"
 #include "tests/platform_core/StorePeer.h"
@@ -9,10 +10,12 @@
 #include <QFileInfo>
 #include <QThread>
 
+#include <algorithm>
 #include <array>
 #include <csignal>
 #include <cstdint>
 #include <fcntl.h>
+#include <functional>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -29,28 +32,62 @@ protected:
     void SetUp() override
     {
         FreshFoldersTest::SetUp();
-        ASSERT_TRUE(QDir().mkpath(storeDir()));
-        m_path = storeDir() + "/CurrentUser.keys";
+        m_memory = std::make_unique<MemoryStoreFolder>();
+        ASSERT_TRUE(QDir().mkpath(Paths::storeDir()));
+        m_path = Paths::storeDir() + "/CurrentUser.keys";
     }
 
-    // The queue file's next number (0 when there is none yet).
-    std::uint64_t nextNumber() const
+    // The queue file's next number and floor (0 where the file holds none).
+    std::pair<std::uint64_t, std::uint64_t> queueCounters() const
     {
         const QByteArray bytes = readAll(m_path + ".queue");
-        std::uint64_t next = 0;
-        if (bytes.size() >= int(sizeof next))
-            memcpy(&next, bytes.constData(), sizeof next);
-        return next;
+        std::uint64_t counters[2] = { 0, 0 };
+        memcpy(counters, bytes.constData(), std::min<size_t>(size_t(bytes.size()), sizeof counters));
+        return { counters[0], counters[1] };
     }
 
-    // Waits until the queue has handed out count numbers: the writers that took them wait.
+    std::uint64_t nextNumber() const { return queueCounters().first; }
+
+    // Waits until the queue reads whole again after a damage (a writer has taken a number
+    // since) with its next number above the one given, while going() holds; returns that
+    // next number, or 0 when none came.
+    std::uint64_t waitForWholeQueueAbove(
+        std::uint64_t above, const std::function<bool()>& going = [] { return true; }) const
+    {
+        for (int i = 0; i < 20000 && going(); ++i) {
+            const auto [next, floor] = queueCounters();
+            if (next != 0 && next < (std::uint64_t(1) << 62) && floor <= next && next > above)
+                return next;
+            QThread::msleep(1);
+        }
+        return 0;
+    }
+
+    // Whether a writer holds the queue's counters: it takes a number just then.
+    bool countersHeld() const
+    {
+        const int fd = ::open(QFile::encodeName(m_path + ".queue").constData(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0)
+            return false;
+        struct flock range { };
+        range.l_type = F_WRLCK;
+        range.l_whence = SEEK_SET;
+        range.l_len = 1;
+        const bool held = ::fcntl(fd, F_OFD_GETLK, &range) == 0 && range.l_type != F_UNLCK;
+        ::close(fd);
+        return held;
+    }
+
+    // Waits until the queue has handed out count numbers and the last taker has let the
+    // counters go: the writers that took them wait, and one stopped now stops in its place.
     void waitForQueued(std::uint64_t count) const
     {
-        for (int i = 0; i < 20000 && nextNumber() < count; ++i)
+        for (int i = 0; i < 20000 && (nextNumber() < count || countersHeld()); ++i)
             QThread::msleep(1);
         ASSERT_GE(nextNumber(), count);
     }
 
+    std::unique_ptr<MemoryStoreFolder> m_memory;
     QString m_path;
 };
 
@@ -76,6 +113,15 @@ bool allThreadsStopped(qint64 pid)
     return !threads.isEmpty();
 }
 
+// Stops the process and returns once all its threads have stopped.
+void stopProcess(const QProcess& process)
+{
+    ASSERT_EQ(::kill(pid_t(process.processId()), SIGSTOP), 0);
+    for (int i = 0; i < 20000 && !allThreadsStopped(process.processId()); ++i)
+        QThread::msleep(1);
+    ASSERT_TRUE(allThreadsStopped(process.processId()));
+}
+
 int entriesInFolder(const char* folder)
 {
     return int(QDir(QString::fromLatin1(folder)).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).size());
@@ -92,10 +138,7 @@ TEST_F(StoreLockTest, WriterStoppedInTheQueueHoldsNobodyUp)
     auto stopped = startStorePeer({ "number", kQueuedKey, "stopped", "1" });
     ASSERT_TRUE(stopped->waitForStarted());
     waitForQueued(2);
-    ASSERT_EQ(::kill(pid_t(stopped->processId()), SIGSTOP), 0);
-    for (int i = 0; i < 20000 && !allThreadsStopped(stopped->processId()); ++i)
-        QThread::msleep(1);
-    ASSERT_TRUE(allThreadsStopped(stopped->processId()));
+    stopProcess(*stopped);
     holder.reset();
 
     runStorePeer({ "number", kQueuedKey, "after", "2" });
@@ -151,38 +194,51 @@ TEST_F(StoreLockTest, GivenUpWaitsShareOneHelper)
     EXPECT_TRUE(KeyStore::writeNumber(Root::CurrentUser, kQueuedKey, "sendkeypress", 1));
 }
 
-// A link in place of the queue or the lock file is never followed: its target is neither
-// written nor made. Without a usable queue the flock alone orders the writers; without a
-// usable lock file nothing is written.
-TEST_F(StoreLockTest, LinksBesideTheStoreAreNotFollowed)
+// A link in place of the queue or the lock file is never written through: its target is
+// neither written nor made. A symbolic link is not followed; a hard link leaves the order to
+// the flock alone, since the queue would write its counters into the other file; a hard link
+// in place of the lock file is only locked, never written, so writes go on. Without a usable
+// lock file nothing is written.
+TEST_F(StoreLockTest, LinksBesideTheStoreAreNotWrittenThrough)
 {
     struct Case {
         const char* name;
         const char* beside;
+        bool hard;
         bool targetExists;
         bool writes;
     };
     const Case cases[] = {
-        { "queue link to a file", ".queue", true, true },
-        { "queue link to nothing", ".queue", false, true },
-        { "lock link to a file", ".lock", true, false },
-        { "lock link to nothing", ".lock", false, false },
+        { "queue link to a file", ".queue", false, true, true },
+        { "queue link to nothing", ".queue", false, false, true },
+        { "lock link to a file", ".lock", false, true, false },
+        { "lock link to nothing", ".lock", false, false, false },
+        { "queue hard link to a file", ".queue", true, true, true },
+        { "lock hard link to a file", ".lock", true, true, true },
     };
+    const QByteArray victim = "the first sixteen bytes and the rest of another file";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SetUp();
-        const QString target = TestEnv::root() + "/target";
+        const QString target = Paths::storeDir() + "/target";
         QFile::remove(target);
         if (c.targetExists)
-            writeQueueSideFile(target, "abc");
-        ASSERT_TRUE(QFile::link(target, m_path + c.beside));
+            writeQueueSideFile(target, victim);
+        if (c.hard) {
+            ASSERT_EQ(
+                ::link(QFile::encodeName(target).constData(), QFile::encodeName(m_path + c.beside).constData()), 0);
+        } else {
+            ASSERT_TRUE(QFile::link(target, m_path + c.beside));
+        }
 
         EXPECT_EQ(KeyStore::writeNumber(Root::CurrentUser, kQueuedKey, "sendkeypress", 1), c.writes);
+        if (c.writes)
+            runStorePeer({ "number", kQueuedKey, "sendkeypress", "2" });
         EXPECT_EQ(QFile::exists(target), c.targetExists);
         if (c.targetExists) {
-            EXPECT_EQ(readAll(target), "abc");
+            EXPECT_EQ(readAll(target), victim);
         }
-        EXPECT_TRUE(QFileInfo(m_path + c.beside).isSymLink());
+        EXPECT_EQ(QFileInfo(m_path + c.beside).isSymLink(), !c.hard);
     }
 }
 
@@ -194,7 +250,7 @@ TEST_F(StoreLockTest, QueueThatIsNotARegularFileLeavesTheOrderToTheLock)
     EXPECT_EQ(KeyStore::read(Root::CurrentUser, kQueuedKey, "sendkeypress")->number, 2);
 }
 
-// A damaged queue file starts numbering again from 0, so the queue keeps ordering.
+// A damaged queue file that no writer waits in starts numbering again from 0.
 TEST_F(StoreLockTest, DamagedQueueStartsAgainFromZero)
 {
     const std::uint64_t damaged[][2] = {
@@ -211,4 +267,146 @@ TEST_F(StoreLockTest, DamagedQueueStartsAgainFromZero)
         EXPECT_EQ(now[0], counters[0] == 7 ? 8u : 1u);
         EXPECT_EQ(now[1], 0u);
     }
+}
+
+namespace {
+
+// Damage done to the queue file in place, as a failing disk or a careless hand would.
+enum class QueueDamage { CutToNothing, CounterFarOut, FloorAboveCounter };
+
+const struct {
+    const char* name;
+    QueueDamage damage;
+} kQueueDamages[] = {
+    { "cut to nothing", QueueDamage::CutToNothing },
+    { "counter far out", QueueDamage::CounterFarOut },
+    { "floor above the counter", QueueDamage::FloorAboveCounter },
+};
+
+void damageQueue(const QString& path, QueueDamage damage)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite)) << path.toStdString();
+    std::uint64_t number = 0;
+    switch (damage) {
+    case QueueDamage::CutToNothing:
+        ASSERT_TRUE(file.resize(0));
+        return;
+    case QueueDamage::CounterFarOut:
+        number = std::uint64_t(1) << 62;
+        break;
+    case QueueDamage::FloorAboveCounter:
+        number = std::uint64_t(1) << 61;
+        ASSERT_TRUE(file.seek(sizeof number));
+        break;
+    }
+    ASSERT_EQ(file.write(reinterpret_cast<const char*>(&number), sizeof number), qint64(sizeof number));
+}
+
+// A queue that has served many writes and never passed a stopped writer (its floor is 0):
+// numbers started over would come in below the writers that wait.
+void writeServedQueue(const QString& path)
+{
+    const std::uint64_t served[2] = { 100000, 0 };
+    writeQueueSideFile(path, QByteArray(reinterpret_cast<const char*>(served), sizeof served));
+}
+
+} // namespace
+
+// Writers that come after a damage of the queue queue behind the ones that were already
+// waiting, not in front of them.
+TEST_F(StoreLockTest, WritersAfterADamageQueueBehindTheWaitingOnes)
+{
+    for (const auto& c : kQueueDamages) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        writeServedQueue(m_path + ".queue");
+        auto holder = std::make_unique<StoreLock>(m_path);
+        ASSERT_TRUE(holder->locked());
+        std::vector<std::unique_ptr<QProcess>> writers;
+        for (int w = 1; w <= 2; ++w) {
+            writers.push_back(startStorePeer({ "number", kQueuedKey, "last", QString::number(w) }));
+            waitForQueued(100001 + std::uint64_t(w));
+        }
+        damageQueue(m_path + ".queue", c.damage);
+        std::uint64_t taken = 0;
+        for (int w = 3; w <= 4; ++w) {
+            writers.push_back(startStorePeer({ "number", kQueuedKey, "last", QString::number(w) }));
+            taken = waitForWholeQueueAbove(taken);
+            ASSERT_NE(taken, 0u);
+        }
+        holder.reset();
+        for (auto& writer : writers) {
+            ASSERT_TRUE(writer->waitForFinished(30000));
+            EXPECT_EQ(writer->exitCode(), 0);
+        }
+        const auto last = KeyStore::read(Root::CurrentUser, kQueuedKey, "last");
+        ASSERT_TRUE(last);
+        EXPECT_EQ(last->number, 4);
+    }
+}
+
+// The queue damaged again and again while twelve writers write costs none of them a write.
+TEST_F(StoreLockTest, DamagedQueueFailsNoWrite)
+{
+    constexpr int writers = 12;
+    constexpr int writes = 60;
+    for (const auto& c : kQueueDamages) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        writeServedQueue(m_path + ".queue");
+        std::vector<std::unique_ptr<QProcess>> peers;
+        for (int w = 0; w < writers; ++w)
+            peers.push_back(
+                startStorePeer({ "count", kQueuedKey, QStringLiteral("w%1").arg(w), QString::number(writes) }));
+        const auto running = [&] {
+            return std::any_of(
+                peers.begin(), peers.end(), [](const auto& p) { return p->state() != QProcess::NotRunning; });
+        };
+        // A damage each time a few writers have taken numbers since the last one, while the
+        // others wait in the queue.
+        for (int damages = 0; damages < 8 && running(); ++damages) {
+            damageQueue(m_path + ".queue", c.damage);
+            const std::uint64_t mended = waitForWholeQueueAbove(0, running);
+            if (mended != 0)
+                waitForWholeQueueAbove(mended + writers / 2, running);
+        }
+        for (int w = 0; w < writers; ++w) {
+            ASSERT_TRUE(peers[w]->waitForFinished(180000));
+            EXPECT_EQ(peers[w]->exitCode(), 0) << "writer " << w;
+            const auto last = KeyStore::read(Root::CurrentUser, kQueuedKey, QStringLiteral("w%1").arg(w));
+            ASSERT_TRUE(last);
+            EXPECT_EQ(last->number, writes);
+        }
+    }
+}
+
+// Writers stopped one after another in the queue cost the writers behind them one stall
+// bound, not one each: twenty stopped among four that run, each of these four behind five
+// more stopped ones, and every one of the four writes within its wait.
+TEST_F(StoreLockTest, StoppedWritersInTheQueueDoNotAddUp)
+{
+    auto holder = std::make_unique<StoreLock>(m_path);
+    ASSERT_TRUE(holder->locked());
+    std::vector<std::unique_ptr<QProcess>> stopped;
+    std::vector<std::unique_ptr<QProcess>> running;
+    for (int r = 0; r < 4; ++r) {
+        for (int s = 0; s < 5; ++s) {
+            stopped.push_back(startStorePeer({ "number", kQueuedKey, QStringLiteral("s%1").arg(stopped.size()), "1" }));
+            waitForQueued(stopped.size() + running.size() + 1);
+            stopProcess(*stopped.back());
+        }
+        running.push_back(startStorePeer({ "number", kQueuedKey, QStringLiteral("r%1").arg(r), "1" }));
+        waitForQueued(stopped.size() + running.size() + 1);
+    }
+    holder.reset();
+
+    for (auto& writer : running) {
+        ASSERT_TRUE(writer->waitForFinished(30000));
+        EXPECT_EQ(writer->exitCode(), 0);
+    }
+    for (auto& writer : stopped)
+        ::kill(pid_t(writer->processId()), SIGKILL);
+    for (int r = 0; r < 4; ++r)
+        EXPECT_TRUE(KeyStore::read(Root::CurrentUser, kQueuedKey, QStringLiteral("r%1").arg(r))) << r;
 }

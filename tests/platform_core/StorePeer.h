@@ -2,10 +2,32 @@
 // keystore_peer (built beside the test binary): a second process writing to the same store
 // folder, the way Tappenly or Cellwick would beside the game.
 #include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
+
+// Points the store folder (QUADRIVO_STORE_DIR) at a fresh folder in memory, where the machine
+// has one, for tests whose writers race for the store's lock: on a busy machine the syncs of
+// writes to a disk can take the seconds of a write's wait and fail writes that the lock served
+// in time. The next test's fresh folders point the variable elsewhere again.
+class MemoryStoreFolder {
+public:
+    MemoryStoreFolder()
+    {
+        if (!QFileInfo(QStringLiteral("/dev/shm")).isDir())
+            return;
+        m_dir = std::make_unique<QTemporaryDir>(QStringLiteral("/dev/shm/quadrivo-store-XXXXXX"));
+        if (m_dir->isValid())
+            qputenv("QUADRIVO_STORE_DIR", QFile::encodeName(m_dir->path()));
+    }
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
 
 inline std::unique_ptr<QProcess> startStorePeer(const QStringList& args)
 {

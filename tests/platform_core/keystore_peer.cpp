@@ -4,15 +4,44 @@
 //   keystore_peer text <keyPath> <name> <value>
 //   keystore_peer many <keyPath> <prefix> <count>     writes <prefix>0..<prefix>count-1
 //   keystore_peer count <keyPath> <name> <count>      writes 1..count to the one value <name>
+// For the settings store (application "Quadrivo", section "Settings"):
+//   keystore_peer save <key> <value> <waitMs>         one setting, waiting up to waitMs for the lock
+//   keystore_peer giveup <key> <waitMs> <lingerMs>    a save that must give up after waitMs; the
+//                                                     process then lives on for lingerMs
+//   keystore_peer blocked                             a plain blocked wait for the settings file's
+//                                                     lock (as a program that does not queue)
 #include "platform/core/KeyStore.h"
+#include "platform/core/Paths.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QStringList>
+#include <QThread>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+namespace {
+
+const QString kApp = QStringLiteral("Quadrivo");
+const QString kSection = QStringLiteral("Settings");
+
+int waitPlainly()
+{
+    const QString lock = Paths::storeDir() + QStringLiteral("/Settings.keys.lock");
+    const int fd = ::open(QFile::encodeName(lock).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    return fd >= 0 && ::flock(fd, LOCK_EX) == 0 ? 0 : 1;
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
+    if (args.size() == 2 && args.at(1) == QLatin1String("blocked"))
+        return waitPlainly();
     if (args.size() != 5)
         return 2;
     const QString& mode = args.at(1);
@@ -35,6 +64,17 @@ int main(int argc, char** argv)
             if (!KeyStore::writeNumber(KeyStore::Root::CurrentUser, keyPath, name, i))
                 return 1;
         }
+        return 0;
+    }
+    if (mode == QLatin1String("save")) {
+        const std::chrono::milliseconds wait(value.toInt());
+        return KeyStore::saveSettings(kApp, kSection, { { keyPath, name } }, wait) ? 0 : 1;
+    }
+    if (mode == QLatin1String("giveup")) {
+        const std::chrono::milliseconds wait(name.toInt());
+        if (KeyStore::saveSettings(kApp, kSection, { { keyPath, QStringLiteral("1") } }, wait))
+            return 1;
+        QThread::msleep(value.toULong());
         return 0;
     }
     return 2;
