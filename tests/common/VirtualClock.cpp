@@ -40,6 +40,12 @@ std::int64_t VirtualClock::lastRun(const VbTimer* timer) const
     return found == m_lastRuns.end() ? -1 : found->second;
 }
 
+std::int64_t VirtualClock::countStart(const VbTimer* timer) const
+{
+    const auto found = m_counts.find(const_cast<VbTimer*>(timer));
+    return found == m_counts.end() ? -1 : found->second.from;
+}
+
 std::int64_t VirtualClock::untilNextTick() const
 {
     std::int64_t next = -1;

@@ -25,6 +25,9 @@ public:
     // Milliseconds the timer had run, from its start or its tick before, when it last
     // ticked; -1 when it never did.
     std::int64_t lastRun(const VbTimer* timer) const;
+    // When the timer's running count began (its start or its last tick); -1 while it does
+    // not run.
+    std::int64_t countStart(const VbTimer* timer) const;
     // Forgets every count, and time starts again at 0.
     void reset();
 

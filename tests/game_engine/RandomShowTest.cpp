@@ -1110,7 +1110,7 @@ protected:
             && !(action.kind == K::Wait && before.bonusShown && before.gameEnds)) {
             return QStringLiteral("game over: without a claim or End Game");
         }
-        followTurn(main, action, before, after);
+        followTurn(action, before);
         if (!main.tmrAutoContinue->Enabled())
             m_autoArmed = false;
         noteAutoContinue(main);
@@ -1141,7 +1141,7 @@ protected:
     // The turn after the action, as the rules give it: each step of the action that moves
     // the turn, in the order the game runs them. Claims and undos come from the board's
     // ledger; the steps of time come from the timers' ticks (timerTicked).
-    void followTurn(frmMain& main, const Action& action, const Snapshot& before, const Snapshot& after)
+    void followTurn(const Action& action, const Snapshot& before)
     {
         using K = Action::Kind;
         const int type = before.gameType;
@@ -1342,7 +1342,6 @@ protected:
             if (isTrivia(type))
                 m_autoArmed = false;
         }
-        (void)after;
     }
 
     // A press of slot on path, by the rules of the path's gate. The keys and the buzzers
@@ -1437,9 +1436,14 @@ protected:
     // list, never with "User Advances".
     void noteAutoContinue(frmMain& main)
     {
-        if (!main.tmrAutoContinue->Enabled() || m_autoArmed)
+        if (!main.tmrAutoContinue->Enabled())
+            return;
+        // A step that starts it again while it runs starts its count afresh.
+        const std::int64_t from = m_clock ? m_clock->countStart(main.tmrAutoContinue) : -1;
+        if (m_autoArmed && from == m_autoFrom)
             return;
         m_autoArmed = true;
+        m_autoFrom = from;
         const int choice = main.cboAutoContinue->currentIndex();
         m_autoExpectMs = (choice + 3) * 1000;
         if (!m_tickBroken.isEmpty())
@@ -1492,10 +1496,11 @@ protected:
     {
         if (!m_tickBroken.isEmpty())
             return m_tickBroken;
-        // A skip with a next question to show starts auto-continue, unless the operator advances.
+        // A skip with a next question to show starts auto-continue, unless the operator
+        // advances (one started before goes on).
         if (m_skipped && isTrivia(before.gameType)) {
             const bool due = main.cboAutoContinue->currentIndex() < 3 && m_cursor + 1 < before.questionCount;
-            if (due != after.autoPending)
+            if (due ? !after.autoPending : after.autoPending && !before.autoPending)
                 return QStringLiteral("auto-continue: %1 after a skip with \"%2\" chosen")
                     .arg(after.autoPending ? QStringLiteral("runs") : QStringLiteral("does not run"),
                         main.cboAutoContinue->currentText());
@@ -1801,6 +1806,7 @@ protected:
     int m_shownBefore = -1;
     bool m_autoArmed = false; // an auto-continue the rules started runs
     int m_autoExpectMs = 0; // its interval, by the setting chosen when it started
+    std::int64_t m_autoFrom = -1; // when its count began on the virtual clock
     bool m_skipped = false; // the last action skipped the question
     bool m_winnerEnded = false; // the winner display ended during the last action
     int m_claimedBy = 0; // the player whose claim the last action made
