@@ -106,7 +106,8 @@ void frmMain::SelectSquare(int row, int column, const QString& square)
     picQuestionPicture->hide();
     if (Module1.gintGameType == 5) {
         btnCorrect->setEnabled(false);
-        ResetScoreBoxes();
+        // The name panel too, for a player who claimed before being judged.
+        Show::SetAllBoxesPlain();
         Module1.gintCurrentPlayer = 0;
         // A player who rang in and claimed before being judged leaves no answer to judge:
         // Correct and Incorrect go with the floor.

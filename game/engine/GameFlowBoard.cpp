@@ -25,6 +25,8 @@ void frmMain::ResetGameBoard()
         Show::SetPlayerScore(p, 0);
     Show::SetDefaultPlayerNames();
     ResetScoreBoxes();
+    // Nobody has rung in on a fresh board.
+    Show::SetNamePanelsPlain();
     for (int r = 0; r < 6; ++r) {
         for (int c = 0; c < 6; ++c) {
             img(r, c)->setPicture(imgBkgnd->Picture());

@@ -83,15 +83,23 @@ void ShowScoreOnSign(int player)
             QStringLiteral("Red"), QStringLiteral("S7"), QStringLiteral("Hold"), QString(), QStringLiteral("Fill"));
 }
 
+void SetNamePanelsPlain()
+{
+    frmMain& main = Main();
+    const QPixmap plain = PlainScoreBox();
+    for (auto* box : { main.picPlayer1, main.picPlayer2, main.picPlayer3 })
+        SetPicture(box, plain);
+    for (int i = 0; i < 3; ++i)
+        Projector::SetPlayerPanel(i, main.picPlayer1->Picture());
+}
+
 void SetAllBoxesPlain()
 {
     frmMain& main = Main();
     const QPixmap plain = PlainScoreBox();
-    for (auto* box :
-        { main.picP1Score, main.picP2Score, main.picP3Score, main.picPlayer1, main.picPlayer2, main.picPlayer3 })
+    for (auto* box : { main.picP1Score, main.picP2Score, main.picP3Score })
         SetPicture(box, plain);
-    for (int i = 0; i < 3; ++i)
-        Projector::SetPlayerPanel(i, main.picPlayer1->Picture());
+    SetNamePanelsPlain();
 }
 
 bool PortOpen()

@@ -34,6 +34,8 @@ void SetDefaultPlayerNames();
 void ShowScoreOnSign(int player);
 // Every score box and name panel plain, the projector's panels too: nobody holds the floor.
 void SetAllBoxesPlain();
+// The name panels of both boards plain: no ring-in waits for its answer to be judged.
+void SetNamePanelsPlain();
 
 bool PortOpen();
 // "N0" to the input/output box: the External Controller with its port open and not in

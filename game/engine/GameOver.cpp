@@ -1,5 +1,6 @@
 // The end of a game and the winner display, and the return to standby five seconds later.
 #include "game/engine/GameFlowProjector.h"
+#include "game/engine/GameFlowRules.h"
 #include "game/engine/GameFlowState.h"
 #include "game/engine/GameFlowWindows.h"
 #include "game/engine/GameOverText.h"
@@ -33,6 +34,8 @@ void frmMain::GameOver()
     picQuestion->hide();
     Projector::HideQuestionPanels();
     ShowAnswerButtons(false, false);
+    // A ring-in left unjudged is over with the game.
+    Show::SetNamePanelsPlain();
     Show::SetBothPointers(0);
 
     QList<RankedPlayer> players;
@@ -79,6 +82,10 @@ void frmMain::tmrWinner_Timer()
     btnContinue->setEnabled(false);
     EndPendingSteps();
     Show::State().gameOverShown = false;
+    // A game ended while a question was shown left the options locked: they come back as
+    // after a game ended on a claim, whose correct answer unlocked them before the reset.
+    if (IsTriviaMode(Module1.gintGameType))
+        EnableOptions();
     ResetGameBoard();
     ClearGameTables();
     Module1.gstrGameSetFile.clear();

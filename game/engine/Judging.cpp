@@ -75,6 +75,10 @@ void ProcessCorrectAnswer()
     main.ChangeCursor();
     main.lblHoskCommand->show();
     Projector::SetHoskVisible(true);
+    // The name panel marked a ring-in; its answer is judged now. In Trivia Modes A and B the
+    // red score box stays with the holder of the turn.
+    if (type == 3 || type == 4)
+        Show::SetNamePanelsPlain();
     if (type == 5) {
         Show::SetAllBoxesPlain();
         const int n = Module1.gintCurrentPlayer;
@@ -135,6 +139,8 @@ void ProcessIncorrectAnswer()
         }
         Module1.gintCurrentPlayer = 0;
     } else {
+        if (type == 3 || type == 4)
+            Show::SetNamePanelsPlain();
         AdvanceToNextPlayer();
     }
     SetDuzoreDtates(true, true, true);

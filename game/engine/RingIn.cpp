@@ -1,10 +1,12 @@
 // A player rings in: SelectPlayer, the one entry of every input path, with the pointer
 // and score-box companions.
 #include "game/engine/GameFlowProjector.h"
+#include "game/engine/GameFlowRules.h"
 #include "game/engine/GameFlowState.h"
 #include "game/engine/GameFlowWindows.h"
 #include "game/engine/JudgingWindow.h"
 #include "game/engine/ShowRoutines.h"
+#include "game/engine/TurnPassing.h"
 #include "game/engine/TurnRules.h"
 #include "game/hardware/HardwareRoutines.h"
 #include "game/presentation/Playback.h"
@@ -42,10 +44,18 @@ bool frmMain::SelectPlayer(int player)
     // Nor under the winner display: buzzers still armed when the game ended ring nobody in.
     if (Show::State().gameOverShown)
         return false;
-    // Nor under the questions-left notice, on the paths that ask only for an armed buzzer.
-    if (QuestionsLeftNoticeShown())
-        return false;
     const int type = Module1.gintGameType;
+    // In the Trivia modes a ring-in answers the question shown: none while no question is
+    // up (a skipped one, the questions-left notice, the board between questions), also on
+    // the paths that ask only for an armed buzzer.
+    if (IsTriviaMode(type) && !QuestionPanelShown())
+        return false;
+    // In Trivia Modes A and B the holder of the turn answers: an armed buzzer rings in only
+    // while nobody holds it, after a skip in Trivia Mode B.
+    const int before = Module1.gintCurrentPlayer;
+    const bool turnFree = before < 1 || before > 3;
+    if ((type == 3 || type == 4) && !turnFree)
+        return false;
     if (type == 5 && keyBuzzers())
         SetSendKeyPress(false);
     SetDuzoreDtates(false, false, false);
@@ -81,6 +91,11 @@ bool frmMain::SelectPlayer(int player)
     Show::SetPicture(player == 1 ? picPlayer1 : player == 2 ? picPlayer2 : picPlayer3, red);
     Projector::SetPlayerPanel(player - 1, red);
     PlayEventSound(Module1.soundEffect(Module1.gintSoundSet, player));
+
+    // Trivia Mode B: the player who rings in while nobody holds the turn takes it, and keeps
+    // it until a wrong answer passes it on from there.
+    if (type == 4)
+        GiveTurnTo(player);
 
     btnCorrect->setEnabled(true);
     ShowAnswerButtons(true, true);

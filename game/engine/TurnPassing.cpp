@@ -105,8 +105,13 @@ void AdvanceToNextPlayer()
 {
     const NextTurn turn = NextPlayerFromLights(
         Module1.gintPlayerLight1, Module1.gintPlayerLight2, Module1.gintPlayerLight3, Module1.gintPlayers);
-    if (turn.found)
+    if (turn.found) {
+        // In Trivia Modes A and B the name panel marks the holder's ring-in, which does not
+        // go with the turn.
+        if (Module1.gintGameType == 3 || Module1.gintGameType == 4)
+            Show::SetNamePanelsPlain();
         showTurn(turn.next, turn.previous);
+    }
     turnToDevices();
 }
 
@@ -157,6 +162,10 @@ void frmMain::btnSkipQuestion_Click()
         Show::SetAllBoxesPlain();
         tmrExternalCtrlFlasher->setEnabled(false);
         Show::SendN0IfExternalController();
+    } else if (IsTriviaMode(Module1.gintGameType)) {
+        // A ring-in of Trivia Mode B leaves no answer to judge; the lamp and the red score box
+        // stay with the player who held the turn.
+        Show::SetNamePanelsPlain();
     }
     picQuestion->hide();
     picQuestionPicture->hide();

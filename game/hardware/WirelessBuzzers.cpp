@@ -1,6 +1,7 @@
 // The two wireless roads into SelectPlayer: the transceiver's presses and the remote keys
 // typed by the keystroke program, both through the routing table.
 #include "game/engine/GameFlowState.h"
+#include "game/engine/TurnPassing.h"
 #include "game/hardware/HardwareRoutines.h"
 #include "game/hardware/StationScoreLines.h"
 #include "game/hardware/WirelessRouting.h"
@@ -43,6 +44,7 @@ void SelectPlayerByRemoteKey(int kind, int digit)
     if (p == 0) {
         return;
     }
+    const int before = Module1.gintCurrentPlayer;
     MainForm().btnSelectPlayer_Click(p - 1);
     // The station marks the player and makes it current whatever the button did (it acts
     // only in Trivia Mode C); never for a player the game does not have, nor under the
@@ -52,6 +54,11 @@ void SelectPlayerByRemoteKey(int kind, int digit)
     if (Module1.gintSerialComm == PelloryQLMB) {
         SetRegistryValue(HKEY_CURRENT_USER, QString::fromLatin1(StationScoreLines::KeyPath),
             StationScoreLines::ValueName(p), StationScoreLines::Marker(p));
-        Module1.gintCurrentPlayer = std::int16_t(p);
+        // In Trivia Mode B, where nobody holds the turn after a skip, the player the station
+        // makes current takes the turn, so that a wrong answer passes it on from there.
+        if (Module1.gintGameType == 4 && (before < 1 || before > 3))
+            GiveTurnTo(p);
+        else
+            Module1.gintCurrentPlayer = std::int16_t(p);
     }
 }

@@ -387,8 +387,9 @@ public:
     void btnEnableAllDuzored_Click();
     void btnSkipQuestion_Click();
     // Gives the floor to the player; false, with nothing sent or shown, for a player the
-    // game does not have, under the winner display or under the questions-left notice.
-    // Whatever a caller does after a ring-in follows only a true.
+    // game does not have, under the winner display, in a Trivia mode while no question is
+    // shown, and in Trivia Modes A and B while a player holds the turn. Whatever a caller
+    // does after a ring-in follows only a true.
     bool SelectPlayer(int player);
     // A question waits on the operator's board: its text, picture or sound panel is up,
     // and not the questions-left notice. Every ring-in gate asks this.

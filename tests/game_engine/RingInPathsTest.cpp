@@ -42,6 +42,40 @@ protected:
             .text;
     }
 
+    // Trivia Mode C, three players, on the timers' virtual clock, the first question up.
+    frmMain& startTriviaCOnTheClock(int autoContinueIndex)
+    {
+        clock();
+        frmMain& main = load();
+        select(main.optGameType[4]);
+        select(main.optPlayers[1]);
+        Vb::setListIndex(main.cboAutoContinue, autoContinueIndex);
+        loadSet(main, writeGameSet(10));
+        click(main.btnStart);
+        return main;
+    }
+
+    // Player 1 claims on question 5 of 10: "5 Questions Left!" follows the claim's flash.
+    void claimBeforeTheQuestionsLeftNotice(frmMain& main)
+    {
+        main.mintQuestionIndex = 4;
+        click(main.btnSelectPlayer[0]);
+        click(main.btnQuestionCorrect);
+        main.img00_Click();
+        clock().advance(900);
+        ASSERT_TRUE(main.QuestionsLeftNoticeShown());
+    }
+
+    // Nobody took the floor: no sound, nothing to judge, the station line unmarked.
+    void expectNobodyRangIn(frmMain& main)
+    {
+        EXPECT_EQ(Module1.gintCurrentPlayer, 0);
+        EXPECT_TRUE(eventSounds().isEmpty()) << eventSounds().join(QLatin1Char(' ')).toStdString();
+        EXPECT_FALSE(main.btnCorrect->isEnabled());
+        EXPECT_FALSE(isVisibleFlag(main.btnQuestionCorrect));
+        EXPECT_NE(stationLine(2), StationScoreLines::Marker(2));
+    }
+
     RingIns ringIns;
 };
 
@@ -105,27 +139,12 @@ TEST_P(RingInPaths, PressUnderTheWinnerDisplayRingsNobodyIn)
 // nobody in, even with the buzzers armed by hand; the next question is open to every buzzer.
 TEST_P(RingInPaths, NoRingInUnderTheQuestionsLeftNotice)
 {
-    clock();
-    frmMain& main = load();
-    select(main.optGameType[4]);
-    select(main.optPlayers[1]);
-    Vb::setListIndex(main.cboAutoContinue, 0);
-    loadSet(main, writeGameSet(10));
-    click(main.btnStart);
-    main.mintQuestionIndex = 4;
-    click(main.btnSelectPlayer[0]);
-    click(main.btnQuestionCorrect);
-    main.img00_Click();
-    clock().advance(900);
-    ASSERT_TRUE(main.tmr5QuestionTimer->Enabled());
+    frmMain& main = startTriviaCOnTheClock(0);
+    claimBeforeTheQuestionsLeftNotice(main);
     click(main.btnEnableAllDuzored);
     mediaLog.clear();
     ringIns.ringIn(main, GetParam(), 2);
-    EXPECT_EQ(Module1.gintCurrentPlayer, 0);
-    EXPECT_TRUE(eventSounds().isEmpty()) << eventSounds().join(QLatin1Char(' ')).toStdString();
-    EXPECT_FALSE(main.btnCorrect->isEnabled());
-    EXPECT_FALSE(isVisibleFlag(main.btnQuestionCorrect));
-    EXPECT_NE(stationLine(2), StationScoreLines::Marker(2));
+    expectNobodyRangIn(main);
     EXPECT_EQ(main.lblQuestion->Caption(), "\r\n\r\n\r\n5 Questions Left!");
 
     clock().advance(3000);
@@ -134,6 +153,50 @@ TEST_P(RingInPaths, NoRingInUnderTheQuestionsLeftNotice)
     EXPECT_EQ(Module1.gintCurrentPlayer, 2);
     EXPECT_TRUE(main.btnCorrect->isEnabled());
     EXPECT_TRUE(isVisibleFlag(main.btnQuestionCorrect));
+}
+
+// Trivia Mode C: player 1 answers wrong, which arms every buzzer again, and the operator
+// skips the question. A press before the next question rings nobody in; the next question
+// is open to every buzzer.
+TEST_P(RingInPaths, NoRingInOnASkippedQuestion)
+{
+    frmMain& main = startTriviaCOnTheClock(3);
+    type(&main, '1');
+    click(main.btnQuestionIncorrect);
+    ASSERT_TRUE(main.btnBuzzer[1]->isEnabled());
+    click(main.btnSkipQuestion);
+    mediaLog.clear();
+    ringIns.ringIn(main, GetParam(), 2);
+    expectNobodyRangIn(main);
+
+    click(main.btnContinue);
+    ASSERT_EQ(main.lblQuestion->Caption(), "Question 2");
+    ringIns.ringIn(main, GetParam(), 2);
+    EXPECT_EQ(Module1.gintCurrentPlayer, 2);
+    EXPECT_TRUE(main.btnCorrect->isEnabled());
+}
+
+// Skip under "5 Questions Left!" takes the notice's panel away while its timer runs: still
+// no question, so a press rings nobody in, neither then nor after the notice's end.
+TEST_P(RingInPaths, NoRingInAfterASkipUnderTheQuestionsLeftNotice)
+{
+    frmMain& main = startTriviaCOnTheClock(3);
+    claimBeforeTheQuestionsLeftNotice(main);
+    click(main.btnEnableAllDuzored);
+    click(main.btnSkipQuestion);
+    mediaLog.clear();
+    ringIns.ringIn(main, GetParam(), 2);
+    expectNobodyRangIn(main);
+    clock().advance(3000);
+    ASSERT_FALSE(main.tmr5QuestionTimer->Enabled());
+    ringIns.ringIn(main, GetParam(), 2);
+    expectNobodyRangIn(main);
+
+    click(main.btnContinue);
+    ASSERT_EQ(main.lblQuestion->Caption(), "Question 6");
+    ringIns.ringIn(main, GetParam(), 2);
+    EXPECT_EQ(Module1.gintCurrentPlayer, 2);
+    EXPECT_TRUE(main.btnCorrect->isEnabled());
 }
 
 INSTANTIATE_TEST_SUITE_P(Paths, RingInPaths, ::testing::ValuesIn(AllRingInPaths()),

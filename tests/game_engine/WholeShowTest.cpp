@@ -214,6 +214,71 @@ TEST_F(ShowTest, FinishRowGameEndsWithTheWinnerAndReturnsToStandby)
     EXPECT_TRUE(main.btnStart->isEnabled()) << "a Challenge mode can start again at once";
 }
 
+// The option controls as the operator finds them: enabled and shown, one flag each.
+static QList<bool> OptionControls(frmMain& main)
+{
+    QList<bool> flags;
+    for (QWidget* w : main.optGameType)
+        flags << w->isEnabled();
+    for (QWidget* w : main.optGridControl)
+        flags << w->isEnabled();
+    for (QWidget* w : main.optPlayers)
+        flags << w->isEnabled();
+    for (QWidget* w : std::initializer_list<QWidget*> { main.chkHideQuestion, main.chkExtKeyboardCtrl,
+             main.chkAnimation, main.chkIncorrectPenalty, main.cboTimedResponse, main.cboAutoContinue, main.btnStart,
+             main.btnEnableAllDuzored })
+        flags << w->isEnabled();
+    for (QWidget* w : std::initializer_list<QWidget*> { main.lblSelectPlayer, main.btnEnableAllDuzored,
+             main.btnSelectPlayer[0], main.btnSelectPlayer[1], main.btnSelectPlayer[2], main.btnSelectGame })
+        flags << isVisibleFlag(w);
+    flags << main.mnuFileOptions->isEnabled() << main.fileClearAllScores->isEnabled();
+    return flags;
+}
+
+// End Game while the next question is up: after the winner display the options are as after
+// a game ended with the board open after a claim, and another game type takes at a click.
+TEST_F(ShowTest, AfterTheWinnerDisplayTheGameOptionsCanBeChosenAgain)
+{
+    clock();
+    for (const int gameType : { 3, 4, 5 }) {
+        QList<bool> afterClaim;
+        for (const bool nextQuestionUp : { false, true }) {
+            SCOPED_TRACE(testing::Message() << gameType << (nextQuestionUp ? " question up" : " board open"));
+            frmMain& main = load();
+            select(main.optGameType[gameType - 1]);
+            select(main.optPlayers[1]);
+            Vb::setListIndex(main.cboAutoContinue, 3);
+            loadSet(main, writeGameSet(10));
+            click(main.btnStart);
+            if (gameType == 5)
+                type(&main, '1');
+            click(main.btnQuestionCorrect);
+            main.img00_Click();
+            runClaimAnimations(main);
+            if (nextQuestionUp) {
+                click(main.btnContinue);
+                ASSERT_FALSE(main.optGameType[0]->isEnabled()) << "locked while a question shows";
+            }
+            click(main.btnEndGame);
+            clock().advance(5000);
+            ASSERT_FALSE(isVisibleFlag(main.lblWinner));
+            if (nextQuestionUp)
+                EXPECT_EQ(OptionControls(main), afterClaim);
+            else
+                afterClaim = OptionControls(main);
+
+            const int other = gameType == 5 ? 4 : 5;
+            click(main.optGameType[other - 1]);
+            EXPECT_EQ(Module1.gintGameType, other);
+            click(main.optGridControl[1]);
+            EXPECT_EQ(Module1.gintGridSize, 4);
+            TearDown();
+            SetUp();
+            clock();
+        }
+    }
+}
+
 TEST_F(ShowTest, ThreeWayTieAtEndGame)
 {
     frmMain& main = load();
