@@ -5,12 +5,15 @@
 // without the projector board. Time runs on a virtual clock: every timer ticks at its
 // real interval, and ticks due together run in the order their timers started, as on a
 // real screen. After every action the show's rules are checked against what the test
-// works out itself: who may hold the floor and the turn, which presses must ring in, when
-// the question cursor may move and when the game is over. A failure prints its seed and
-// the shortest action list that still fails (confirmed by a strict replay), written as
-// the lines of a plain test and as entries of the table of found lists, whose replay
-// fails when any step cannot run. One slow run plays the same way with the real timers
-// and the event loop.
+// works out itself from the game type's rules: who holds the turn or the floor (and so
+// the current player, the lamps, the status line, the red score boxes, the score labels,
+// the corner piece and the lit name panels on both boards), which presses ring in, where
+// the question cursor stands, when auto-continue shows the next question and when the
+// game is over. A serial press that never reaches the port ends the run as the test's
+// own failure, not the show's. A failure prints its seed and the shortest action list
+// that still fails (confirmed by a strict replay), written as the lines of a plain test
+// and as entries of the table of found lists, whose replay fails when any step cannot
+// run. One slow run plays the same way with the real timers and the event loop.
 //
 // QUADRIVO_RANDOM_SHOW_RUNS sets the number of runs (a longer hunt than CI's default),
 // QUADRIVO_RANDOM_SHOW_ACTIONS the actions of each, QUADRIVO_RANDOM_SHOW_SEED the seed
@@ -1111,6 +1114,9 @@ protected:
             return QStringLiteral("game over: without a claim or End Game");
         }
         followTurn(action, before);
+        // A ring-in left unjudged is over with the game.
+        if (after.gameOver && !before.gameOver)
+            m_turn.answering = 0;
         if (!main.tmrAutoContinue->Enabled())
             m_autoArmed = false;
         noteAutoContinue(main);
@@ -1148,6 +1154,13 @@ protected:
         const int players = before.players;
         m_turn.rang = 0;
         m_skipped = false;
+        // In Trivia Modes A and B the name panel marks the ring-in of the holder of the
+        // turn; it does not go with the turn.
+        const auto passOn = [&](int count) {
+            if ((type == 3 || type == 4) && TurnModel::isPlayer(m_turn.lamp))
+                m_turn.answering = 0;
+            m_turn.passOn(count);
+        };
         const auto judged = [&](bool correct) {
             if (correct) {
                 // After a skip in Trivia Mode B the player whose lamp is lit claims.
@@ -1160,7 +1173,7 @@ protected:
                 m_turn.holder = 0;
                 m_turn.boxes = 0;
             } else {
-                m_turn.passOn(players);
+                passOn(players);
             }
             // The judgement ends what the name panel marked, in every Trivia mode.
             if (isTrivia(type))
@@ -1170,10 +1183,10 @@ protected:
             // A skip while a claim's steps run waits for them: nothing happens.
             if (before.claimRunning)
                 return;
-            if (type == 5) {
+            // The ring-in it leaves unjudged is over.
+            m_turn.answering = 0;
+            if (type == 5)
                 m_turn.boxes = 0;
-                m_turn.answering = 0;
-            }
             if (type != 3)
                 m_turn.holder = 0;
             m_shown = -1;
@@ -1227,7 +1240,7 @@ protected:
                     resetShow();
                 break;
             case 4:
-                m_turn.passOn(players);
+                passOn(players);
                 break;
             case 5:
                 skipped();
@@ -1257,7 +1270,7 @@ protected:
                 pressed(RingInPath::KeyboardKey, key - '0', before);
             if (before.keyControl) {
                 if (key == 14 && before.nextUsable)
-                    m_turn.passOn(players);
+                    passOn(players);
                 else if (key == 19 && before.skipUsable)
                     skipped();
             }
@@ -1272,7 +1285,7 @@ protected:
             }
             // Enter with no square typed passes the turn while the board takes a claim.
             if (key == 13 && before.selectable && !before.standby && before.squareEntry.isEmpty())
-                m_turn.passOn(players);
+                passOn(players);
             break;
         }
         case K::Option:
@@ -1283,11 +1296,12 @@ protected:
                     resetShow();
             } else if (action.a == 1) {
                 m_turn.scoresCleared();
-                m_turn.giveTurn(1); // passed on from player 3
+                m_turn.lamp = 3;
+                passOn(players); // back to player 1, passed on from player 3
             } else if (action.a == 2 && action.b == 0 && m_turn.holder == 3) {
                 // Player 3 leaves the game: the turn passes on from player 3.
                 m_turn.lamp = 3;
-                m_turn.passOn(2);
+                passOn(2);
             }
             break;
         case K::Score: {
@@ -1323,10 +1337,12 @@ protected:
         }
         if (m_claimedBy) {
             if (type == 1 || type == 3) {
-                m_turn.passOn(players);
+                passOn(players);
             } else if (type == 5) {
+                // The floor ends with the claim, and a ring-in that was never judged with it.
                 m_turn.holder = 0;
                 m_turn.boxes = 0;
+                m_turn.answering = 0;
             }
             m_shown = -1;
         }

@@ -82,12 +82,14 @@ public:
         else if (lamp < 0)
             holder = -1;
     }
-    // The board as a reset leaves it: player 1 holds the turn, every score box plain.
+    // The board as a reset leaves it: player 1 holds the turn, every score box and name
+    // panel plain.
     void resetBoard()
     {
         holder = 1;
         lamp = 1;
         boxes = 0;
+        answering = 0;
         corner = 1;
     }
     // Clear All Scores, and the grid's change before it passes the turn: player 1 shown.
