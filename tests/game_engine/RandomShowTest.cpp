@@ -1454,10 +1454,12 @@ protected:
     {
         if (!main.tmrAutoContinue->Enabled())
             return;
-        // A step that starts it again while it runs starts its count afresh.
+        // A step that starts it again while it runs starts its count afresh, also at the
+        // same moment with another interval.
         const std::int64_t from = m_clock ? m_clock->countStart(main.tmrAutoContinue) : -1;
-        if (m_autoArmed && from == m_autoFrom)
+        if (m_autoArmed && from == m_autoFrom && main.tmrAutoContinue->Interval() == m_autoInterval)
             return;
+        m_autoInterval = main.tmrAutoContinue->Interval();
         m_autoArmed = true;
         m_autoFrom = from;
         const int choice = main.cboAutoContinue->currentIndex();
@@ -1823,6 +1825,7 @@ protected:
     bool m_autoArmed = false; // an auto-continue the rules started runs
     int m_autoExpectMs = 0; // its interval, by the setting chosen when it started
     std::int64_t m_autoFrom = -1; // when its count began on the virtual clock
+    int m_autoInterval = 0; // the interval it runs with
     bool m_skipped = false; // the last action skipped the question
     bool m_winnerEnded = false; // the winner display ended during the last action
     int m_claimedBy = 0; // the player whose claim the last action made
