@@ -13,13 +13,14 @@ VirtualClock::~VirtualClock()
 void VirtualClock::reset()
 {
     m_counts.clear();
+    m_lastRuns.clear();
     m_now = 0;
     m_starts = 0;
 }
 
 void VirtualClock::start(VbTimer* timer, int interval)
 {
-    m_counts[timer] = { m_now + interval, ++m_starts, interval };
+    m_counts[timer] = { m_now + interval, ++m_starts, interval, m_now };
 }
 
 void VirtualClock::stop(VbTimer* timer)
@@ -31,6 +32,18 @@ std::int64_t VirtualClock::untilTick(const VbTimer* timer) const
 {
     const auto found = m_counts.find(const_cast<VbTimer*>(timer));
     return found == m_counts.end() ? -1 : found->second.due - m_now;
+}
+
+std::int64_t VirtualClock::lastRun(const VbTimer* timer) const
+{
+    const auto found = m_lastRuns.find(timer);
+    return found == m_lastRuns.end() ? -1 : found->second;
+}
+
+std::int64_t VirtualClock::countStart(const VbTimer* timer) const
+{
+    const auto found = m_counts.find(const_cast<VbTimer*>(timer));
+    return found == m_counts.end() ? -1 : found->second.from;
 }
 
 std::int64_t VirtualClock::untilNextTick() const
@@ -59,6 +72,8 @@ void VirtualClock::advance(std::int64_t ms)
         // or restart it.
         next->second.due += next->second.interval;
         next->second.started = ++m_starts;
+        m_lastRuns[timer] = m_now - next->second.from;
+        next->second.from = m_now;
         timer->fire();
     }
     m_now = end;

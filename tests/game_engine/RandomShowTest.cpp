@@ -5,12 +5,15 @@
 // without the projector board. Time runs on a virtual clock: every timer ticks at its
 // real interval, and ticks due together run in the order their timers started, as on a
 // real screen. After every action the show's rules are checked against what the test
-// works out itself: who may hold the floor and the turn, which presses must ring in, when
-// the question cursor may move and when the game is over. A failure prints its seed and
-// the shortest action list that still fails (confirmed by a strict replay), written as
-// the lines of a plain test and as entries of the table of found lists, whose replay
-// fails when any step cannot run. One slow run plays the same way with the real timers
-// and the event loop.
+// works out itself from the game type's rules: who holds the turn or the floor (and so
+// the current player, the lamps, the status line, the red score boxes, the score labels,
+// the corner piece and the lit name panels on both boards), which presses ring in, where
+// the question cursor stands, when auto-continue shows the next question and when the
+// game is over. A serial press that never reaches the port ends the run as the test's
+// own failure, not the show's. A failure prints its seed and the shortest action list
+// that still fails (confirmed by a strict replay), written as the lines of a plain test
+// and as entries of the table of found lists, whose replay fails when any step cannot
+// run. One slow run plays the same way with the real timers and the event loop.
 //
 // QUADRIVO_RANDOM_SHOW_RUNS sets the number of runs (a longer hunt than CI's default),
 // QUADRIVO_RANDOM_SHOW_ACTIONS the actions of each, QUADRIVO_RANDOM_SHOW_SEED the seed
@@ -19,6 +22,7 @@
 #include "tests/common/ShrinkSteps.h"
 #include "tests/game_engine/ShowFixture.h"
 #include "tests/game_engine/ShowInputs.h"
+#include "tests/game_engine/ShowTurnModel.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -224,8 +228,7 @@ const std::vector<NamedDialog>& dialogTable()
         { "frmConfigKeys", "click(main.btnEditKeyboardCtrl);",
             [](frmMain& m) { return usableControl(m.btnEditKeyboardCtrl); },
             [](frmMain& m) { m.btnEditKeyboardCtrl->click(); },
-            { "the frmConfigKeys window's btnCancel->click();",
-                "CloseByDesktop(QStringLiteral(\"frmConfigKeys\"));" },
+            { "the frmConfigKeys window's btnCancel->click();", "CloseByDesktop(QStringLiteral(\"frmConfigKeys\"));" },
             ownEndOrDesktop([](QWidget* dialog) { static_cast<frmConfigKeys*>(dialog)->btnCancel->click(); }) },
         // "Edit" asks Current or New while a set file is named, else opens the editor itself.
         { "frmEditChoice", "click(main.btnStartGame);", [](frmMain& m) { return usableControl(m.btnStartGame); },
@@ -337,14 +340,30 @@ struct Snapshot {
     int scoring = 0;
     int bonus = 0;
     bool gameEnds = false;
-    bool notice = false; // "5 Questions Left!" shows
+    bool notice = false; // the "5 Questions Left!" notice's time runs
+    bool noticeShown = false; // the notice as the game tells it: its time runs and its panel shows
     bool answerButtons = false; // Correct and Incorrect shown
     bool autoPending = false;
     bool continueUsable = false;
     bool bonusShown = false;
     bool gateOpen = false; // a question waits with the floor free: a player can ring in
     std::array<bool, 3> armed {}; // the buzzers the consoles and the box ring in on
-    std::array<bool, 3> lit {}; // the console lamps that mark who holds the turn
+    // What the rules of a step read before it runs.
+    bool standby = false;
+    bool mainEnabled = false;
+    bool mainVisible = false;
+    bool started = false; // "Start" pressed: it is disabled
+    bool inProgress = false; // a square was claimed in this game
+    bool portOpen = false;
+    int comPort = 0;
+    QString squareEntry;
+    bool hoskEmpty = true;
+    bool nextUsable = false;
+    bool skipUsable = false;
+    bool continueEnabled = false;
+    bool correctShown = false;
+    bool claimRunning = false; // a claim's flip, flash or bonus display still runs
+    int questionCount = 0;
 };
 
 bool questionOnBoard(frmMain& main)
@@ -355,14 +374,6 @@ bool questionOnBoard(frmMain& main)
 bool isTrivia(int gameType)
 {
     return gameType >= 3 && gameType <= 5;
-}
-
-// Whether a ring-in on path must reach SelectPlayer now: Trivia Mode C opens every path;
-// the other Trivia modes, with nobody holding the turn, the buzzers and keys that ring in
-// without the manual buttons or the consoles' arming.
-bool pathOpens(RingInPath path, int gameType)
-{
-    return gameType == 5 || (isTrivia(gameType) && (path == RingInPath::Transceiver || path == RingInPath::KeyboardKey));
 }
 
 // A dialog left one of the operator's three ways: way 0 its first button, 1 its second,
@@ -401,13 +412,28 @@ Snapshot snapshot(frmMain& main)
     s.bonus = main.cbxScore[1]->currentIndex();
     s.gameEnds = Module1.gblnGameEnds;
     s.notice = main.tmr5QuestionTimer->Enabled();
+    s.noticeShown = s.notice && isVisibleFlag(main.picQuestion);
     s.answerButtons = isVisibleFlag(main.btnQuestionCorrect) || isVisibleFlag(main.btnQuestionIncorrect);
     s.autoPending = main.tmrAutoContinue->Enabled();
     s.continueUsable = main.btnContinue->isEnabled() && isVisibleFlag(main.btnContinue) && main.isEnabled();
     s.bonusShown = main.tmrBonus->Enabled();
     for (std::size_t p = 0; p < 3; ++p)
         s.armed[p] = main.btnBuzzer[p]->isEnabled();
-    s.lit = { Module1.gintPlayerLight1 == 51, Module1.gintPlayerLight2 == 51, Module1.gintPlayerLight3 == 51 };
+    s.standby = isVisibleFlag(main.picStandby);
+    s.mainEnabled = main.isEnabled();
+    s.mainVisible = main.isVisible();
+    s.started = !main.btnStart->isEnabled();
+    s.inProgress = Module1.gblnGameInProgress;
+    s.portOpen = main.MSComm1.portOpen();
+    s.comPort = Module1.gintComPort;
+    s.squareEntry = main.mstrSquareEntry;
+    s.hoskEmpty = main.lblHoskCommand->Caption().trimmed().isEmpty();
+    s.nextUsable = main.btnNextPlayer->isEnabled();
+    s.skipUsable = main.btnSkipQuestion->isEnabled();
+    s.continueEnabled = main.btnContinue->isEnabled();
+    s.correctShown = isVisibleFlag(main.btnQuestionCorrect);
+    s.claimRunning = main.tmrFlipPlayerPiece->Enabled() || main.tmrAnswer->Enabled() || main.tmrBonus->Enabled();
+    s.questionCount = Module1.gintGameQuestionCount;
     s.gateOpen = isTrivia(s.gameType) && !s.gameOver && !main.btnStart->isEnabled() && main.isVisible()
         && main.isEnabled() && !isVisibleFlag(main.picStandby) && questionOnBoard(main) && !s.notice && s.current == 0;
     return s;
@@ -501,18 +527,29 @@ protected:
         SetUp();
         Module1.gblnProjectorActive = run.projector;
         m_realTime = run.realTime;
-        if (!run.realTime)
-            clock();
+        m_clock = run.realTime ? nullptr : &clock();
         RegisterGameForms();
+        // A plain and a red score box that the test can tell apart.
+        const QString images = programDir() + QStringLiteral("/Images");
+        QDir().mkpath(images);
+        solid(Qt::white).save(images + QStringLiteral("/scorebox.bmp"), "BMP");
+        solid(Qt::red).save(images + QStringLiteral("/scoreboxred.bmp"), "BMP");
         frmMain& main = load();
         for (int i = 0; i < 3; ++i)
             writeGameSet(SetSizes[i], QString::fromLatin1(SetNames[i]) + QStringLiteral(".txt"));
         writeMixedSet();
         giveLetterKeysMedia();
         m_last = {};
-        m_waiting = -1;
-        m_autoStarted = false;
+        m_turn = TurnModel::seen(viewOf(main));
+        m_cursor = main.mintQuestionIndex;
+        m_shown = -1;
+        m_autoArmed = false;
+        m_tickBroken.clear();
         m_waited = 0;
+        ringIns.failOnLostPress = false;
+        for (VbTimer* timer :
+            { main.tmrAutoContinue, main.tmrWinner, main.tmrMainTimer, main.tmrRotate, main.tmrAnswer, main.tmrBonus })
+            QObject::connect(timer, &VbTimer::Timer, &main, [this, &main, timer] { timerTicked(main, timer); });
         // The run keeps only the actions performed: a replayed one not possible at its
         // turn drops out of the list.
         const std::vector<Action> recorded = std::move(run.actions);
@@ -537,7 +574,11 @@ protected:
             }
             run.actions.push_back(action);
             const Snapshot before = snapshot(main);
-            perform(main, action);
+            m_shownBefore = m_shown;
+            m_tickBroken.clear();
+            m_winnerEnded = false;
+            if (const QString lost = perform(main, action); !lost.isEmpty())
+                return QStringLiteral("harness: ") + lost;
             const QString broken = checkRules(main, action, before, snapshot(main));
             if (!broken.isEmpty())
                 return broken;
@@ -608,7 +649,10 @@ protected:
         // Loads and options end a game; while one runs they come seldom, so games get played out.
         const bool running = !main.btnStart->isEnabled() && !now.gameOver && (now.setLoaded || !isTrivia(now.gameType));
         const double groupWeight[Count] = { 8, 8, 8, now.gateOpen ? 2.0 : 0.3, 3, now.selectable ? 14.0 : 0.5, 2, 0.8,
-            now.gateOpen ? 6.0 : now.notice ? 1.5 : 0.6, running ? 0.3 : 3.0, 0.3, pending ? 2.0 : 0.4, 4, 1.5 };
+            now.gateOpen     ? 6.0
+                : now.notice ? 1.5
+                             : 0.6,
+            running ? 0.3 : 3.0, 0.3, pending ? 2.0 : 0.4, 4, 1.5 };
         std::array<int, Count> members {};
         for (const Action& a : choices)
             ++members[groupOf(a)];
@@ -789,7 +833,8 @@ protected:
         return (*arrays[player - 1][up ? 1 : 0])[step];
     }
 
-    void perform(frmMain& main, const Action& action)
+    // Performs the action; answers what kept it from reaching the show (empty: nothing).
+    QString perform(frmMain& main, const Action& action)
     {
         using K = Action::Kind;
         switch (action.kind) {
@@ -883,8 +928,10 @@ protected:
         case K::RingIn: {
             // The press comes in on its path; the interface the run was set up with stays.
             const std::int16_t interface = Module1.gintSerialComm;
-            ringIns.ringIn(main, static_cast<RingInPath>(action.a), action.b);
+            const bool reached = ringIns.ringIn(main, static_cast<RingInPath>(action.a), action.b);
             Module1.gintSerialComm = interface;
+            if (!reached)
+                return ringIns.lostPress;
             break;
         }
         case K::DesktopClose:
@@ -892,6 +939,7 @@ protected:
             break;
         }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return {};
     }
 
     // Milliseconds until the next tick of a timer of the show (-1: none runs). With the
@@ -932,6 +980,8 @@ protected:
             int player = 0;
         } claim;
         int claims = 0;
+        m_claimedBy = 0;
+        m_undoneBy = 0;
         const bool mayWipe = action.kind == K::LoadList || action.kind == K::LoadFile || action.kind == K::Option
             || action.kind == K::ClearScores || action.kind == K::ProgressDialog
             || (action.kind == K::Button && action.a == 3) || (action.kind == K::Wait && before.winnerPending);
@@ -959,6 +1009,7 @@ protected:
                                 .arg(before.gameOver);
                         const std::int32_t points = claimPoints(after, r, c);
                         expected[now - 1] += points;
+                        m_claimedBy = now;
                         claim = { r, c, now };
                         m_last = { r, c, now, points, before.question };
                     } else if (now == 0 && r == m_last.row && c == m_last.column && was == m_last.player) {
@@ -968,6 +1019,7 @@ protected:
                                 .arg(before.question);
                         expected[was - 1] -= m_last.points;
                         m_last = {};
+                        m_undoneBy = was;
                     } else {
                         return QStringLiteral("board: square %1%2 changed from %3 to %4")
                             .arg(r)
@@ -1055,14 +1107,20 @@ protected:
         }
 
         if (claims == 1) {
-            if (const QString broken = checkClaimOutcome(before, after, claim.row, claim.column, claim.player);
-                !broken.isEmpty())
+            if (const QString broken = checkClaimOutcome(before, after, claim.row, claim.column); !broken.isEmpty())
                 return broken;
         } else if (!before.gameOver && after.gameOver && !(action.kind == K::Button && action.a == 2)
             && !(action.kind == K::Wait && before.bonusShown && before.gameEnds)) {
             return QStringLiteral("game over: without a claim or End Game");
         }
-        if (const QString broken = checkFloor(main, action, before, after); !broken.isEmpty())
+        followTurn(action, before);
+        // A ring-in left unjudged is over with the game.
+        if (after.gameOver && !before.gameOver)
+            m_turn.answering = 0;
+        if (!main.tmrAutoContinue->Enabled())
+            m_autoArmed = false;
+        noteAutoContinue(main);
+        if (const QString broken = checkTurn(main, action, before, after); !broken.isEmpty())
             return broken;
         if (const QString broken = checkWindowsAndFloor(main); !broken.isEmpty())
             return broken;
@@ -1071,34 +1129,10 @@ protected:
         return checkProjector(main, after);
     }
 
-    // The player the turn passes to: the one after the player whose lamp is lit (the first
-    // lit of 1, 2, 3); with no lamp lit it stays.
-    static int passedTo(const Snapshot& s)
+    // After a claim the game is over exactly when the claim finished a row in a "Finish
+    // Row." game, or filled the board.
+    static QString checkClaimOutcome(const Snapshot& before, const Snapshot& after, int row, int column)
     {
-        if (s.lit[0])
-            return 2;
-        if (s.lit[1])
-            return s.players == 2 ? 1 : 3;
-        if (s.lit[2])
-            return 1;
-        return s.current;
-    }
-
-    // After a claim: the turn passes at every claim in Challenge Mode A and Trivia Mode A
-    // (from the lit lamp, which a ring-in on an armed console does not move), stays in
-    // Challenge Mode B and Trivia Mode B, and the floor is free in Trivia Mode C;
-    // the game is over exactly when the claim finished a row in a "Finish Row." game, or
-    // filled the board.
-    static QString checkClaimOutcome(const Snapshot& before, const Snapshot& after, int row, int column, int player)
-    {
-        const int type = before.gameType;
-        const int next = type == 1 || type == 3 ? passedTo(before) : type == 5 ? 0 : player;
-        if (after.current != next)
-            return QStringLiteral("turn: after player %1's claim in game type %2 player %3 holds it, not %4")
-                .arg(player)
-                .arg(type)
-                .arg(after.current)
-                .arg(next);
         const bool lined = linesThrough(after.board, after.gridSize, row, column) > 0;
         const bool over = (lined && before.gameEnds) || boardFull(after);
         if (!before.gameOver && after.gameOver != over)
@@ -1110,46 +1144,413 @@ protected:
         return {};
     }
 
-    // Who holds the floor, as the test works it out: a ring-in where a question waits with
-    // the floor free takes it on every path that opens in the game type; a press for a
-    // player the game does not have, under the questions-left notice or while the floor is
-    // held rings nobody in; Correct and Incorrect in Trivia Mode C stand for a player in
-    // the game on the floor; the notice is never answered; and the question cursor moves
-    // once per Continue or per auto-continue started after the question showed.
-    QString checkFloor(frmMain& main, const Action& action, const Snapshot& before, const Snapshot& after)
+    // The turn after the action, as the rules give it: each step of the action that moves
+    // the turn, in the order the game runs them. Claims and undos come from the board's
+    // ledger; the steps of time come from the timers' ticks (timerTicked).
+    void followTurn(const Action& action, const Snapshot& before)
     {
         using K = Action::Kind;
-        if (action.kind == K::RingIn) {
-            const auto path = static_cast<RingInPath>(action.a);
-            const int slot = action.b;
-            const QString press = QStringLiteral("%1 press for player %2").arg(QString::fromLatin1(PathName(path))).arg(slot);
-            const bool newlyAnswering = after.answerButtons && !before.answerButtons;
-            if (slot > before.players && (after.current != before.current || newlyAnswering))
-                return QStringLiteral("ring-in: a %1 of a game of %2 rang in").arg(press).arg(before.players);
-            if (before.notice && newlyAnswering)
-                return QStringLiteral("notice: a %1 answers the questions-left notice").arg(press);
-            // The buzzers and keys ring in only while nobody holds the floor; the consoles and
-            // the box only on an armed buzzer (the operator's "A" arms them all); the manual
-            // buttons and the remote keys they stand for whenever a question shows.
-            const bool gated = path == RingInPath::Transceiver || path == RingInPath::KeyboardKey;
-            const bool armedPath = path == RingInPath::SerialConsole || path == RingInPath::BoxReader;
-            const bool held = before.current >= 1 && before.current <= before.players;
-            const bool refused = (before.notice && path != RingInPath::RemoteKey) || (held && gated)
-                || (armedPath && slot <= 3 && !before.armed[std::size_t(slot - 1)]);
-            if (refused && after.current != before.current)
-                return QStringLiteral("ring-in: a %1 took the floor from player %2%3")
-                    .arg(press)
-                    .arg(before.current)
-                    .arg(before.notice ? QStringLiteral(" under the questions-left notice") : QString());
-            if (before.gateOpen && slot <= before.players && pathOpens(path, before.gameType)
-                && after.current != slot)
-                return QStringLiteral("gate: a %1 rang nobody in on an open question (%2) in game type %3")
-                    .arg(press)
-                    .arg(isVisibleFlag(main.picSound) ? QStringLiteral("sound")
-                            : isVisibleFlag(main.picQuestionPicture) ? QStringLiteral("picture")
-                                                                      : QStringLiteral("text"))
-                    .arg(before.gameType);
+        const int type = before.gameType;
+        const int players = before.players;
+        m_turn.rang = 0;
+        m_skipped = false;
+        // In Trivia Modes A and B the name panel marks the ring-in of the holder of the
+        // turn; it does not go with the turn.
+        const auto passOn = [&](int count) {
+            if ((type == 3 || type == 4) && TurnModel::isPlayer(m_turn.lamp))
+                m_turn.answering = 0;
+            m_turn.passOn(count);
+        };
+        const auto judged = [&](bool correct) {
+            if (correct) {
+                // After a skip in Trivia Mode B the player whose lamp is lit claims.
+                if (type == 4 && !TurnModel::isPlayer(m_turn.holder))
+                    m_turn.holder = TurnModel::isPlayer(m_turn.lamp) ? m_turn.lamp : m_turn.lamp < 0 ? -1 : 0;
+                if (type == 5)
+                    m_turn.boxes = 0;
+                m_shown = -1;
+            } else if (type == 5) {
+                m_turn.holder = 0;
+                m_turn.boxes = 0;
+            } else {
+                passOn(players);
+            }
+            // The judgement ends what the name panel marked, in every Trivia mode.
+            if (isTrivia(type))
+                m_turn.answering = 0;
+        };
+        const auto skipped = [&] {
+            // A skip while a claim's steps run waits for them: nothing happens.
+            if (before.claimRunning)
+                return;
+            // The ring-in it leaves unjudged is over.
+            m_turn.answering = 0;
+            if (type == 5)
+                m_turn.boxes = 0;
+            if (type != 3)
+                m_turn.holder = 0;
+            m_shown = -1;
+            m_skipped = true;
+        };
+        const auto continued = [&] {
+            m_autoArmed = false;
+            if (isTrivia(type) && m_cursor + 1 < before.questionCount) {
+                ++m_cursor;
+                m_shown = m_cursor;
+            }
+        };
+        const auto resetShow = [&] {
+            m_turn.resetBoard();
+            m_cursor = 0;
+            m_shown = -1;
+            m_autoArmed = false;
+        };
+        switch (action.kind) {
+        case K::Button:
+            switch (action.a) {
+            case 0: { // Start
+                // Player 1 holds the turn; the lamps are set only for the wired consoles,
+                // so without them the turn passes on from the lamp left lit before.
+                const auto firstPlayer = [this] {
+                    const int lamp = m_turn.lamp;
+                    m_turn.giveTurn(1);
+                    m_turn.lamp = lamp;
+                };
+                if (!isTrivia(type)) {
+                    firstPlayer();
+                } else if (before.setLoaded) {
+                    m_cursor = 0;
+                    m_shown = 0;
+                    if (type == 5)
+                        m_turn.holder = 0;
+                    else
+                        firstPlayer();
+                }
+                break;
+            }
+            case 1:
+                continued();
+                break;
+            case 2:
+                if (!before.standby)
+                    m_shown = -1;
+                break;
+            case 3:
+                if (before.setLoaded)
+                    resetShow();
+                break;
+            case 4:
+                passOn(players);
+                break;
+            case 5:
+                skipped();
+                break;
+            case 7:
+                m_turn.boxes = 0;
+                break;
+            case 8:
+                m_turn.boardShown(before.portOpen, before.comPort);
+                break;
+            case 9:
+            case 10:
+                judged(action.a == 9);
+                break;
+            case 11:
+            case 12:
+            case 13:
+                pressed(RingInPath::ManualButton, action.a - 10, before);
+                break;
+            default:
+                break;
+            }
+            break;
+        case K::Key: {
+            const int key = action.a;
+            if (key >= '1' && key <= '3')
+                pressed(RingInPath::KeyboardKey, key - '0', before);
+            if (before.keyControl) {
+                if (key == 14 && before.nextUsable)
+                    passOn(players);
+                else if (key == 19 && before.skipUsable)
+                    skipped();
+            }
+            if (before.keyControl && isTrivia(type)) {
+                const int upper = key >= 'a' && key <= 'z' ? key - 32 : key;
+                if (upper == 'Y' && before.correctShown)
+                    judged(true);
+                else if (upper == 'N' && before.incorrectShown)
+                    judged(false);
+                else if (upper == 'C' && before.continueEnabled && before.hoskEmpty)
+                    continued();
+            }
+            // Enter with no square typed passes the turn while the board takes a claim.
+            if (key == 13 && before.selectable && !before.standby && before.squareEntry.isEmpty())
+                passOn(players);
+            break;
         }
+        case K::Option:
+            if (action.a == 0) {
+                // During a game another type asks first. Otherwise the loaded set is dropped,
+                // and a Challenge game's open board, which a Trivia game must not inherit.
+                if (!before.inProgress && (before.setLoaded || (before.selectable && isTrivia(action.b + 1))))
+                    resetShow();
+            } else if (action.a == 1) {
+                m_turn.scoresCleared();
+                m_turn.lamp = 3;
+                passOn(players); // back to player 1, passed on from player 3
+            } else if (action.a == 2 && action.b == 0 && m_turn.holder == 3) {
+                // Player 3 leaves the game: the turn passes on from player 3.
+                m_turn.lamp = 3;
+                passOn(2);
+            }
+            break;
+        case K::Score: {
+            const std::int64_t v = before.scores[action.a - 1] + (action.c ? 1 : -1) * ScoreSteps[action.b];
+            if (action.c ? v < 1000000 : v >= -999999)
+                m_turn.consolesTold(before.portOpen, before.comPort);
+            break;
+        }
+        case K::ClearScores:
+            m_turn.scoresCleared();
+            break;
+        case K::LoadList:
+        case K::LoadFile:
+            resetShow();
+            if (action.kind == K::LoadFile && action.a >= 0) {
+                m_turn.boxes = TurnModel::bit(1);
+                m_turn.boardShown(before.portOpen, before.comPort);
+            }
+            break;
+        case K::ProgressDialog:
+            // "Reset" starts the new type afresh, with or without a set.
+            if (action.a == 1)
+                resetShow();
+            break;
+        case K::HiddenQuestion:
+            judged(action.a == 0);
+            break;
+        case K::RingIn:
+            pressed(static_cast<RingInPath>(action.a), action.b, before);
+            break;
+        default:
+            break;
+        }
+        if (m_claimedBy) {
+            if (type == 1 || type == 3) {
+                passOn(players);
+            } else if (type == 5) {
+                // The floor ends with the claim, and a ring-in that was never judged with it.
+                m_turn.holder = 0;
+                m_turn.boxes = 0;
+                m_turn.answering = 0;
+            }
+            m_shown = -1;
+        }
+        if (m_undoneBy) {
+            // The claim's turn comes back to the claimer; in Trivia Mode C the claimer gets
+            // the floor back for the corrected claim.
+            if (type == 1 || type == 3) {
+                m_turn.giveTurn(m_undoneBy);
+            } else if (type == 5) {
+                m_turn.holder = m_undoneBy;
+                m_turn.boxes |= TurnModel::bit(m_undoneBy);
+            }
+            if (isTrivia(type))
+                m_autoArmed = false;
+        }
+    }
+
+    // A press of slot on path, by the rules of the path's gate. The keys and the buzzers
+    // ring in only while nobody holds the turn; the manual buttons of Trivia Mode C
+    // whoever holds the floor; the consoles and the box on an armed buzzer. In the Trivia
+    // modes every path needs a question shown (the notice and a skipped question are
+    // none), and in Trivia Modes A and B nobody rings in over the holder of the turn;
+    // nobody rings in for a player the game does not have, nor under the winner display.
+    void pressed(RingInPath path, int slot, const Snapshot& before)
+    {
+        const int type = before.gameType;
+        const bool inGame = slot <= before.players && !before.gameOver;
+        const bool question = isTrivia(type) && m_shown >= 0 && !before.noticeShown;
+        const bool free = !TurnModel::isPlayer(m_turn.holder);
+        const bool keyGate = question && free && !before.standby;
+        const bool serial = path == RingInPath::SerialConsole || path == RingInPath::BoxReader;
+        bool rings = false;
+        switch (path) {
+        case RingInPath::Transceiver:
+            rings = keyGate && before.mainVisible && before.mainEnabled;
+            break;
+        case RingInPath::KeyboardKey:
+            rings = keyGate;
+            break;
+        case RingInPath::RemoteKey:
+            rings = keyGate && type == 5;
+            break;
+        case RingInPath::ManualButton:
+            rings = type == 5 && question;
+            break;
+        case RingInPath::SerialConsole:
+        case RingInPath::BoxReader:
+            rings = before.armed[std::size_t(slot - 1)] && (isTrivia(type) ? question && (type == 5 || free) : true);
+            break;
+        }
+        rings = rings && inGame;
+        // The serial paths write the status line as they read, whether or not it selects.
+        if (serial)
+            m_turn.status.reset();
+        // In Trivia Mode B the player who rings in while nobody holds the turn takes it.
+        if (rings)
+            m_turn.ringIn(slot, type == 4 && free);
+        if (rings && path == RingInPath::BoxReader)
+            m_turn.status = TurnModel::selected(slot);
+        // The wireless station makes the player of a remote key current in every game
+        // type; in Trivia Mode B, with nobody holding the turn, as a passing does.
+        if (path == RingInPath::RemoteKey && keyGate && inGame) {
+            if (type == 4)
+                m_turn.giveTurn(slot);
+            else
+                m_turn.holder = slot;
+        }
+    }
+
+    // The steps of time the rules follow: the next question by auto-continue (only one
+    // the rules started, and only after the chosen setting's time), and the end of the
+    // winner display, which resets the board. The consoles' poll rewrites the status line.
+    void timerTicked(frmMain& main, VbTimer* timer)
+    {
+        if (timer == main.tmrAutoContinue) {
+            if (!m_autoArmed)
+                return; // a tick the rules never started: no question may follow
+            m_autoArmed = false;
+            if (m_clock) {
+                const std::int64_t ran = m_clock->lastRun(timer);
+                if (ran != m_autoExpectMs && m_tickBroken.isEmpty())
+                    m_tickBroken = QStringLiteral("auto-continue: the next question came %1 ms after the step "
+                                                  "that started it; the setting chosen then was %2 ms")
+                                       .arg(ran)
+                                       .arg(m_autoExpectMs);
+            }
+            if (!Show::State().gameOverShown && m_cursor + 1 < Module1.gintGameQuestionCount) {
+                ++m_cursor;
+                m_shown = m_cursor;
+            }
+        } else if (timer == main.tmrWinner) {
+            m_turn.resetBoard();
+            m_cursor = 0;
+            m_shown = -1;
+            m_winnerEnded = true;
+        } else if (timer == main.tmrMainTimer) {
+            m_turn.status.reset();
+        } else if (timer == main.tmrRotate) {
+            m_turn.lamp = -1;
+            m_turn.status.reset();
+        } else {
+            noteAutoContinue(main);
+        }
+    }
+
+    // An auto-continue the show started: with the interval of the setting chosen in the
+    // list, never with "User Advances".
+    void noteAutoContinue(frmMain& main)
+    {
+        if (!main.tmrAutoContinue->Enabled())
+            return;
+        // A step that starts it again while it runs starts its count afresh, also at the
+        // same moment with another interval.
+        const std::int64_t from = m_clock ? m_clock->countStart(main.tmrAutoContinue) : -1;
+        if (m_autoArmed && from == m_autoFrom && main.tmrAutoContinue->Interval() == m_autoInterval)
+            return;
+        m_autoInterval = main.tmrAutoContinue->Interval();
+        m_autoArmed = true;
+        m_autoFrom = from;
+        const int choice = main.cboAutoContinue->currentIndex();
+        m_autoExpectMs = (choice + 3) * 1000;
+        if (!m_tickBroken.isEmpty())
+            return;
+        if (choice < 0 || choice > 2)
+            m_tickBroken = QStringLiteral("auto-continue: started while \"%1\" is chosen")
+                               .arg(main.cboAutoContinue->currentText());
+        else if (main.tmrAutoContinue->Interval() != m_autoExpectMs)
+            m_tickBroken = QStringLiteral("auto-continue: interval %1 ms, the chosen setting is %2 ms")
+                               .arg(main.tmrAutoContinue->Interval())
+                               .arg(m_autoExpectMs);
+    }
+
+    // What the show displays of the turn.
+    static TurnView viewOf(frmMain& main)
+    {
+        static const QImage red = solid(Qt::red).toImage();
+        const auto isRed = [](const Controls::PictureBoxControl* box) {
+            return box && !box->Picture().isNull() && box->Picture().toImage() == red;
+        };
+        const auto pieceOf = [&main](const Controls::ImageControl* corner) {
+            const Controls::ImageControl* pieces[] = { main.imgXa, main.imgOa, main.imgTa };
+            for (int p = 1; p <= 3; ++p)
+                if (shows(corner, pieces[p - 1]))
+                    return p;
+            return 0;
+        };
+        TurnView view;
+        view.current = Module1.gintCurrentPlayer;
+        view.lights = { Module1.gintPlayerLight1, Module1.gintPlayerLight2, Module1.gintPlayerLight3 };
+        const Controls::PictureBoxControl* names[] = { main.picPlayer1, main.picPlayer2, main.picPlayer3 };
+        frmFSMain* fs = Module1.gblnProjectorActive ? LoadedProjectorForm() : nullptr;
+        view.projector = fs != nullptr;
+        for (int p = 1; p <= 3; ++p) {
+            const std::size_t i = std::size_t(p - 1);
+            view.redBoxes[i] = isRed(main.scoreBox(p));
+            view.namesLit[i] = isRed(names[i]);
+            view.projectorNamesLit[i] = fs && isRed(fs->picPlayer[i]);
+            view.labelColours[i] = main.scoreLabel(p)->BackColor();
+        }
+        view.status = main.lblStatusBar->Caption();
+        view.corner = pieceOf(main.imgHoskEntry);
+        view.projectorCorner = fs ? pieceOf(fs->imgHoskEntry) : 0;
+        return view;
+    }
+
+    // The turn, the lamps, the boards and the question cursor against what the rules
+    // give; a press's gate, the notice and the floor of Trivia Mode C.
+    QString checkTurn(frmMain& main, const Action& action, const Snapshot& before, const Snapshot& after)
+    {
+        if (!m_tickBroken.isEmpty())
+            return m_tickBroken;
+        // A skip with a next question to show starts auto-continue, unless the operator
+        // advances (one started before goes on).
+        if (m_skipped && isTrivia(before.gameType)) {
+            const bool due = main.cboAutoContinue->currentIndex() < 3 && m_cursor + 1 < before.questionCount;
+            if (due ? !after.autoPending : after.autoPending && !before.autoPending)
+                return QStringLiteral("auto-continue: %1 after a skip with \"%2\" chosen")
+                    .arg(after.autoPending ? QStringLiteral("runs") : QStringLiteral("does not run"),
+                        main.cboAutoContinue->currentText());
+        }
+        if (const QString differs = m_turn.differences(viewOf(main)); !differs.isEmpty()) {
+            QString context;
+            if (action.kind == Action::Kind::RingIn
+                || (action.kind == Action::Kind::Key && action.a >= '1' && action.a <= '3')) {
+                context = QStringLiteral(" (a question %1, the turn %2, the notice %3, buzzer armed %4)")
+                              .arg(m_shownBefore >= 0 ? QStringLiteral("shown") : QStringLiteral("not shown"))
+                              .arg(before.current)
+                              .arg(before.noticeShown ? QStringLiteral("up") : QStringLiteral("down"))
+                              .arg(action.kind == Action::Kind::RingIn && action.b >= 1 && action.b <= 3
+                                      ? before.armed[std::size_t(action.b - 1)]
+                                      : false);
+            }
+            return QStringLiteral("turn: in game type %1 after %2: %3%4")
+                .arg(before.gameType)
+                .arg(describe(action), differs, context);
+        }
+        // The winner display's end leaves a fresh board whose game options the operator can change.
+        if (m_winnerEnded) {
+            for (QRadioButton* option :
+                { main.optGameType[0], main.optGameType[4], main.optGridControl[0], main.optPlayers[0] })
+                if (!Controls::isEnabledFlag(option))
+                    return QStringLiteral("options: \"%1\" disabled after the winner display").arg(option->text());
+        }
+        if (after.question != m_cursor)
+            return QStringLiteral("cursor: at %1 after %2, the rules give %3")
+                .arg(after.question)
+                .arg(describe(action))
+                .arg(m_cursor);
         if (after.notice && after.answerButtons)
             return QStringLiteral("notice: Correct and Incorrect show under the questions-left notice");
         if (after.gameType == 5 && after.answerButtons && !after.gameOver
@@ -1157,27 +1558,6 @@ protected:
             return QStringLiteral("floor: Correct and Incorrect show while player %1 of %2 holds the floor")
                 .arg(after.current)
                 .arg(after.players);
-
-        // The question cursor.
-        if (after.question > before.question && isTrivia(before.gameType)) {
-            const bool continued = (action.kind == K::Button && action.a == 1)
-                || (action.kind == K::Key && (action.a == 'c' || action.a == 'C'));
-            const bool byContinue = continued && before.continueUsable;
-            const bool byAuto = action.kind == K::Wait && before.autoPending && m_autoStarted;
-            if (after.question != before.question + 1 || !(byContinue || byAuto))
-                return QStringLiteral("cursor: moved from %1 to %2 by %3 (Continue %4, auto-continue %5)")
-                    .arg(before.question)
-                    .arg(after.question)
-                    .arg(describe(action))
-                    .arg(before.continueUsable ? QStringLiteral("usable") : QStringLiteral("not usable"))
-                    .arg(before.autoPending ? (m_autoStarted ? QStringLiteral("started after the question showed")
-                                                              : QStringLiteral("left from before the question"))
-                                            : QStringLiteral("not pending"));
-        }
-        if (after.question != before.question)
-            m_autoStarted = false;
-        if (after.autoPending && !before.autoPending)
-            m_autoStarted = true;
         return {};
     }
 
@@ -1256,22 +1636,11 @@ protected:
             return QStringLiteral("cover: %1 is open over an enabled %2")
                 .arg(cover, main.isEnabled() ? QStringLiteral("main window") : QStringLiteral("projector board"));
 
-        // The question the show waits on: set when a question is shown, ended by a claim,
+        // The question the rules show: from Start, Continue or auto-continue until a claim,
         // a correct answer, a skip, the game's end or a new set.
         const bool trivia = isTrivia(after.gameType);
         const bool started = !main.btnStart->isEnabled();
-        if (!trivia || after.gameOver || !after.setLoaded || !started || after.selectable)
-            m_waiting = -1;
-        else if (after.question != before.question
-            || (action.kind == Action::Kind::Button && action.a == 0 && !before.gameOver))
-            m_waiting = after.question;
-        const bool skipped = (action.kind == Action::Kind::Button && action.a == 5)
-            || (action.kind == Action::Kind::Key && action.a == 19 && before.keyControl);
-        if (skipped && !isVisibleFlag(main.picQuestion) && !isVisibleFlag(main.picQuestionPicture)
-            && !isVisibleFlag(main.picSound))
-            m_waiting = -1;
-        if (m_waiting >= 0 && m_waiting != after.question)
-            return QStringLiteral("question: %1 waits, the cursor is at %2").arg(m_waiting).arg(after.question);
+        const int m_waiting = trivia && after.setLoaded && !after.gameOver ? m_shown : -1;
         if (m_waiting >= 0 && !isVisibleFlag(main.picStandby) && !main.tmr5QuestionTimer->Enabled()) {
             const bool onMain = isVisibleFlag(main.picQuestion) || isVisibleFlag(main.picQuestionPicture)
                 || isVisibleFlag(main.picSound);
@@ -1449,8 +1818,20 @@ protected:
 
     LastClaim m_last;
     RingIns ringIns;
-    int m_waiting = -1; // the question the show waits on, -1 none
-    bool m_autoStarted = false; // the pending auto-continue started after the question showed
+    TurnModel m_turn; // who holds the turn, by the rules
+    int m_cursor = 0; // the question cursor, by the rules
+    int m_shown = -1; // the question the rules show, -1 none
+    int m_shownBefore = -1;
+    bool m_autoArmed = false; // an auto-continue the rules started runs
+    int m_autoExpectMs = 0; // its interval, by the setting chosen when it started
+    std::int64_t m_autoFrom = -1; // when its count began on the virtual clock
+    int m_autoInterval = 0; // the interval it runs with
+    bool m_skipped = false; // the last action skipped the question
+    bool m_winnerEnded = false; // the winner display ended during the last action
+    int m_claimedBy = 0; // the player whose claim the last action made
+    int m_undoneBy = 0; // the player whose claim the last action took back
+    QString m_tickBroken; // a rule a timer's tick broke during the last action
+    VirtualClock* m_clock = nullptr; // the timers' clock, none with the real timers
     bool m_realTime = false;
     bool m_strict = false; // a replayed action not possible at its turn fails the replay
     std::int64_t m_waited = 0; // milliseconds of real time waited in this run
@@ -1505,6 +1886,13 @@ TEST_F(RandomShow, OperatorActionsKeepTheShowSound)
         if (broken.isEmpty())
             continue;
         const std::vector<Action> whole = run.actions;
+        // The test's own press went wrong: no fault of the show's to shrink.
+        if (broken.startsWith(QStringLiteral("harness:"))) {
+            ADD_FAILURE() << "seed " << run.seed << ": the test could not press as the list says, "
+                          << broken.toStdString() << "\nthe list (" << whole.size() << "):\n"
+                          << lines(whole).toStdString();
+            return;
+        }
         const std::vector<Action> shortest = shrink(run, broken);
         if (shortest.empty()) {
             ADD_FAILURE() << "seed " << run.seed << (run.projector ? " with" : " without")
@@ -1540,6 +1928,24 @@ TEST_F(RandomShow, FoundActionListsStaySound)
                 { K::Wait, 1200 }, { K::Square, 0, 0 }, { K::Wait, 1225 }, { K::Square, 1, 1 }, { K::Wait, 1200 },
                 { K::Square, 0, 2 }, { K::Wait, 1210 }, { K::Square, 2, 1, 1 }, { K::Wait, 1202 }, { K::Square, 1, 0 },
                 { K::Wait, 1205 }, { K::Square, 2, 0, 1 }, { K::Wait, 1200 }, { K::DesktopClose, 8 } } },
+        // Skip under the questions-left notice hides its panel while its time runs: no
+        // question is shown, and a buzzer left armed by a wrong answer rings nobody in.
+        { "a console press rang in on a question skipped under the notice (Trivia Mode B)", false,
+            { { K::Option, 0, 3 }, { K::LoadList, 0 }, { K::Button, 0 }, { K::Button, 5 }, { K::Wait, 1200 },
+                { K::Button, 4 }, { K::Wait, 2700 }, { K::Square, 0, 0 }, { K::Wait, 5 }, { K::Wait, 2 },
+                { K::Wait, 1 }, { K::Wait, 1200 }, { K::Wait, 2692 }, { K::Button, 5 }, { K::Wait, 1500 },
+                { K::Wait, 750 }, { K::Wait, 1200 }, { K::Button, 10 }, { K::Button, 9 }, { K::Square, 2, 0 },
+                { K::Wait, 5 }, { K::Wait, 1200 }, { K::Wait, 2695 }, { K::Button, 9 }, { K::Square, 0, 1 },
+                { K::Wait, 1200 }, { K::Button, 5 }, { K::RingIn, 4, 1 } } },
+        { "a console press rang in on a question skipped under the notice (Trivia Mode A)", false,
+            { { K::Option, 0, 2 }, { K::LoadList, 1 }, { K::Button, 0 }, { K::Button, 10 }, { K::Button, 5 },
+                { K::Wait, 3450 }, { K::Square, 2, 0 }, { K::Wait, 1341 }, { K::Button, 5 }, { K::RingIn, 4, 2 } } },
+        { "a box press rang in on a question skipped under the notice (Trivia Mode A)", true,
+            { { K::Option, 0, 2 }, { K::Option, 4, 3 }, { K::LoadFile, 0 }, { K::Button, 0 }, { K::Square, 2, 2 },
+                { K::Wait, 1200 }, { K::Button, 1 }, { K::Button, 9 }, { K::Square, 0, 0, 1 }, { K::Wait, 1200 },
+                { K::Key, 99, 1 }, { K::Button, 10 }, { K::Button, 5 }, { K::Button, 1 }, { K::Button, 5 },
+                { K::Button, 1 }, { K::Button, 9 }, { K::Square, 2, 1, 1 }, { K::Wait, 1200 }, { K::Button, 5 },
+                { K::RingIn, 5, 2 } } },
     };
     for (const Found& f : found) {
         Run run;

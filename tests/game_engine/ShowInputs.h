@@ -3,6 +3,7 @@
 // any input path for any slot (also the slot of a player the game does not have), and
 // the desktop's close of a window (Alt+F4 or the window manager's close button).
 #include <QApplication>
+#include <QString>
 #include <QThread>
 #include <QWindow>
 #include <gtest/gtest.h>
@@ -74,13 +75,19 @@ inline const std::vector<RingInPath>& AllRingInPaths()
 
 // Rings in slot 1..3 on a path. The interface type the path reads is set for the press;
 // the serial paths play the port's far end on a pseudo-terminal opened on first use.
-// Wireless buzzer n is routed to slot n.
+// Wireless buzzer n is routed to slot n. A serial press whose bytes never reach the port
+// answers false with what happened in lostPress (and fails the test unless
+// failOnLostPress is off): it would pass for a press the game refused.
 class RingIns {
 public:
     static constexpr int Port = 7;
 
-    void ringIn(frmMain& main, RingInPath path, int slot)
+    bool failOnLostPress = true;
+    QString lostPress;
+
+    bool ringIn(frmMain& main, RingInPath path, int slot)
     {
+        lostPress.clear();
         switch (path) {
         case RingInPath::Transceiver: {
             Module1.gintSerialComm = RFTransceiver;
@@ -108,13 +115,12 @@ public:
         case RingInPath::SerialConsole:
             // A reply frame: ETX, then the bits of the buzzers pressed.
             Module1.gintSerialComm = Serial232;
-            readPort(main, QByteArray(1, '\x03') + char('0' + (1 << (slot - 1))));
-            break;
+            return readPort(main, QByteArray(1, '\x03') + char('0' + (1 << (slot - 1))));
         case RingInPath::BoxReader:
             Module1.gintSerialComm = ExternalController;
-            readPort(main, QByteArray(1, char('0' + slot)));
-            break;
+            return readPort(main, QByteArray(1, char('0' + slot)));
         }
+        return true;
     }
 
     bool portOpened() const { return m_peer != nullptr; }
@@ -142,7 +148,7 @@ private:
         pressKey(target, key, QString(QChar(key)));
     }
 
-    void readPort(frmMain& main, const QByteArray& bytes)
+    bool readPort(frmMain& main, const QByteArray& bytes)
     {
         if (!m_peer)
             m_peer = std::make_unique<PtyPeer>();
@@ -162,14 +168,18 @@ private:
         m_peer->write(bytes);
         for (int i = 0; i < 500 && main.MSComm1.portOpen() && main.MSComm1.inBufferCount() < bytes.size(); ++i)
             QThread::msleep(1);
-        // A press that never reached the port would pass for a press the game refused.
         if (!main.MSComm1.portOpen() || main.MSComm1.inBufferCount() < bytes.size()) {
-            ADD_FAILURE() << "the ring-in's bytes never reached port " << Port << " ("
-                          << (main.MSComm1.portOpen() ? "open" : "closed") << ", " << main.MSComm1.inBufferCount()
-                          << " of " << bytes.size() << " bytes waiting)";
-            return;
+            lostPress = QStringLiteral("the ring-in's bytes never reached port %1 (%2, %3 of %4 bytes waiting)")
+                            .arg(Port)
+                            .arg(main.MSComm1.portOpen() ? QStringLiteral("open") : QStringLiteral("closed"))
+                            .arg(main.MSComm1.inBufferCount())
+                            .arg(bytes.size());
+            if (failOnLostPress)
+                ADD_FAILURE() << lostPress.toStdString();
+            return false;
         }
         tmrMainTimer_Timer();
+        return true;
     }
 
     std::unique_ptr<PtyPeer> m_peer;
