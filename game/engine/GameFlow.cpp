@@ -250,16 +250,25 @@ void announceLoadToDevices(frmMain& main, bool fromList)
         WriteStationScoreLines();
 }
 
-// Start, the Challenge modes: player 1 holds the turn and the board takes a claim.
-void startChallenge(frmMain& main)
+// Player 1 holds the new game's turn: on both boards, not the holder of the last game's
+// turn, and by the lamps, from which the turn passes on, whether or not consoles show them.
+void firstPlayerHoldsTheTurn(frmMain& main)
 {
     main.mstrConsoleColor1 = QStringLiteral("1");
     main.mstrConsoleColor2 = QStringLiteral("3");
     main.mstrConsoleColor3 = QStringLiteral("3");
+    Module1.gintPlayerLight1 = TurnLight::On;
+    Module1.gintPlayerLight2 = TurnLight::Off;
+    Module1.gintPlayerLight3 = TurnLight::Off;
     Module1.gintCurrentPlayer = 1;
-    flasherOn(main, false);
-    // The boards show player 1 everywhere, not the holder of the last game's turn.
     ShowTurnOnBoards(1);
+}
+
+// Start, the Challenge modes: player 1 holds the turn and the board takes a claim.
+void startChallenge(frmMain& main)
+{
+    firstPlayerHoldsTheTurn(main);
+    flasherOn(main, false);
     Show::SetBothPointers(1);
     startMessages();
     Module1.gblnSquareSelectable = true;
@@ -288,11 +297,7 @@ void startTrivia(frmMain& main, int type)
             while (!main.MSComm1.input().isEmpty()) { }
         Module1.gintCurrentPlayer = 0;
     } else {
-        ShowTurnOnBoards(1);
-        main.mstrConsoleColor1 = QStringLiteral("1");
-        main.mstrConsoleColor2 = QStringLiteral("3");
-        main.mstrConsoleColor3 = QStringLiteral("3");
-        Module1.gintCurrentPlayer = 1;
+        firstPlayerHoldsTheTurn(main);
         flasherOn(main, true);
         startMessages();
     }

@@ -6,6 +6,7 @@
 #include "game/engine/GameFlowState.h"
 #include "game/engine/GameFlowWindows.h"
 #include "game/engine/ShowRoutines.h"
+#include "game/engine/TurnPassing.h"
 #include "game/engine/TurnRules.h"
 #include "game/shell/InterfaceType.h"
 #include "game/shell/ModuleState.h"
@@ -167,8 +168,12 @@ void frmMain::optPlayers_Click(int Index)
         // The turn must not stay with a player who has left the game, whatever the pointer
         // shows (the flip sets it back to neutral in the Trivia modes) and whichever lamp is
         // lit (the floor of Trivia Mode C does not follow the lamps): it passes on from
-        // player 3, as Next Player passes it, also while that button is disabled.
-        if (Module1.gintCurrentPlayer == 3) {
+        // player 3, as Next Player passes it, also while that button is disabled. After a skip
+        // in Trivia Mode B nobody holds the turn, but a correct answer would give the claim to
+        // player 3 by the lamp.
+        const bool lampOfNobodysTurn
+            = Module1.gintGameType == 4 && Module1.gintCurrentPlayer == 0 && LitTurnPlayer() == 3;
+        if (Module1.gintCurrentPlayer == 3 || lampOfNobodysTurn) {
             Module1.gintPlayerLight1 = TurnLight::Off;
             Module1.gintPlayerLight2 = TurnLight::Off;
             Module1.gintPlayerLight3 = TurnLight::On;

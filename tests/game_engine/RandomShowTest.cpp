@@ -1208,26 +1208,18 @@ protected:
         switch (action.kind) {
         case K::Button:
             switch (action.a) {
-            case 0: { // Start
-                // Player 1 holds the turn; the lamps are set only for the wired consoles,
-                // so without them the turn passes on from the lamp left lit before.
-                const auto firstPlayer = [this] {
-                    const int lamp = m_turn.lamp;
-                    m_turn.giveTurn(1);
-                    m_turn.lamp = lamp;
-                };
+            case 0: // Start: player 1 holds the turn, lamp and all
                 if (!isTrivia(type)) {
-                    firstPlayer();
+                    m_turn.giveTurn(1);
                 } else if (before.setLoaded) {
                     m_cursor = 0;
                     m_shown = 0;
                     if (type == 5)
                         m_turn.holder = 0;
                     else
-                        firstPlayer();
+                        m_turn.giveTurn(1);
                 }
                 break;
-            }
             case 1:
                 continued();
                 break;
@@ -1298,8 +1290,10 @@ protected:
                 m_turn.scoresCleared();
                 m_turn.lamp = 3;
                 passOn(players); // back to player 1, passed on from player 3
-            } else if (action.a == 2 && action.b == 0 && m_turn.holder == 3) {
-                // Player 3 leaves the game: the turn passes on from player 3.
+            } else if (action.a == 2 && action.b == 0
+                && (m_turn.holder == 3 || (type == 4 && m_turn.holder == 0 && m_turn.lamp == 3))) {
+                // Player 3 leaves the game: the turn passes on from player 3, also when a skip
+                // in Trivia Mode B left it with nobody but the lamp with player 3.
                 m_turn.lamp = 3;
                 passOn(2);
             }

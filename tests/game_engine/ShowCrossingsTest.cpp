@@ -225,6 +225,27 @@ TEST_F(ShowCrossings, TwoPlayersPassTheTurnOnFromPlayerThreeInEveryGameType)
     }
 }
 
+// Trivia Mode B, player 3's lamp lit when a skip leaves nobody on the turn: at two players
+// a correct answer with nobody rung in would give the claim to player 3 by the lamp. The
+// turn passes on from player 3 as when player 3 held it.
+TEST_F(ShowCrossings, TwoPlayersAfterASkipInTriviaModeBLeaveNoClaimToPlayerThree)
+{
+    frmMain& main = startTrivia(4, true, 3);
+    click(main.btnNextPlayer);
+    click(main.btnNextPlayer);
+    click(main.btnSkipQuestion);
+    ASSERT_EQ(Module1.gintCurrentPlayer, 0);
+    ASSERT_EQ(Module1.gintPlayerLight3, 51);
+    select(main.optPlayers[0]);
+    EXPECT_EQ(Module1.gintCurrentPlayer, 1);
+    EXPECT_EQ(Module1.gintPlayerLight1, 51);
+    EXPECT_EQ(main.lblStatusBar->Caption(), "Player 1 Selected!");
+    click(main.btnContinue);
+    click(main.btnQuestionCorrect);
+    main.img00_Click();
+    EXPECT_EQ(Module1.gintBoard[0][0], 1);
+}
+
 TEST_F(ShowCrossings, AClaimOfPlayerThreeStaysOnceTheGameHasTwoPlayers)
 {
     frmMain& main = load();

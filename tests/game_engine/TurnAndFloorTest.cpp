@@ -324,4 +324,30 @@ TEST_F(TurnAndFloor, ANewGameStartsWithItsFirstPlayerOnBothBoards)
     }
 }
 
+// A Challenge game started again without a reset (another Challenge type chosen before
+// the first claim) starts with player 1 by the lamps too: Next Player then gives player 2
+// the turn, not the player after the last game's holder.
+TEST_F(TurnAndFloor, StartPassesTheTurnOnFromThePlayerItShows)
+{
+    for (const int players : { 2, 3 }) {
+        SCOPED_TRACE(players);
+        frmMain& main = load();
+        select(main.optGameType[0]);
+        select(main.optPlayers[players - 2]);
+        click(main.btnStart);
+        click(main.btnNextPlayer);
+        ASSERT_EQ(Module1.gintCurrentPlayer, 2);
+        select(main.optGameType[1]);
+        ASSERT_TRUE(main.btnStart->isEnabled());
+        click(main.btnStart);
+        ASSERT_EQ(main.lblStatusBar->Caption(), "Player 1 Selected!");
+        EXPECT_EQ(Module1.gintPlayerLight1, 51);
+        click(main.btnNextPlayer);
+        EXPECT_EQ(Module1.gintCurrentPlayer, 2);
+        EXPECT_EQ(main.lblStatusBar->Caption(), "Player 2 Selected!");
+        TearDown();
+        SetUp();
+    }
+}
+
 } // namespace
