@@ -1,6 +1,7 @@
 // The game's windows on a 1024 x 768 desktop whose window manager frames them: a window
 // too large or too low for the screen is fitted with its title bar and borders counted,
-// also the first time it shows, before the desktop has told its frame.
+// also the first time it shows, before the desktop has told its frame; a window the game
+// gives no place opens where the desktop puts it.
 #include "tests/game_desktop/DesktopFixture.h"
 
 #include <QDialog>
@@ -8,7 +9,13 @@
 #include <QScreen>
 #include <QTimer>
 
+#include "game/dialogs/frmOptions.h"
+#include "game/dialogs/frmPlayerNames.h"
+#include "game/engine/frmGameInProgress.h"
+#include "game/gamesets/frmEditor.h"
+#include "game/hardware/frmConfigKeys.h"
 #include "game/presentation/frmSoundEffects.h"
+#include "game/shell/MainWindowForms.h"
 
 namespace {
 
@@ -29,6 +36,16 @@ protected:
         return frame;
     }
 
+    static std::string text(const QRect& frame)
+    {
+        return QStringLiteral("%1,%2 %3x%4")
+            .arg(frame.x())
+            .arg(frame.y())
+            .arg(frame.width())
+            .arg(frame.height())
+            .toStdString();
+    }
+
     static ::testing::AssertionResult insideTheScreen(const QWidget* window)
     {
         const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
@@ -36,8 +53,7 @@ protected:
         if (!frame.isEmpty() && area.contains(frame))
             return ::testing::AssertionSuccess();
         return ::testing::AssertionFailure()
-            << window->objectName().toStdString() << " framed at " << frame.x() << "," << frame.y() << " "
-            << frame.width() << "x" << frame.height() << " is not inside the screen";
+            << window->objectName().toStdString() << " framed at " << text(frame) << " is not inside the screen";
     }
 };
 
@@ -53,11 +69,77 @@ TEST_F(WindowsOnTheDesktop, EditMediaIsCutToTheScreenWithItsBorders)
             return;
         seen = true;
         EXPECT_TRUE(insideTheScreen(table));
+        EXPECT_EQ(frameOf(table).width(), QGuiApplication::primaryScreen()->availableGeometry().width());
         table->reject();
     });
     main.btnSounds_Click();
     EXPECT_TRUE(seen) << "the table never showed";
 }
+
+// The dialogs the game gives no place of their own open where the desktop puts them, as
+// they would with nothing keeping windows on their screen: not in the screen's corner.
+struct UnplacedCase {
+    const char* window;
+    std::function<void(frmMain&)> open;
+    std::function<QWidget*()> make = {}; // the window made as the game makes it; else by its name
+};
+
+class UnplacedWindowOnTheDesktop : public WindowsOnTheDesktop, public ::testing::WithParamInterface<UnplacedCase> {
+public:
+    using ShowTest::runClaimAnimations;
+
+protected:
+    // The window's frame once the desktop shows it, opened afresh by the operator's way.
+    QRect openedFrame(frmMain& main, bool leftWherePut)
+    {
+        const UnplacedCase& c = GetParam();
+        const QString name = QString::fromLatin1(c.window);
+        FormRegistry& forms = FormRegistry::instance();
+        if (leftWherePut)
+            ScreenPlacement::leaveWhereItIs(c.make ? c.make() : forms.form(name));
+        c.open(main);
+        QWidget* window = forms.loaded(name);
+        if (!window || !window->isVisible())
+            return {};
+        const QRect frame = frameOf(window);
+        forms.unload(name);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        MainWindowForms::EnableBoards(nullptr);
+        return frame;
+    }
+};
+
+TEST_P(UnplacedWindowOnTheDesktop, OpensWhereTheDesktopPutsIt)
+{
+    frmMain& main = showMain();
+    const QRect desktops = openedFrame(main, true);
+    ASSERT_FALSE(desktops.isEmpty()) << GetParam().window << " never showed";
+    const QRect kept = openedFrame(main, false);
+    EXPECT_EQ(kept, desktops) << "framed at " << text(kept) << ", the desktop's place " << text(desktops);
+    EXPECT_NE(kept.topLeft(), QPoint(0, 0));
+}
+
+const UnplacedCase UnplacedCases[] = {
+    { "frmOptions",
+        [](frmMain& main) {
+            OptionsForm();
+            main.mnuFileOptions_Click();
+        } },
+    { "frmConfigKeys", [](frmMain& main) { main.btnEditKeyboardCtrl->click(); } },
+    { "frmGameInProgress",
+        [](frmMain& main) {
+            Vb::setOptionValue(main.optGameType[0], true);
+            main.btnStart->click();
+            main.img00_Click();
+            UnplacedWindowOnTheDesktop::runClaimAnimations(main);
+            Vb::setOptionValue(main.optGameType[1], true);
+        } },
+    { "frmEditor", [](frmMain& main) { main.btnStartGame_Click(); }, [] { return frmEditor::form(); } },
+    { "frmPlayerNames", [](frmMain& main) { main.lblPlayer1_DblClick(0); } },
+};
+
+INSTANTIATE_TEST_SUITE_P(Dialogs, UnplacedWindowOnTheDesktop, ::testing::ValuesIn(UnplacedCases),
+    [](const ::testing::TestParamInfo<UnplacedCase>& info) { return std::string(info.param.window); });
 
 // A window is put by its outer corner, also one whose native window is made before it is
 // moved (as the projector board's is, to tie it to its screen) and so before the desktop
