@@ -12,8 +12,10 @@
 #include "game/dialogs/frmOptions.h"
 #include "game/dialogs/frmPlayerNames.h"
 #include "game/engine/frmGameInProgress.h"
+#include "game/gamesets/frmDialog2.h"
 #include "game/gamesets/frmEditor.h"
 #include "game/hardware/frmConfigKeys.h"
+#include "game/presentation/frmOptionalHeaders.h"
 #include "game/presentation/frmSoundEffects.h"
 #include "game/shell/MainWindowForms.h"
 
@@ -70,56 +72,80 @@ TEST_F(WindowsOnTheDesktop, EditMediaIsCutToTheScreenWithItsBorders)
         seen = true;
         EXPECT_TRUE(insideTheScreen(table));
         EXPECT_EQ(frameOf(table).width(), QGuiApplication::primaryScreen()->availableGeometry().width());
+        EXPECT_EQ(X11Desktop::transientFor(table->winId()), main.winId()) << "not the main window's";
         table->reject();
     });
     main.btnSounds_Click();
     EXPECT_TRUE(seen) << "the table never showed";
 }
 
-// The dialogs the game gives no place of their own open where the desktop puts them, as
-// they would with nothing keeping windows on their screen: not in the screen's corner.
-struct UnplacedCase {
+// The dialogs over the operator's board, each opened the operator's way; make gives the
+// window as the game makes it, where its name alone does not.
+struct DialogCase {
     const char* window;
     std::function<void(frmMain&)> open;
-    std::function<QWidget*()> make = {}; // the window made as the game makes it; else by its name
+    std::function<QWidget*()> make = {};
 };
 
-class UnplacedWindowOnTheDesktop : public WindowsOnTheDesktop, public ::testing::WithParamInterface<UnplacedCase> {
+class DialogOnTheDesktop : public WindowsOnTheDesktop, public ::testing::WithParamInterface<DialogCase> {
 public:
     using ShowTest::runClaimAnimations;
 
 protected:
-    // The window's frame once the desktop shows it, opened afresh by the operator's way.
-    QRect openedFrame(frmMain& main, bool leftWherePut)
+    QWidget* made()
     {
-        const UnplacedCase& c = GetParam();
-        const QString name = QString::fromLatin1(c.window);
-        FormRegistry& forms = FormRegistry::instance();
-        if (leftWherePut)
-            ScreenPlacement::leaveWhereItIs(c.make ? c.make() : forms.form(name));
-        c.open(main);
-        QWidget* window = forms.loaded(name);
-        if (!window || !window->isVisible())
+        const DialogCase& c = GetParam();
+        return c.make ? c.make() : FormRegistry::instance().form(QString::fromLatin1(c.window));
+    }
+
+    QWidget* opened(frmMain& main)
+    {
+        GetParam().open(main);
+        QWidget* window = FormRegistry::instance().loaded(QString::fromLatin1(GetParam().window));
+        return window && window->isVisible() ? window : nullptr;
+    }
+
+    // The window's frame once the desktop shows it, opened afresh.
+    QRect openedFrame(frmMain& main)
+    {
+        QWidget* window = opened(main);
+        if (!window)
             return {};
         const QRect frame = frameOf(window);
-        forms.unload(name);
+        FormRegistry::instance().unload(QString::fromLatin1(GetParam().window));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         MainWindowForms::EnableBoards(nullptr);
         return frame;
     }
 };
 
-TEST_P(UnplacedWindowOnTheDesktop, OpensWhereTheDesktopPutsIt)
+// The desktop keeps every dialog over the board above the main window, the disabled main
+// window never over it.
+TEST_P(DialogOnTheDesktop, BelongsToTheMainWindow)
 {
     frmMain& main = showMain();
-    const QRect desktops = openedFrame(main, true);
+    QWidget* window = opened(main);
+    ASSERT_TRUE(window) << GetParam().window << " never showed";
+    ASSERT_FALSE(frameOf(window).isEmpty());
+    EXPECT_EQ(X11Desktop::transientFor(window->winId()), main.winId());
+}
+
+// A dialog the game gives no place of its own opens where the desktop puts it, as it would
+// with nothing keeping windows on their screen: not in the screen's corner.
+using UnplacedDialogOnTheDesktop = DialogOnTheDesktop;
+
+TEST_P(UnplacedDialogOnTheDesktop, OpensWhereTheDesktopPutsIt)
+{
+    frmMain& main = showMain();
+    ScreenPlacement::leaveWhereItIs(made());
+    const QRect desktops = openedFrame(main);
     ASSERT_FALSE(desktops.isEmpty()) << GetParam().window << " never showed";
-    const QRect kept = openedFrame(main, false);
+    const QRect kept = openedFrame(main);
     EXPECT_EQ(kept, desktops) << "framed at " << text(kept) << ", the desktop's place " << text(desktops);
     EXPECT_NE(kept.topLeft(), QPoint(0, 0));
 }
 
-const UnplacedCase UnplacedCases[] = {
+const DialogCase UnplacedDialogs[] = {
     { "frmOptions",
         [](frmMain& main) {
             OptionsForm();
@@ -131,15 +157,45 @@ const UnplacedCase UnplacedCases[] = {
             Vb::setOptionValue(main.optGameType[0], true);
             main.btnStart->click();
             main.img00_Click();
-            UnplacedWindowOnTheDesktop::runClaimAnimations(main);
+            DialogOnTheDesktop::runClaimAnimations(main);
             Vb::setOptionValue(main.optGameType[1], true);
         } },
     { "frmEditor", [](frmMain& main) { main.btnStartGame_Click(); }, [] { return frmEditor::form(); } },
     { "frmPlayerNames", [](frmMain& main) { main.lblPlayer1_DblClick(0); } },
 };
 
-INSTANTIATE_TEST_SUITE_P(Dialogs, UnplacedWindowOnTheDesktop, ::testing::ValuesIn(UnplacedCases),
-    [](const ::testing::TestParamInfo<UnplacedCase>& info) { return std::string(info.param.window); });
+const DialogCase PlacedDialogs[] = {
+    { "frmEditChoice",
+        [](frmMain& main) {
+            Module1.gstrGameSetFile = QStringLiteral("Show.txt");
+            main.btnStartGame_Click();
+        } },
+    { "frmHelpAbout", [](frmMain& main) { main.mnuHelpAbout_Click(); } },
+    { "frmGameTypeHelp", [](frmMain& main) { main.btnGameTypeHelp_Click(); } },
+    { "frmOptionalHeaders", [](frmMain&) { OptionalHeadersDialog::Open(); } },
+    // A set whose picture is missing: the missing-media dialog opens over the main window.
+    { "frmDialog2",
+        [](frmMain& main) {
+            Module1.gudtGameQuestions[0].setQuestion(QStringLiteral("C:\\Show\\Gone.bmp"));
+            Module1.gudtGameQuestions[0].QuestionType = QStringLiteral("P");
+            Module1.gintGameQuestionCount = 1;
+            CheckGameSetMedia(&main);
+        } },
+};
+
+std::string dialogName(const ::testing::TestParamInfo<DialogCase>& info)
+{
+    return info.param.window;
+}
+
+void PrintTo(const DialogCase& c, std::ostream* os)
+{
+    *os << c.window;
+}
+
+INSTANTIATE_TEST_SUITE_P(Unplaced, DialogOnTheDesktop, ::testing::ValuesIn(UnplacedDialogs), dialogName);
+INSTANTIATE_TEST_SUITE_P(Placed, DialogOnTheDesktop, ::testing::ValuesIn(PlacedDialogs), dialogName);
+INSTANTIATE_TEST_SUITE_P(Dialogs, UnplacedDialogOnTheDesktop, ::testing::ValuesIn(UnplacedDialogs), dialogName);
 
 // A window is put by its outer corner, also one whose native window is made before it is
 // moved (as the projector board's is, to tie it to its screen) and so before the desktop
