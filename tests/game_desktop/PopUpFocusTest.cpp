@@ -30,13 +30,10 @@ struct DesktopFocusCase {
 
 class PopUpOnTheDesktop : public PopUpsOnTheDesktop, public ::testing::WithParamInterface<DesktopFocusCase> {
 protected:
-    QWidget* openedWindow(frmMain& main, bool again = false)
+    QWidget* openedWindow(frmMain& main)
     {
         const DesktopFocusCase& c = GetParam();
-        if (again)
-            c.openAgain(main);
-        else
-            c.open(*this, main);
+        c.open(*this, main);
         QWidget* window = LoadedWindow(QString::fromLatin1(c.window));
         return window && window->isVisible() ? window : nullptr;
     }
