@@ -8,7 +8,7 @@ PACKAGES=(
   qt6-base-dev qt6-base-dev-tools qt6-serialport-dev qt6-multimedia-dev
   qt6-image-formats-plugins libqt6opengl6-dev
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav
-  libhidapi-dev libudev-dev libxtst-dev libx11-dev libxkbcommon-dev
+  libhidapi-dev libudev-dev libxtst-dev libx11-dev libxcb1-dev libxkbcommon-dev
   xvfb xauth x11-xserver-utils desktop-file-utils openbox
   fonts-liberation fonts-liberation2 fonts-comic-neue
   libgtest-dev libgmock-dev libbenchmark-dev

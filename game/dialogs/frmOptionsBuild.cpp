@@ -3,6 +3,7 @@
 #include "game/dialogs/VolumeSliderControl.h"
 #include "game/dialogs/frmOptions.h"
 #include "game/shell/FormControls.h"
+#include "game/shell/MainWindowForms.h"
 #include "platform/core/Paths.h"
 #include "platform/ui/VbTimer.h"
 
@@ -83,6 +84,7 @@ QWidget* group(QWidget* parent, const QString& name, double l, double t, double 
 void frmOptions::build()
 {
     setObjectName(FormName);
+    MainWindowForms::BelongToMainWindow(this);
     setWindowTitle(QStringLiteral("Quadrivo Options"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFont(designFont(QStringLiteral("Arial"), 8));

@@ -47,6 +47,7 @@ frmPlayerNames::frmPlayerNames(QWidget* parent)
     : QDialog(parent)
 {
     setObjectName(FormName);
+    MainWindowForms::BelongToMainWindow(this);
     setWindowTitle(QStringLiteral("Enter Player Names"));
     setModal(false);
     setFixedSize(480, 356);

@@ -152,7 +152,11 @@ void frmMain::ShowBonus()
 void frmMain::tmrBonus_Timer()
 {
     FormRegistry& forms = FormRegistry::instance();
-    if (QWidget* bonus = forms.loaded(QStringLiteral("frmBonus")))
+    QWidget* bonus = forms.loaded(QStringLiteral("frmBonus"));
+    // The main window takes the focus back (its last step) before the window holding it
+    // goes, unless a dialog opened meanwhile keeps it.
+    MainWindowForms::FocusMainWindow(bonus);
+    if (bonus)
         bonus->hide();
     if (Projector::Active())
         if (QWidget* twin = forms.loaded(QStringLiteral("frmFSBonus")))
@@ -179,8 +183,6 @@ void frmMain::tmrBonus_Timer()
         if (plan.reopenBoard)
             Module1.gblnSquareSelectable = true;
     }
-    activateWindow();
-    setFocus();
 }
 
 void frmMain::RemovePiece(int pintRow, int pintCol)

@@ -33,6 +33,7 @@ frmHideQuestion::frmHideQuestion()
     , btnIncorrect(new QPushButton(QStringLiteral("Incorrect"), this))
 {
     setObjectName(FormName);
+    MainWindowForms::BelongToMainWindow(this);
     setFixedSize(Twips::toPixels(7050), Twips::toPixels(4125));
     setAutoFillBackground(true);
     QPalette p = palette();
@@ -89,11 +90,11 @@ void frmHideQuestion::showEvent(QShowEvent* event)
 
 void frmHideQuestion::closeAnswerWindows()
 {
-    hide();
     MainWindowForms::EnableBoards(this);
+    MainWindowForms::FocusMainWindow(this);
+    hide();
     if (Projector::Active())
         Popups::HideForm(QStringLiteral("frmFSHideQuestion"));
-    MainWindowForms::FocusMainWindow(this);
 }
 
 void frmHideQuestion::btnCorrect_Click()
@@ -143,7 +144,7 @@ void ShowHideQuestionWindow()
     if (QWidget* window = forms.form(FormName)) {
         window->show();
         window->raise();
-        window->activateWindow();
         MainWindowForms::DisableBoards(window);
+        MainWindowForms::Activate(window);
     }
 }

@@ -20,6 +20,7 @@ frmGameInProgress::frmGameInProgress()
     , btnReset(new QPushButton(QStringLiteral("Reset"), this))
 {
     setObjectName(FormName);
+    MainWindowForms::BelongToMainWindow(this);
     setWindowTitle(QStringLiteral("Game In Progress"));
     setFixedSize(Twips::toPixels(5400), Twips::toPixels(2880));
     const QFont bold = Controls::designFont(QStringLiteral("Arial"), 12, true);

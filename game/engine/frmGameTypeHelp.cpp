@@ -43,6 +43,7 @@ frmGameTypeHelp::frmGameTypeHelp(QWidget* parent)
     : QDialog(parent)
 {
     setObjectName(FormName);
+    MainWindowForms::BelongToMainWindow(this);
     setWindowTitle(QStringLiteral("Game Type Descriptions"));
     setModal(false);
     setFixedWidth(620);

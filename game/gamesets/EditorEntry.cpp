@@ -18,4 +18,5 @@ void OpenQuestionEditor()
         cover->show();
     }
     MainWindowForms::DisableBoards(cover);
+    MainWindowForms::Activate(cover);
 }

@@ -11,6 +11,7 @@
 
 #include "game/gamesets/GameSetFile.h"
 #include "game/gamesets/GameSetMedia.h"
+#include "game/shell/MainWindowForms.h"
 #include "game/shell/ModuleState.h"
 #include "game/shell/ShellRoutines.h"
 #include "platform/core/Twips.h"
@@ -50,9 +51,10 @@ QLabel* whiteLabel(QWidget* parent, const QString& text, const QRect& geometry, 
 } // namespace
 
 frmDialog2::frmDialog2(QWidget* parent)
-    : QWidget(parent, Qt::Window)
+    : QWidget(parent, Qt::Dialog)
 {
     setObjectName(FormName);
+    MainWindowForms::BelongToMainWindow(this);
     setWindowTitle(QStringLiteral("Missing Media"));
     setFont(QFont(QStringLiteral("Arial"), 9));
     const QRect client = Twips::toPixels(0, 0, 6900, 2850);

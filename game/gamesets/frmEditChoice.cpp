@@ -11,9 +11,10 @@
 #include "platform/ui/FormRegistry.h"
 
 frmEditChoice::frmEditChoice(QWidget* parent)
-    : QWidget(parent, Qt::Window)
+    : QWidget(parent, Qt::Dialog)
 {
     setObjectName(FormName);
+    MainWindowForms::BelongToMainWindow(this);
     setWindowTitle(QStringLiteral("Quadrivo"));
     setFont(QFont(QStringLiteral("Arial"), 10));
     setFixedSize(Twips::toPixels(4680), Twips::toPixels(1710));
@@ -56,6 +57,7 @@ void frmEditChoice::openEditor(bool currentSet)
     frmEditor* editor = frmEditor::form();
     editor->show();
     MainWindowForms::DisableBoards(editor);
+    MainWindowForms::Activate(editor);
 }
 
 void frmEditChoice::btnCurrent_Click()

@@ -18,6 +18,7 @@
 #include "game/gamesets/TypeLine.h"
 #include "game/presentation/PictureFit.h"
 #include "game/presentation/Playback.h"
+#include "game/shell/MainWindowForms.h"
 #include "game/shell/ModuleState.h"
 #include "platform/core/Paths.h"
 #include "platform/core/Twips.h"
@@ -87,9 +88,12 @@ int FitPreviewFontSize(const QFont& font, const QString& text, int previewWidthT
 }
 
 frmEditor::frmEditor(QWidget* parent)
-    : QWidget(parent, Qt::Window)
+    : QWidget(parent,
+        Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint
+            | Qt::WindowCloseButtonHint)
 {
     setObjectName(FormName);
+    MainWindowForms::BelongToMainWindow(this);
     setWindowTitle(QStringLiteral("Quadrivo Editor"));
     setFont(QFont(QStringLiteral("Arial"), 9));
     setFixedSize(Twips::toPixels(9420), MenuHeightPx + Twips::toPixels(7020));

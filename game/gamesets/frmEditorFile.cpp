@@ -315,10 +315,9 @@ void frmEditor::mnuFileExit_Click()
 void frmEditor::closeEditor()
 {
     mstrFileName.clear();
-    hide();
     MainWindowForms::EnableBoards(this);
-    if (QWidget* main = FormRegistry::instance().loaded(QStringLiteral("frmMain")))
-        main->activateWindow();
+    MainWindowForms::FocusMainWindow(this);
+    hide();
     ClearQuestions();
     ResetQuestionDisplay();
     EnableEditorControls(true);

@@ -19,6 +19,7 @@ frmConfigKeys::frmConfigKeys()
     , btnCancel(new QPushButton(QStringLiteral("Cancel"), this))
 {
     setObjectName(FormName);
+    MainWindowForms::BelongToMainWindow(this);
     setWindowTitle(QStringLiteral("Configure External Keyboard Keys"));
     setFixedSize(Twips::toPixels(6240), Twips::toPixels(4560));
     const QFont bold = Controls::designFont(QStringLiteral("Arial"), 9.75, true);
@@ -95,12 +96,9 @@ void frmConfigKeys::btnCancel_Click()
 
 void frmConfigKeys::closeEvent(QCloseEvent* event)
 {
-    hide();
     MainWindowForms::EnableBoards(this);
-    if (frmMain* main = LoadedMainForm()) {
-        main->activateWindow();
-        main->setFocus();
-    }
+    MainWindowForms::FocusMainWindow(this);
+    hide();
     QWidget::closeEvent(event);
 }
 

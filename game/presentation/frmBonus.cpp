@@ -1,6 +1,7 @@
 #include "game/presentation/frmBonus.h"
 
 #include "game/shell/FormControls.h"
+#include "game/shell/MainWindowForms.h"
 #include "game/shell/frmMain.h"
 #include "platform/ui/VbTimer.h"
 
@@ -8,6 +9,7 @@ frmBonus::frmBonus()
     : AnswerPopup(QStringLiteral("frmBonus"), 6615, 4980)
     , imgBonus(new Controls::ImageControl(this, QStringLiteral("imgBonus")))
 {
+    MainWindowForms::BelongToMainWindow(this);
     imgBonus->Move(0, 0, 6615, 4980);
 }
 

@@ -12,6 +12,7 @@ frmCorrectSWF::frmCorrectSWF()
     , lblCorrect(new Controls::LabelControl(this, QStringLiteral("lblCorrect"), QStringLiteral("Correct")))
     , tmrCorrectSWF(new VbTimer(this, 4500, false))
 {
+    MainWindowForms::BelongToMainWindow(this);
     imgCorrect->Move(0, 0, 6885, 4890);
     imgCorrect->LoadPicture(Popups::BackgroundPicturePath());
     lblCorrect->Move(75, 825, 6735, 2055);
@@ -36,12 +37,12 @@ void frmCorrectSWF::EndShowing()
     if (!BeginEnd())
         return;
     MainWindowForms::EnableBoards(this);
+    MainWindowForms::FocusMainWindow(this);
     hide();
     if (Module1.gblnProjectorActive)
         Popups::HideForm(QStringLiteral("frmFSCorrectSWF"));
     tmrCorrectSWF->setEnabled(false);
     if (Module1.gblnProjectorActive)
         FormRegistry::instance().unload(QStringLiteral("frmFSCorrectSWF"));
-    MainWindowForms::FocusMainWindow(this);
     FormRegistry::instance().unload(QStringLiteral("frmCorrectSWF"));
 }

@@ -14,6 +14,7 @@ frmIncorrectSWF::frmIncorrectSWF()
     , ShockwaveFlash1(new IncorrectMovie(this))
     , tmrIncorrectSWF(new VbTimer(this, 3500, false))
 {
+    MainWindowForms::BelongToMainWindow(this);
     ShockwaveFlash1->setGeometry(0, 0, width(), height());
     connect(tmrIncorrectSWF, &VbTimer::Timer, this, &frmIncorrectSWF::tmrIncorrectSWF_Timer);
     // Form_Load
@@ -32,6 +33,7 @@ void frmIncorrectSWF::EndShowing()
     if (!BeginEnd())
         return;
     MainWindowForms::EnableBoards(this);
+    MainWindowForms::FocusMainWindow(this);
     hide();
     if (Module1.gblnProjectorActive)
         Popups::HideForm(QStringLiteral("frmFSIncorrectSWF"));
@@ -40,6 +42,5 @@ void frmIncorrectSWF::EndShowing()
         FormRegistry::instance().unload(QStringLiteral("frmFSIncorrectSWF"));
     if (Module1.gintGameType == 5 && keyBuzzers())
         SetSendKeyPress(true);
-    MainWindowForms::FocusMainWindow(this);
     FormRegistry::instance().unload(QStringLiteral("frmIncorrectSWF"));
 }

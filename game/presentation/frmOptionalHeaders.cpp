@@ -68,6 +68,7 @@ frmOptionalHeaders::frmOptionalHeaders()
     : QWidget(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint)
 {
     setObjectName(FormName);
+    MainWindowForms::BelongToMainWindow(this);
     setWindowTitle(QStringLiteral("Optional Headers"));
     // Dark behind the background picture, so the white label reads without it too.
     setAutoFillBackground(true);
@@ -211,13 +212,10 @@ bool frmOptionalHeaders::SaveToZQVD()
 
 void frmOptionalHeaders::hideAndGiveBack(bool focusMain)
 {
-    hide();
     MainWindowForms::EnableBoards(this);
     if (focusMain)
-        if (QWidget* main = FormRegistry::instance().loaded(QStringLiteral("frmMain"))) {
-            main->activateWindow();
-            main->setFocus();
-        }
+        MainWindowForms::FocusMainWindow(this);
+    hide();
 }
 
 void frmOptionalHeaders::btnOK_Click()

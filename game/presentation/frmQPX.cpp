@@ -99,6 +99,7 @@ frmQPX::frmQPX()
     , tmrQPXPicture(new VbTimer(this, 5000, false))
     , tmrVideoDelay(new VbTimer(this, 500, false))
 {
+    MainWindowForms::BelongToMainWindow(this);
     setAutoFillBackground(true);
     QPalette p = palette();
     p.setColor(QPalette::Window, Qt::black);
@@ -207,14 +208,12 @@ void frmQPX::tmrQPXPicture_Timer()
     if (!BeginEnd())
         return;
     tmrQPXPicture->setEnabled(false);
+    // The main window has the focus before the window holding it goes.
+    MainWindowForms::EnableBoards(this);
+    MainWindowForms::FocusMainWindow(this);
     FormRegistry& forms = FormRegistry::instance();
     forms.unload(FormName);
     forms.unload(frmFSQPX::FormName);
-    MainWindowForms::EnableBoards(this);
-    if (QWidget* main = forms.loaded(QStringLiteral("frmMain"))) {
-        main->activateWindow();
-        main->setFocus();
-    }
 }
 
 void frmQPX::EndShowing()

@@ -4,6 +4,7 @@
 #include "game/presentation/Playback.h"
 #include "game/presentation/SoundSetFile.h"
 #include "game/shell/FormControls.h"
+#include "game/shell/MainWindowForms.h"
 #include "game/shell/ModuleState.h"
 #include "game/shell/SaveFileDialog.h"
 #include "game/shell/ShellRoutines.h"
@@ -57,6 +58,7 @@ frmSoundEffects::frmSoundEffects()
     : QDialog(nullptr)
 {
     setObjectName(FormName);
+    MainWindowForms::BelongToMainWindow(this);
     setWindowTitle(QStringLiteral("Quadrivo Pro"));
     setFont(Controls::designFont(QStringLiteral("Arial"), 9));
     auto* bar = new QMenuBar(this);

@@ -3,10 +3,14 @@
 #include "game/shell/ModuleState.h"
 #include "platform/ui/DisabledLook.h"
 #include "platform/ui/FormRegistry.h"
+#include "platform/ui/WindowFocus.h"
 
+#include <QApplication>
+#include <QEvent>
 #include <QList>
 #include <QPointer>
 #include <QWidget>
+#include <QWindow>
 
 namespace MainWindowForms {
 namespace {
@@ -24,6 +28,30 @@ void setBoardEnabled(QWidget* board, bool enabled)
     DisabledLook::keepLookWhenDisabled(board);
     board->setEnabled(enabled);
 }
+
+QWidget* mainWindow()
+{
+    return FormRegistry::instance().loaded(QStringLiteral("frmMain"));
+}
+
+// A window's own show event comes after its native window is made and before it is shown,
+// so the desktop learns the owner before it places and stacks the window.
+class OwnedByMainWindow final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Show)
+            return false;
+        QWidget* main = mainWindow();
+        QWindow* window = static_cast<QWidget*>(watched)->windowHandle();
+        if (main && main != watched && window && main->windowHandle())
+            window->setTransientParent(main->windowHandle());
+        return false;
+    }
+};
 
 void setBoardsEnabled(bool enabled)
 {
@@ -47,6 +75,9 @@ QWidget* ShowCovering(const QString& name)
     window->show();
     window->raise();
     DisableBoards(window);
+    // Shown, a window becomes the active one, also where the desktop would leave the focus
+    // where it was.
+    Activate(window);
     return window;
 }
 
@@ -77,7 +108,7 @@ void EnableBoards(const QWidget* ending)
 
 void Activate(QWidget* window)
 {
-    if (!window)
+    if (!window || CoverOpen(window))
         return;
     window->raise();
     window->activateWindow();
@@ -87,10 +118,31 @@ void FocusMainWindow(const QWidget* ending)
 {
     if (CoverOpen(ending))
         return;
-    if (QWidget* main = FormRegistry::instance().loaded(QStringLiteral("frmMain"))) {
-        main->activateWindow();
+    if (QWidget* main = mainWindow()) {
+        WindowFocus::handTo(main);
         main->setFocus();
     }
+}
+
+void BelongToMainWindow(QWidget* window)
+{
+    window->installEventFilter(new OwnedByMainWindow(window));
+}
+
+bool MainWindowCovered()
+{
+    if (CoverOpen())
+        return true;
+    QWidget* main = mainWindow();
+    QWindow* owner = main ? main->windowHandle() : nullptr;
+    if (!owner)
+        return false;
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (const QWidget* window : windows)
+        if (window != main && window->isVisible() && window->windowHandle()
+            && window->windowHandle()->transientParent() == owner)
+            return true;
+    return false;
 }
 
 } // namespace MainWindowForms

@@ -11,7 +11,7 @@ class QWidget;
 
 namespace MainWindowForms {
 
-// Shows the named window (loading it), modeless, then disables the boards under it.
+// Shows the named window (loading it), modeless and active, then disables the boards under it.
 // Nothing happens, and the boards stay enabled, when no such window is known.
 QWidget* ShowCovering(const QString& name);
 // Disables the boards while cover is open (nullptr: a step with no window of its own).
@@ -22,10 +22,22 @@ void EnableBoards(const QWidget* ending);
 // A covering window other than except is open.
 bool CoverOpen(const QWidget* except = nullptr);
 // A window shown over the boards takes the focus, so the desktop's close (Alt+F4) and the
-// keys reach it rather than the main window under it.
+// keys reach it rather than the main window under it; while another covering window is open
+// (a dialog the operator is typing in) that one keeps the focus.
 void Activate(QWidget* window);
 // The end of ending gives the main window the focus back, unless another covering window
-// is still open.
+// is still open. Called while ending still shows, so that a key typed as it goes reaches
+// the main window (see WindowFocus).
 void FocusMainWindow(const QWidget* ending);
+
+// Every dialog and pop-up over the operator's board belongs to the main window: the desktop
+// keeps it above the main window (the main window is its transient parent) and it stays a
+// top-level window of its own. Called once, as the window is made; it holds for every
+// showing.
+void BelongToMainWindow(QWidget* window);
+// A window of the game covers the disabled main window: a covering window, or another
+// window that belongs to the main window, is up. The desktop's close of the main window
+// is refused meanwhile, as a disabled window cannot be closed.
+bool MainWindowCovered();
 
 } // namespace MainWindowForms

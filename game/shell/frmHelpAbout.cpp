@@ -14,6 +14,7 @@ frmHelpAbout::frmHelpAbout(QWidget* parent)
     : QDialog(parent)
 {
     setObjectName(FormName);
+    MainWindowForms::BelongToMainWindow(this);
     setWindowTitle(QStringLiteral("About Quadrivo"));
     setModal(false);
     setFixedSize(Twips::toPixels(ClientWidth), Twips::toPixels(ClientHeight));

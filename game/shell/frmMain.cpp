@@ -5,6 +5,7 @@
 #include "game/presentation/MediaPlayerQt.h"
 #include "game/presentation/Playback.h"
 #include "game/presentation/frmOptionalHeaders.h"
+#include "game/shell/MainWindowForms.h"
 #include "game/shell/MainWindowServices.h"
 #include "game/shell/ModuleState.h"
 #include "game/shell/ShutDown.h"
@@ -204,7 +205,13 @@ void frmMain::connectOwnHandlers()
 
 void frmMain::closeEvent(QCloseEvent* event)
 {
-    // Closing the main window always ends the program; the exit closes it again at its
+    // The desktop's close (Alt+F4 meant for a pop-up, the window manager's close) of the
+    // main window disabled under a window of the game is refused: the show goes on.
+    if (event->spontaneous() && !isEnabled() && MainWindowForms::MainWindowCovered()) {
+        event->ignore();
+        return;
+    }
+    // Closing the main window otherwise ends the program; the exit closes it again at its
     // very end, which must not start the exit a second time.
     event->accept();
     Form_Unload();

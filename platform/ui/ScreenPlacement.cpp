@@ -159,9 +159,14 @@ void keepOnScreen(QWidget* window)
     if (!screen)
         return;
     const QRect fitted = fitInside(frame, screen->availableGeometry());
-    // A window the desktop has not framed yet is placed below even where it fits: see the
-    // move at the end.
-    if (fitted == frame && estimate.isNull())
+    // A window the program never placed has no place of its own before the desktop has
+    // shown it: the desktop gives it one, inside the screen for a window that fits, so only
+    // its size is fitted here.
+    const bool placed = window->testAttribute(Qt::WA_Moved);
+    const bool placedByTheDesktop = reported != inner;
+    // A window the program placed that the desktop has not framed yet is placed below even
+    // where it fits: see the move at the end.
+    if (fitted == frame && (estimate.isNull() || !placed))
         return;
     if (fitted.size() != frame.size()) {
         // A window of a fixed size larger than its screen is cut to it: what it shows
@@ -179,6 +184,8 @@ void keepOnScreen(QWidget* window)
         window->setMinimumSize(minimum);
         window->resize(size);
     }
+    if (!placed && !placedByTheDesktop)
+        return;
     // Qt moves a window by its frame's corner once it knows the frame; before, by its inner
     // corner, which the frame then surrounds: the frame's corner lands where it was meant
     // only when the inner corner is put the frame's widths further in.

@@ -1,8 +1,10 @@
 #pragma once
 // Every window of the program opens inside the screen it belongs to. A window keeps the
 // size and place its code gave it where they fit; where they do not it is moved in just
-// enough, and a side longer than its screen's is cut to the screen. Sizes and places are
-// the outer ones, frame and title bar included, inside the screen's available area.
+// enough, and a side longer than its screen's is cut to the screen. A window its code gave
+// no place opens where the desktop puts it (the desktop keeps a window that fits on its
+// screen): only its size is fitted. Sizes and places are the outer ones, frame and title
+// bar included, inside the screen's available area.
 //
 // The screen a window belongs to is the one that holds its middle (the operator's for the
 // windows placed from the main window, the projector's for the windows placed from the

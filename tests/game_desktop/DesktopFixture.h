@@ -15,6 +15,14 @@ inline bool hasTheFocus(const QWidget* window)
     return window && X11Desktop::focusWindow() == window->winId();
 }
 
+// The window has the keyboard focus, and keeps it once the desktop has done what it was
+// asked (a window manager may pass the focus on its way).
+inline bool settlesWithTheFocusOn(const QWidget* window)
+{
+    return processUntil([window] { return hasTheFocus(window); }) && X11Desktop::settle(window->winId())
+        && hasTheFocus(window);
+}
+
 class DesktopTest : public ShowTest {
 protected:
     void SetUp() override
@@ -30,7 +38,7 @@ protected:
     {
         frmMain& main = load();
         main.activateWindow();
-        EXPECT_TRUE(processUntil([&main] { return hasTheFocus(&main); }));
+        EXPECT_TRUE(settlesWithTheFocusOn(&main));
         return main;
     }
 };

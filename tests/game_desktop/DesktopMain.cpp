@@ -9,6 +9,9 @@
 #include <QThread>
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <sys/prctl.h>
+
 #include "tests/common/TestEnv.h"
 #include "tests/game_desktop/DesktopServer.h"
 #include "tests/game_desktop/X11Desktop.h"
@@ -25,6 +28,8 @@ void startWindowManager(QProcess& manager)
     if (program.isEmpty())
         return;
     manager.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    // A test run that crashes leaves no window manager behind.
+    manager.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
     manager.start(program, { QStringLiteral("--sm-disable") });
     if (!manager.waitForStarted(5000))
         return;

@@ -1,9 +1,17 @@
 #include "tests/game_desktop/X11Desktop.h"
 
+#include <QAbstractNativeEventFilter>
+#include <QDeadlineTimer>
+#include <QGuiApplication>
+#include <QThread>
+
+#include "tests/common/ProcessUntil.h"
+
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
+#include <xcb/xcb.h>
 
 namespace {
 Display* connection()
@@ -12,9 +20,90 @@ Display* connection()
     return display;
 }
 
-void typeKey(Display* display, KeySym symbol, bool down)
+void fakeKey(Display* display, KeySym symbol, bool down)
 {
     XTestFakeKeyEvent(display, XKeysymToKeycode(display, symbol), down ? True : False, CurrentTime);
+}
+
+// What the program's own connection reads of the desktop, as the program reads it: the
+// close requests (WM_DELETE_WINDOW), also those for a window it has already destroyed, and
+// the marks a test sets on one of its windows.
+class ProgramEvents final : public QAbstractNativeEventFilter {
+public:
+    explicit ProgramEvents(Display* display)
+        : mark(XInternAtom(display, "_QUADRIVO_TEST_MARK", False))
+        , m_protocols(XInternAtom(display, "WM_PROTOCOLS", False))
+        , m_deleteWindow(XInternAtom(display, "WM_DELETE_WINDOW", False))
+    {
+        QCoreApplication::instance()->installNativeEventFilter(this);
+    }
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
+    {
+        if (type != "xcb_generic_event_t")
+            return false;
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        const int kind = event->response_type & 0x7f;
+        if (kind == XCB_CLIENT_MESSAGE) {
+            const auto* client = static_cast<const xcb_client_message_event_t*>(message);
+            if (client->type == m_protocols && client->data.data32[0] == m_deleteWindow)
+                ++closeRequests;
+        } else if (kind == XCB_PROPERTY_NOTIFY) {
+            if (static_cast<const xcb_property_notify_event_t*>(message)->atom == mark)
+                ++marks;
+        }
+        return false;
+    }
+    const unsigned long mark;
+    int closeRequests = 0;
+    int marks = 0;
+
+private:
+    const unsigned long m_protocols;
+    const unsigned long m_deleteWindow;
+};
+
+ProgramEvents* programEvents()
+{
+    static ProgramEvents* events = connection() ? new ProgramEvents(connection()) : nullptr;
+    return events;
+}
+
+// How many items of the given type a window's property holds (the first few); 0 without it.
+unsigned long propertyItems(Display* display, Window window, Atom property, Atom itemType)
+{
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long after = 0;
+    unsigned char* data = nullptr;
+    const int status
+        = XGetWindowProperty(display, window, property, 0, 4, False, itemType, &type, &format, &count, &after, &data);
+    if (data)
+        XFree(data);
+    return status == Success ? count : 0;
+}
+
+// The window manager has handled every event the X server gave it before this call: it
+// answers a frame-extents request (set on a window of our own) in turn with the others.
+bool syncWithWindowManager(Display* display)
+{
+    static const Window probe = XCreateSimpleWindow(display, DefaultRootWindow(display), -10, -10, 1, 1, 0, 0, 0);
+    const Atom extents = XInternAtom(display, "_NET_FRAME_EXTENTS", False);
+    XDeleteProperty(display, probe, extents);
+    XEvent request {};
+    request.xclient.type = ClientMessage;
+    request.xclient.window = probe;
+    request.xclient.message_type = XInternAtom(display, "_NET_REQUEST_FRAME_EXTENTS", False);
+    request.xclient.format = 32;
+    XSendEvent(display, DefaultRootWindow(display), False, SubstructureRedirectMask | SubstructureNotifyMask, &request);
+    XSync(display, False);
+    const QDeadlineTimer deadline(2000);
+    while (!deadline.hasExpired()) {
+        if (propertyItems(display, probe, extents, XA_CARDINAL) == 4)
+            return true;
+        QThread::msleep(2);
+    }
+    return false;
 }
 } // namespace
 
@@ -37,17 +126,7 @@ bool windowManagerRunning()
     if (!display)
         return false;
     const Atom check = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", False);
-    Atom type = 0;
-    int format = 0;
-    unsigned long count = 0;
-    unsigned long after = 0;
-    unsigned char* data = nullptr;
-    const int status = XGetWindowProperty(
-        display, DefaultRootWindow(display), check, 0, 1, False, XA_WINDOW, &type, &format, &count, &after, &data);
-    const bool running = status == Success && count == 1;
-    if (data)
-        XFree(data);
-    return running;
+    return propertyItems(display, DefaultRootWindow(display), check, XA_WINDOW) == 1;
 }
 
 QRect managedFrame(unsigned long window)
@@ -79,6 +158,72 @@ QRect managedFrame(unsigned long window)
         attributes.height + 2 * attributes.border_width };
 }
 
+unsigned long transientFor(unsigned long window)
+{
+    Display* display = connection();
+    Window owner = 0;
+    if (!display || !XGetTransientForHint(display, window, &owner))
+        return 0;
+    return owner;
+}
+
+bool viewable(unsigned long window)
+{
+    Display* display = connection();
+    XWindowAttributes attributes {};
+    // A window destroyed meanwhile shows nothing either (its error is ignored).
+    const auto ignore = XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
+    const bool shown
+        = display && XGetWindowAttributes(display, window, &attributes) && attributes.map_state == IsViewable;
+    if (display)
+        XSync(display, False);
+    XSetErrorHandler(ignore);
+    return shown;
+}
+
+bool typeKey(const char* name)
+{
+    Display* display = connection();
+    const KeySym symbol = XStringToKeysym(name);
+    if (!display || symbol == NoSymbol || XKeysymToKeycode(display, symbol) == 0)
+        return false;
+    fakeKey(display, symbol, true);
+    fakeKey(display, symbol, false);
+    XSync(display, False);
+    return true;
+}
+
+int closeRequestsSeen()
+{
+    ProgramEvents* events = programEvents();
+    return events ? events->closeRequests : 0;
+}
+
+bool settle(unsigned long programWindow)
+{
+    Display* display = connection();
+    ProgramEvents* events = programEvents();
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!display || !events || !x11)
+        return false;
+    // The program's requests so far (an activation, a window shown or hidden) reach the X
+    // server first, then the window manager acts on them and on what was typed before.
+    QCoreApplication::processEvents();
+    XSync(x11->display(), False);
+    if (windowManagerRunning() && !syncWithWindowManager(display))
+        return false;
+    // A mark set now reaches the program after everything the window manager sent it.
+    const int marks = events->marks;
+    const unsigned long value = static_cast<unsigned long>(marks);
+    XChangeProperty(display, programWindow, events->mark, XA_CARDINAL, 32, PropModeReplace,
+        reinterpret_cast<const unsigned char*>(&value), 1);
+    XSync(display, False);
+    if (!processUntil([events, marks] { return events->marks > marks; }))
+        return false;
+    QCoreApplication::processEvents();
+    return true;
+}
+
 bool closeFocusWindow()
 {
     Display* display = connection();
@@ -86,11 +231,14 @@ bool closeFocusWindow()
     if (!display || focus == 0)
         return false;
     if (windowManagerRunning()) {
-        typeKey(display, XK_Alt_L, true);
-        typeKey(display, XK_F4, true);
-        typeKey(display, XK_F4, false);
-        typeKey(display, XK_Alt_L, false);
-        XFlush(display);
+        // A key typed before may have changed the keyboard the server reports (XTest's own),
+        // on which the window manager takes its keys anew: Alt+F4 waits until it has.
+        syncWithWindowManager(display);
+        fakeKey(display, XK_Alt_L, true);
+        fakeKey(display, XK_F4, true);
+        fakeKey(display, XK_F4, false);
+        fakeKey(display, XK_Alt_L, false);
+        XSync(display, False);
         return true;
     }
     XEvent event {};
@@ -101,7 +249,7 @@ bool closeFocusWindow()
     event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
     event.xclient.data.l[1] = CurrentTime;
     XSendEvent(display, focus, False, NoEventMask, &event);
-    XFlush(display);
+    XSync(display, False);
     return true;
 }
 

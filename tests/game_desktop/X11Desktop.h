@@ -14,6 +14,21 @@ bool windowManagerRunning();
 // The outer frame the window manager drew around the window, in screen coordinates, once
 // it shows the window framed; an empty rectangle before.
 QRect managedFrame(unsigned long window);
-// The desktop's close of the window with the focus; false when no window has it.
+// The window the window manager keeps the window above (its WM_TRANSIENT_FOR); 0 when none.
+unsigned long transientFor(unsigned long window);
+// The desktop's close of the window with the focus; false when no window has it. The keys
+// or the request have reached the X server when it returns.
 bool closeFocusWindow();
+// The close requests from the desktop that the program has read so far (counted from the
+// first call).
+int closeRequestsSeen();
+// Waits until the desktop has done what the program and the keyboard asked of it so far
+// (the window manager has acted on it) and the program has taken in what the desktop
+// sent back; programWindow is one of the program's windows. False when that never came.
+bool settle(unsigned long programWindow);
+// The window is mapped and shows (not hidden, unmapped or destroyed).
+bool viewable(unsigned long window);
+// Types one key by its X name ("a", "equal") on the keyboard; false when the keyboard has
+// no such key. The key has reached the X server when it returns.
+bool typeKey(const char* name);
 } // namespace X11Desktop

@@ -9,6 +9,7 @@
 #include "game/dialogs/frmOptions.h"
 #include "game/engine/JudgingWindow.h"
 #include "game/engine/frmGameInProgress.h"
+#include "game/gamesets/frmDialog2.h"
 #include "game/presentation/frmQPX.h"
 #include "game/shell/ShellRoutines.h"
 #include "platform/core/KeyStore.h"
@@ -55,6 +56,28 @@ TEST_P(ClosedByDesktopTable, GivesBothBoardsBackAndTakesItsTwinAlong)
     }
     EXPECT_TRUE(main.isEnabled());
     EXPECT_TRUE(ProjectorForm().isEnabled());
+}
+
+// The desktop's close that reaches the main window while the window covers it (Alt+F4
+// meant for the window, the window manager's close) is refused: a disabled window cannot be
+// closed, and the show goes on. Once the window is gone, the same close ends the program.
+TEST_P(ClosedByDesktopTable, TheMainWindowUnderItRefusesTheDesktopsClose)
+{
+    const DesktopCase& c = GetParam();
+    frmMain& main = load();
+    c.open(*this, main);
+    QPointer<QWidget> window = LoadedWindow(QString::fromLatin1(c.window));
+    ASSERT_TRUE(window && window->isVisible()) << c.window;
+
+    CloseByDesktop(&main);
+    ASSERT_FALSE(ShutDown::HasRun()) << "the show ended under " << c.window;
+    EXPECT_TRUE(main.isVisible());
+    EXPECT_TRUE(window && window->isVisible());
+
+    CloseByDesktop(window);
+    deleteClosed();
+    CloseByDesktop(&main);
+    EXPECT_TRUE(ShutDown::HasRun()) << "the uncovered main window stayed open";
 }
 
 const DesktopCase DesktopCases[] = {
@@ -123,6 +146,15 @@ const DesktopCase DesktopCases[] = {
             main.mnuFileOptions_Click();
         },
         { "frmOptions" } },
+    // A set whose picture is missing: the repair dialog covers the main window alone.
+    { "MissingMedia", "frmDialog2",
+        [](ClosedByDesktop&, frmMain& main) {
+            Module1.gudtGameQuestions[0].setQuestion(QStringLiteral("C:\\Show\\Gone.bmp"));
+            Module1.gudtGameQuestions[0].QuestionType = QStringLiteral("P");
+            Module1.gintGameQuestionCount = 1;
+            CheckGameSetMedia(&main);
+        },
+        { "frmDialog2" } },
 };
 
 INSTANTIATE_TEST_SUITE_P(Windows, ClosedByDesktopTable, ::testing::ValuesIn(DesktopCases),

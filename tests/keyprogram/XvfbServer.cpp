@@ -3,6 +3,9 @@
 #include <QDeadlineTimer>
 #include <QStandardPaths>
 
+#include <csignal>
+#include <sys/prctl.h>
+
 XvfbServer::~XvfbServer()
 {
     if (m_process.state() != QProcess::NotRunning) {
@@ -24,6 +27,8 @@ bool XvfbServer::start(QString* reason, const QString& screen)
     // -displayfd: the server takes the first free display and writes its number once it
     // accepts connections.
     m_process.setProcessChannelMode(QProcess::SeparateChannels);
+    // A test that crashes leaves no server behind (nor holds its runner's output open).
+    m_process.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
     m_process.start(program,
         { QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"), QStringLiteral("tcp"),
             QStringLiteral("-screen"), QStringLiteral("0"), screen });
