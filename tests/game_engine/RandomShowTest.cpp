@@ -1776,21 +1776,15 @@ protected:
     // fails; empty when it does not.
     std::vector<Action> shrink(const Run& failing, const QString& rule)
     {
-        const auto replay = [&](const std::vector<Action>& actions) {
+        const auto replay = [&](std::vector<Action>& actions, Replay how) {
             Run candidate { failing.seed, failing.projector, actions };
-            return play(candidate, nullptr, 0);
+            m_strict = how == Replay::Strict;
+            const QString broken = play(candidate, nullptr, 0);
+            m_strict = false;
+            actions = candidate.actions;
+            return broken;
         };
-        const std::vector<Action> list
-            = ShrinkSteps<Action>(failing.actions, rule, replay, MaxReplaysWhileShrinking, mergeWaits);
-        Run last { failing.seed, failing.projector, list };
-        play(last, nullptr, 0);
-        Run confirm { failing.seed, failing.projector, last.actions };
-        m_strict = true;
-        const QString broken = play(confirm, nullptr, 0);
-        m_strict = false;
-        if (broken.section(QLatin1Char(':'), 0, 0) != rule.section(QLatin1Char(':'), 0, 0))
-            return {};
-        return last.actions;
+        return ShrinkAndConfirm<Action>(failing.actions, rule, replay, MaxReplaysWhileShrinking, mergeWaits);
     }
 
     // The list as entries of the regression table below.
