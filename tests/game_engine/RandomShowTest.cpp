@@ -1934,6 +1934,15 @@ TEST_F(RandomShow, FoundActionListsStaySound)
                 { K::Key, 99, 1 }, { K::Button, 10 }, { K::Button, 5 }, { K::Button, 1 }, { K::Button, 5 },
                 { K::Button, 1 }, { K::Button, 9 }, { K::Square, 2, 1, 1 }, { K::Wait, 1200 }, { K::Button, 5 },
                 { K::RingIn, 5, 2 } } },
+        // A skip in Trivia Mode B left nobody on the turn and player 3's lamp lit; at two
+        // players a correct answer gave the claim to player 3 by the lamp.
+        { "two players after a skip in Trivia Mode B left the claim to player 3", true,
+            { { K::Option, 0, 3 }, { K::LoadFile, 1 }, { K::Button, 0 }, { K::Button, 4 }, { K::Button, 7 },
+                { K::Button, 4 }, { K::Button, 5 }, { K::Option, 2, 0 }, { K::Wait, 5000 }, { K::Button, 9 } } },
+        // Start showed player 1 on the boards with the last game's lamp still lit: Next
+        // Player then passed the turn on from that lamp.
+        { "Start in a Challenge mode left the last game's lamp lit", false,
+            { { K::Option, 0, 0 }, { K::Button, 0 }, { K::Option, 0, 1 }, { K::Button, 4 }, { K::Button, 0 } } },
     };
     for (const Found& f : found) {
         Run run;
