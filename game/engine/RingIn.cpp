@@ -52,9 +52,7 @@ bool frmMain::SelectPlayer(int player)
         return false;
     // In Trivia Modes A and B the holder of the turn answers: an armed buzzer rings in only
     // while nobody holds it, after a skip in Trivia Mode B.
-    const int before = Module1.gintCurrentPlayer;
-    const bool turnFree = before < 1 || before > 3;
-    if ((type == 3 || type == 4) && !turnFree)
+    if ((type == 3 || type == 4) && !NobodyHoldsTheTurn())
         return false;
     if (type == 5 && keyBuzzers())
         SetSendKeyPress(false);

@@ -115,6 +115,11 @@ void AdvanceToNextPlayer()
     turnToDevices();
 }
 
+bool NobodyHoldsTheTurn()
+{
+    return Module1.gintCurrentPlayer < 1 || Module1.gintCurrentPlayer > 3;
+}
+
 int LitTurnPlayer()
 {
     return LitPlayer(Module1.gintPlayerLight1, Module1.gintPlayerLight2, Module1.gintPlayerLight3);

@@ -44,7 +44,7 @@ void SelectPlayerByRemoteKey(int kind, int digit)
     if (p == 0) {
         return;
     }
-    const int before = Module1.gintCurrentPlayer;
+    const bool nobodyHeldTheTurn = NobodyHoldsTheTurn();
     MainForm().btnSelectPlayer_Click(p - 1);
     // The station marks the player and makes it current whatever the button did (it acts
     // only in Trivia Mode C); never for a player the game does not have, nor under the
@@ -56,7 +56,7 @@ void SelectPlayerByRemoteKey(int kind, int digit)
             StationScoreLines::ValueName(p), StationScoreLines::Marker(p));
         // In Trivia Mode B, where nobody holds the turn after a skip, the player the station
         // makes current takes the turn, so that a wrong answer passes it on from there.
-        if (Module1.gintGameType == 4 && (before < 1 || before > 3))
+        if (Module1.gintGameType == 4 && nobodyHeldTheTurn)
             GiveTurnTo(p);
         else
             Module1.gintCurrentPlayer = std::int16_t(p);

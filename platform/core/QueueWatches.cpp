@@ -1,7 +1,6 @@
 #include "platform/core/QueueWatches.h"
 #include "platform/core/StoreQueue.h"
 
-#include <sys/stat.h>
 #include <system_error>
 #include <thread>
 #include <unistd.h>
@@ -11,13 +10,6 @@ namespace {
 // How long a thread whose byte was let go waits for the next: writers that wait in turn
 // watch one place after the other.
 constexpr std::chrono::seconds IdleLife { 2 };
-
-bool sameFile(int a, int b)
-{
-    struct stat sa { };
-    struct stat sb { };
-    return ::fstat(a, &sa) == 0 && ::fstat(b, &sb) == 0 && sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
-}
 
 } // namespace
 
@@ -68,7 +60,7 @@ std::shared_ptr<QueueWatches::Watch> QueueWatches::watchOf(int queue, off_t byte
     if (!start)
         return nullptr;
     auto file = m_file.lock();
-    if (!file || !sameFile(file->fd, queue)) {
+    if (!file || !StoreQueue::sameFile(file->fd, queue)) {
         const int fd = StoreQueue::reopen(m_storePath, queue);
         if (fd < 0)
             return nullptr;

@@ -2,17 +2,15 @@
 #include "platform/core/QueueWatches.h"
 #include "platform/core/StoreQueue.h"
 
-#include <QFile>
+#include <QtGlobal>
 #include <QHash>
 
 #include <algorithm>
 #include <cerrno>
 #include <condition_variable>
 #include <cstdint>
-#include <fcntl.h>
 #include <mutex>
 #include <sys/file.h>
-#include <sys/stat.h>
 #include <system_error>
 #include <thread>
 #include <unistd.h>
@@ -75,21 +73,6 @@ struct StoreLock::FileWaits {
 namespace {
 
 using FileWaits = StoreLock::FileWaits;
-
-// Opens "<path><suffix>" without following a link; -1 unless it is a regular file.
-int openBeside(const QString& path, const char* suffix)
-{
-    const int fd = ::open(QFile::encodeName(path + QLatin1String(suffix)).constData(),
-        O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0600);
-    if (fd < 0)
-        return -1;
-    struct stat st { };
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        return -1;
-    }
-    return fd;
-}
 
 // Sleeps until another owner lets the byte go, or until the time comes; without a watch on
 // the byte (none to be started, or none can be), for a Tick at most.
@@ -203,7 +186,7 @@ std::shared_ptr<FileWaits> waitsOf(const QString& path)
 bool startHelper(const std::shared_ptr<FileWaits>& waits, const QString& path)
 {
     auto turn = std::make_shared<StoreLock::Turn>();
-    turn->lock = openBeside(path, ".lock");
+    turn->lock = StoreQueue::openBeside(path, ".lock");
     if (turn->lock < 0) {
         qWarning("Key store: %s.lock cannot be opened as a regular file; the store is not written", qPrintable(path));
         return false;

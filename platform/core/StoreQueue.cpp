@@ -37,29 +37,42 @@ QByteArray queueName(const QString& storePath)
 
 } // namespace
 
-int open(const QString& storePath)
+int openBeside(const QString& storePath, const char* suffix)
 {
-    const int fd
-        = ::open(queueName(storePath).constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0600);
+    const int fd = ::open(QFile::encodeName(storePath + QLatin1String(suffix)).constData(),
+        O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0600);
     if (fd < 0)
         return -1;
     struct stat st { };
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_nlink != 1) {
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
         return -1;
     }
     return fd;
 }
 
+int open(const QString& storePath)
+{
+    const int fd = openBeside(storePath, ".queue");
+    struct stat st { };
+    if (fd >= 0 && (::fstat(fd, &st) != 0 || st.st_nlink != 1)) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+bool sameFile(int a, int b)
+{
+    struct stat sa { };
+    struct stat sb { };
+    return ::fstat(a, &sa) == 0 && ::fstat(b, &sb) == 0 && sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+}
+
 int reopen(const QString& storePath, int queue)
 {
     const int fd = ::open(queueName(storePath).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
-    if (fd < 0)
-        return -1;
-    struct stat mine { };
-    struct stat theirs { };
-    if (::fstat(fd, &mine) != 0 || ::fstat(queue, &theirs) != 0 || mine.st_dev != theirs.st_dev
-        || mine.st_ino != theirs.st_ino) {
+    if (fd >= 0 && !sameFile(fd, queue)) {
         ::close(fd);
         return -1;
     }

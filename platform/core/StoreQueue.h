@@ -27,12 +27,18 @@ struct Counters {
     std::uint64_t floor = 0;
 };
 
-// Opens "<storePath>.queue" for reading and writing without following a link; -1 unless it
-// is a regular file with no other name, since the counters are written into it.
+// Opens "<storePath><suffix>" for reading and writing, made if missing, without following a
+// link; -1 unless it is a regular file.
+int openBeside(const QString& storePath, const char* suffix);
+// Opens "<storePath>.queue" as openBeside does; -1 too when it has another name, since the
+// counters are written into it.
 int open(const QString& storePath);
 // Opens the queue file again for reading, as a lock owner of its own; -1 unless the name
 // still leads to the file that queue has open.
 int reopen(const QString& storePath, int queue);
+
+// Whether the two descriptors have the same file open.
+bool sameFile(int a, int b);
 
 // An exclusive lock on one byte, taken or let go at once; false when another holds it.
 bool lockByte(int fd, off_t byte);
