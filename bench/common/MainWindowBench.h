@@ -2,6 +2,7 @@
 // The main window as the benchmarks time it: shown for an interface type with the projector
 // board in use and recording media players (the sound is the players' business), in a
 // Trivia Mode C game of three players.
+#include "game/hardware/HardwareRoutines.h"
 #include "game/presentation/MediaPlayerRecording.h"
 #include "game/shell/InterfaceType.h"
 #include "game/shell/MainWindowServices.h"
@@ -9,6 +10,7 @@
 #include "game/shell/frmMain.h"
 #include "platform/ui/FormRegistry.h"
 
+#include <QPushButton>
 #include <memory>
 
 namespace MainWindowBench {
@@ -30,6 +32,27 @@ inline frmMain& ShowMain(InterfaceType type, int comPort = 0)
     Module1.gintGameType = 5;
     Module1.gintPlayers = 3;
     return main;
+}
+
+// A question up on the operator's board, as Start leaves it: a ring-in answers it.
+inline void ShowQuestionPanel(frmMain& main)
+{
+    main.picStandby->hide();
+    main.picQuestion->show();
+}
+
+// The floor open again for the next press: nobody holds it and every buzzer is armed.
+inline void OpenFloor(frmMain& main)
+{
+    Module1.gintCurrentPlayer = 0;
+    main.btnCorrect->setEnabled(false);
+    SetDuzoreDtates(true, true, true);
+}
+
+inline void Unload()
+{
+    FormRegistry::instance().reset();
+    MainWindowServices::setPlayerFactory({});
 }
 
 } // namespace MainWindowBench

@@ -1,6 +1,6 @@
 // The ring-in path: SelectPlayer on the loaded main window with the projector board in
-// use, offscreen, with recording media players (the sound is the players' business).
-#include <QStringList>
+// use, offscreen, with recording media players (the sound is the players' business), a
+// question shown in Trivia Mode C and the floor open before each press.
 #include <benchmark/benchmark.h>
 
 #include "bench/common/MainWindowBench.h"
@@ -9,17 +9,20 @@ namespace {
 
 void BM_RingInBothBoards(benchmark::State& state)
 {
-    static QStringList log;
     frmMain& main = MainWindowBench::ShowMain(NoSystem);
+    MainWindowBench::ShowQuestionPanel(main);
     int player = 0;
     for (auto _ : state) {
-        Module1.gintCurrentPlayer = 0;
-        main.SelectPlayer(player % 3 + 1);
+        state.PauseTiming();
+        MainWindowBench::OpenFloor(main);
+        state.ResumeTiming();
+        if (!main.SelectPlayer(player % 3 + 1)) {
+            state.SkipWithError("SelectPlayer rang nobody in");
+            break;
+        }
         ++player;
     }
-    benchmark::DoNotOptimize(Module1.gintCurrentPlayer);
-    FormRegistry::instance().reset();
-    MainWindowServices::setPlayerFactory({});
+    MainWindowBench::Unload();
 }
 BENCHMARK(BM_RingInBothBoards)->Unit(benchmark::kMicrosecond);
 

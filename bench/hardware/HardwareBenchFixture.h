@@ -3,10 +3,8 @@
 // players and the first question of a Trivia Mode C game shown; the serial port on a
 // pseudo-terminal the benchmark plays.
 #include "bench/common/MainWindowBench.h"
-#include "game/hardware/HardwareRoutines.h"
 #include "tests/common/PtyPeer.h"
 #include "tests/common/TestEnv.h"
-#include <QPushButton>
 
 class Transceiver;
 
@@ -17,23 +15,13 @@ inline frmMain& LoadMain(InterfaceType type, std::function<std::unique_ptr<Trans
 {
     MainWindowServices::setTransceiverFactory(std::move(factory));
     frmMain& main = MainWindowBench::ShowMain(type, 3);
-    main.picStandby->hide();
-    main.picQuestion->show();
+    MainWindowBench::ShowQuestionPanel(main);
     return main;
-}
-
-// The floor open again for the next press.
-inline void OpenFloor(frmMain& main)
-{
-    Module1.gintCurrentPlayer = 0;
-    main.btnCorrect->setEnabled(false);
-    SetDuzoreDtates(true, true, true);
 }
 
 inline void Unload()
 {
-    FormRegistry::instance().reset();
-    MainWindowServices::setPlayerFactory({});
+    MainWindowBench::Unload();
     MainWindowServices::setTransceiverFactory({});
 }
 

@@ -24,7 +24,7 @@ void BM_RingInFromConsoleReply(benchmark::State& state)
     main.tmrRotate->setEnabled(false);
     int player = 0;
     for (auto _ : state) {
-        HardwareBench::OpenFloor(main);
+        MainWindowBench::OpenFloor(main);
         const char status = char('0' + (1 << (player % 3))); // one player's bit
         peer.write(QByteArray("\x03", 1) + status);
         QDeadlineTimer deadline(1000);
@@ -96,7 +96,7 @@ void BM_RingInFromHidReport(benchmark::State& state)
     });
     int player = 0;
     for (auto _ : state) {
-        HardwareBench::OpenFloor(main);
+        MainWindowBench::OpenFloor(main);
         const std::uint8_t id = std::uint8_t(player % 3 + 1);
         std::vector<std::uint8_t> frame { 0, 0xFA, 7, 0, id, 4, 0, 0 };
         frame[6] = frame[1] ^ frame[2] ^ frame[3] ^ frame[4] ^ frame[5];
