@@ -83,23 +83,32 @@ void ShowScoreOnSign(int player)
             QStringLiteral("Red"), QStringLiteral("S7"), QStringLiteral("Hold"), QString(), QStringLiteral("Fill"));
 }
 
-void SetNamePanelsPlain()
+namespace {
+
+void setNamePanels(frmMain& main, const QPixmap& plain)
 {
-    frmMain& main = Main();
-    const QPixmap plain = PlainScoreBox();
     for (auto* box : { main.picPlayer1, main.picPlayer2, main.picPlayer3 })
         SetPicture(box, plain);
     for (int i = 0; i < 3; ++i)
         Projector::SetPlayerPanel(i, main.picPlayer1->Picture());
 }
 
+} // namespace
+
+void SetNamePanelsPlain()
+{
+    setNamePanels(Main(), PlainScoreBox());
+}
+
 void SetAllBoxesPlain()
 {
     frmMain& main = Main();
+    // One load for all six boxes: every ring-in comes through here, and a picture read
+    // from the program folder is the dearest step of it.
     const QPixmap plain = PlainScoreBox();
     for (auto* box : { main.picP1Score, main.picP2Score, main.picP3Score })
         SetPicture(box, plain);
-    SetNamePanelsPlain();
+    setNamePanels(main, plain);
 }
 
 bool PortOpen()
