@@ -340,8 +340,8 @@ void frmOptions::btnOK_Click()
 
 void frmOptions::btnCancel_Click()
 {
-    hide();
     MainWindowForms::EnableBoards(this);
+    hide();
     if (QWidget* main = FormRegistry::instance().loaded(QStringLiteral("frmMain")))
         main->setFocus();
 }

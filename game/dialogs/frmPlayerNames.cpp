@@ -284,8 +284,8 @@ void frmPlayerNames::btnCancel_Click()
     clearNameBoxes();
     if (Module1.gblnProjectorActive)
         Popups::HideForm(frmFSPlayerNames::FormName);
-    hide();
     MainWindowForms::EnableBoards(this);
+    hide();
 }
 
 void frmPlayerNames::closeEvent(QCloseEvent* event)

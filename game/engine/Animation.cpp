@@ -154,14 +154,14 @@ void frmMain::tmrBonus_Timer()
     FormRegistry& forms = FormRegistry::instance();
     QWidget* bonus = forms.loaded(QStringLiteral("frmBonus"));
     // The main window takes the focus back (its last step) before the window holding it
-    // goes, unless a dialog opened meanwhile keeps it.
+    // goes, unless a dialog opened meanwhile is left over the boards.
+    MainWindowForms::EnableBoards(bonus);
     MainWindowForms::FocusMainWindow(bonus);
     if (bonus)
         bonus->hide();
     if (Projector::Active())
         if (QWidget* twin = forms.loaded(QStringLiteral("frmFSBonus")))
             twin->hide();
-    MainWindowForms::EnableBoards(nullptr);
     tmrBonus->setEnabled(false);
     AfterBonusPlan plan = PlanAfterBonus(Module1.gintGameType, Module1.gintAutoContinue, Module1.gblnGameEnds,
         Show::State().gameOverShown, HasNextQuestion(mintQuestionIndex, Module1.gintGameQuestionCount));

@@ -50,8 +50,8 @@ frmGameInProgress::frmGameInProgress()
 
 void frmGameInProgress::keepGame()
 {
-    hide();
     MainWindowForms::EnableBoards(this);
+    hide();
     const int type = Module1.gintGameType;
     if (type >= 1 && type <= 5)
         Vb::setOptionValue(MainForm().optGameType[type - 1], true);
@@ -83,8 +83,8 @@ void frmGameInProgress::btnReset_Click()
         Vb::pressButtonEvenIfDisabled(main.btnReset);
     else
         main.ResetShow();
-    hide();
     MainWindowForms::EnableBoards(this);
+    hide();
 }
 
 void frmGameInProgress::closeEvent(QCloseEvent* event)

@@ -7,6 +7,7 @@
 #include "game/hardware/HardwareState.h"
 #include "game/hardware/IOCCommand.h"
 #include "game/presentation/frmFSMain.h"
+#include "game/shell/FormControls.h"
 #include "game/shell/InterfaceType.h"
 #include "game/shell/ModuleState.h"
 #include "game/shell/frmMain.h"
@@ -14,10 +15,11 @@
 
 namespace {
 
+// The buttons' own flags: a window over the boards disables the main window, not the
+// consoles, the buzzers' arming or the floor.
 bool Armed(const frmMain& main, int player)
 {
-    const QPushButton* b = main.btnBuzzer[std::size_t(player - 1)];
-    return b && b->isEnabled();
+    return Controls::isEnabledFlag(main.btnBuzzer[std::size_t(player - 1)]);
 }
 
 bool PenaltyFlag(int player)
@@ -49,7 +51,7 @@ void CopyScoresToProjector(frmMain& main)
 bool FloorHeld(const frmMain& main)
 {
     const int cur = Module1.gintCurrentPlayer;
-    return main.btnCorrect && main.btnCorrect->isEnabled() && cur >= 1 && cur <= 3;
+    return Controls::isEnabledFlag(main.btnCorrect) && cur >= 1 && cur <= 3;
 }
 
 IOBoxReader* BoxReaderFor(HardwareState& s, int type)

@@ -15,11 +15,22 @@
 namespace MainWindowForms {
 namespace {
 // A window counts while it lives and shows: one unloaded or hidden by any path, the
-// desktop's close included, covers nothing.
+// desktop's close included, covers nothing. The one shown last comes last.
 QList<QPointer<QWidget>>& covers()
 {
     static QList<QPointer<QWidget>> list;
+    list.removeIf([](const QPointer<QWidget>& w) { return w.isNull(); });
     return list;
+}
+
+// The covering window shown last that still shows, other than except; nullptr when none.
+QWidget* lastCoverOpen(const QWidget* except)
+{
+    const QList<QPointer<QWidget>>& list = covers();
+    for (auto w = list.crbegin(); w != list.crend(); ++w)
+        if (*w != except && (*w)->isVisible())
+            return *w;
+    return nullptr;
 }
 
 // A board under a covering window takes no input but shows what it showed.
@@ -62,6 +73,22 @@ void setBoardsEnabled(bool enabled)
         if (QWidget* projector = forms.loaded(QStringLiteral("frmFSMain")))
             setBoardEnabled(projector, enabled);
 }
+
+// ending goes while left still covers the boards: left takes the focus, so the next key
+// reaches it rather than the disabled board the desktop would fall back to. left is the one
+// shown last, on top of the others: it gave way to ending only while the operator worked
+// there. A window of the program that kept the focus while ending was up (a dialog the
+// operator types in) keeps it.
+void handFocusOn(const QWidget* ending, QWidget* left)
+{
+    const QWidget* active = QApplication::activeWindow();
+    FormRegistry& forms = FormRegistry::instance();
+    const bool board
+        = active == forms.loaded(QStringLiteral("frmMain")) || active == forms.loaded(QStringLiteral("frmFSMain"));
+    if (active && active != ending && !board && active->isVisible())
+        return;
+    WindowFocus::handTo(left);
+}
 } // namespace
 
 QWidget* ShowCovering(const QString& name)
@@ -84,26 +111,25 @@ QWidget* ShowCovering(const QString& name)
 void DisableBoards(QWidget* cover)
 {
     QList<QPointer<QWidget>>& list = covers();
-    list.removeIf([](const QPointer<QWidget>& w) { return w.isNull(); });
-    if (cover && !list.contains(cover))
+    if (cover) {
+        list.removeAll(cover);
         list.append(cover);
+    }
     setBoardsEnabled(false);
 }
 
 bool CoverOpen(const QWidget* except)
 {
-    QList<QPointer<QWidget>>& list = covers();
-    list.removeIf([](const QPointer<QWidget>& w) { return w.isNull(); });
-    for (const QPointer<QWidget>& w : list)
-        if (w != except && w->isVisible())
-            return true;
-    return false;
+    return lastCoverOpen(except) != nullptr;
 }
 
 void EnableBoards(const QWidget* ending)
 {
-    if (!CoverOpen(ending))
+    QWidget* left = lastCoverOpen(ending);
+    if (!left)
         setBoardsEnabled(true);
+    else if (ending)
+        handFocusOn(ending, left);
 }
 
 void Activate(QWidget* window)

@@ -4,7 +4,8 @@
 // control out of use on its own looks disabled). This is the one place that enables and
 // disables the boards, and it knows which covering windows are open: the end of a
 // covering window, or of a step of the show's own (a flash, a timer), enables the boards
-// only when no other covering window is left open.
+// only when no other covering window is left open, and a covering window left takes the
+// focus from the one that ends.
 #include <QString>
 
 class QWidget;
@@ -17,7 +18,10 @@ QWidget* ShowCovering(const QString& name);
 // Disables the boards while cover is open (nullptr: a step with no window of its own).
 void DisableBoards(QWidget* cover);
 // The end of ending (a covering window on its way out, or nullptr for a step of the
-// show's own): the boards are enabled unless another covering window is still open.
+// show's own): the boards are enabled unless another covering window is still open. Then
+// the covering window shown last of those left takes the focus from ending, unless another
+// window of the program kept it while ending was up. Called while ending still shows, so
+// that a key typed as it goes reaches the window left (see WindowFocus).
 void EnableBoards(const QWidget* ending);
 // A covering window other than except is open.
 bool CoverOpen(const QWidget* except = nullptr);
@@ -26,8 +30,8 @@ bool CoverOpen(const QWidget* except = nullptr);
 // (a dialog the operator is typing in) that one keeps the focus.
 void Activate(QWidget* window);
 // The end of ending gives the main window the focus back, unless another covering window
-// is still open. Called while ending still shows, so that a key typed as it goes reaches
-// the main window (see WindowFocus).
+// is still open (EnableBoards gives that one the focus). Called while ending still shows,
+// so that a key typed as it goes reaches the main window (see WindowFocus).
 void FocusMainWindow(const QWidget* ending);
 
 // Every dialog and pop-up over the operator's board belongs to the main window: the desktop

@@ -183,12 +183,24 @@ bool viewable(unsigned long window)
 
 bool typeKey(const char* name)
 {
+    return typeKeyWith(nullptr, name);
+}
+
+bool typeKeyWith(const char* modifier, const char* name)
+{
     Display* display = connection();
+    const auto onKeyboard
+        = [display](KeySym symbol) { return symbol != NoSymbol && XKeysymToKeycode(display, symbol) != 0; };
     const KeySym symbol = XStringToKeysym(name);
-    if (!display || symbol == NoSymbol || XKeysymToKeycode(display, symbol) == 0)
+    const KeySym held = modifier ? XStringToKeysym(modifier) : NoSymbol;
+    if (!display || !onKeyboard(symbol) || (modifier && !onKeyboard(held)))
         return false;
+    if (modifier)
+        fakeKey(display, held, true);
     fakeKey(display, symbol, true);
     fakeKey(display, symbol, false);
+    if (modifier)
+        fakeKey(display, held, false);
     XSync(display, False);
     return true;
 }

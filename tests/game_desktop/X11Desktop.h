@@ -31,4 +31,6 @@ bool viewable(unsigned long window);
 // Types one key by its X name ("a", "equal") on the keyboard; false when the keyboard has
 // no such key. The key has reached the X server when it returns.
 bool typeKey(const char* name);
+// Types one key while a modifier key ("Control_L") is held down.
+bool typeKeyWith(const char* modifier, const char* name);
 } // namespace X11Desktop

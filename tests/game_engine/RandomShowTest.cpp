@@ -417,8 +417,9 @@ Snapshot snapshot(frmMain& main)
     s.autoPending = main.tmrAutoContinue->Enabled();
     s.continueUsable = main.btnContinue->isEnabled() && isVisibleFlag(main.btnContinue) && main.isEnabled();
     s.bonusShown = main.tmrBonus->Enabled();
+    // Armed by the buzzer's own flag: a window over the boards leaves the consoles armed.
     for (std::size_t p = 0; p < 3; ++p)
-        s.armed[p] = main.btnBuzzer[p]->isEnabled();
+        s.armed[p] = Controls::isEnabledFlag(main.btnBuzzer[p]);
     s.standby = isVisibleFlag(main.picStandby);
     s.mainEnabled = main.isEnabled();
     s.mainVisible = main.isVisible();

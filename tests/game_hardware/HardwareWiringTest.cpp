@@ -345,6 +345,30 @@ TEST_F(HardwareWiringTest, Serial232PollAndLockedOutReply)
     EXPECT_EQ(main.secondScoreLabel(1)->Caption(), "30");
 }
 
+// A window over the boards (a Showcue picture, a dialog, the answer window) takes the main
+// window's input, not the consoles': an armed buzzer still rings in, with no penalty, and
+// the consoles and the status line keep showing who holds the floor.
+TEST_F(HardwareWiringTest, ArmedConsolesRingInUnderACoveringWindow)
+{
+    frmMain& main = openMain();
+    Module1.gintSerialComm = 0;
+    Module1.gintPlayers = 2;
+    Module1.gintPenaltyPoints = 10;
+    Module1.gblnPlayer2Penalty = true;
+    main.scoreLabel(2)->setCaption("40");
+    SetDuzoreDtates(true, true, true);
+    main.setEnabled(false);
+    feed(QByteArray("\x03" "2", 2));
+    main.tmrMainTimer->fire();
+    EXPECT_EQ(Module1.gintCurrentPlayer, 2);
+    EXPECT_EQ(main.scoreLabel(2)->Caption(), "40");
+
+    // The next poll lights the floor holder's console, as the status line tells.
+    main.tmrMainTimer->fire();
+    EXPECT_EQ(main.lblStatusBar->Caption(), "Player 2 Selected!");
+    main.MSComm1.close();
+}
+
 TEST_F(HardwareWiringTest, ClosedPortIsRetriedAndReported)
 {
     frmMain& main = MainForm();
