@@ -15,6 +15,9 @@
 // and as entries of the table of found lists, whose replay fails when any step cannot
 // run. One slow run plays the same way with the real timers and the event loop.
 //
+// Keys go where a keyboard sends them: to the control of the main window that holds the
+// focus (a list, a button, the window itself), which moves now and then.
+//
 // QUADRIVO_RANDOM_SHOW_RUNS sets the number of runs (a longer hunt than CI's default),
 // QUADRIVO_RANDOM_SHOW_ACTIONS the actions of each, QUADRIVO_RANDOM_SHOW_SEED the seed
 // of the first run (a seed alone replays its run); QUADRIVO_RANDOM_SHOW_REAL_MS the time
@@ -85,6 +88,7 @@ struct Action {
         Wait, // a milliseconds pass
         OpenDialog, // a in the dialog table
         LeaveDialog, // a in the dialog table, b 0 its first button, 1 its close box
+        Focus, // a in the table of the main window's controls that take the focus
     };
     Kind kind;
     int a = 0;
@@ -120,6 +124,29 @@ const std::vector<NamedButton>& buttons()
                 auto* qpx = qobject_cast<frmQPX*>(FormRegistry::instance().loaded(frmQPX::FormName));
                 return qpx ? qpx->btnStopVideo : nullptr;
             } },
+    };
+    return table;
+}
+
+// The controls of the main window the keyboard focus may rest on, the window itself first:
+// where start-up, a window's end or the operator leave it. Keys typed meanwhile go to it.
+struct FocusedControl {
+    const char* name;
+    std::function<QWidget*(frmMain&)> get;
+};
+
+const std::vector<FocusedControl>& focusControls()
+{
+    static const std::vector<FocusedControl> table {
+        { "main.setFocus();", [](frmMain& m) -> QWidget* { return &m; } },
+        { "main.cbxScore[0]->setFocus();", [](frmMain& m) -> QWidget* { return m.cbxScore[0]; } },
+        { "main.cboAutoContinue->setFocus();", [](frmMain& m) -> QWidget* { return m.cboAutoContinue; } },
+        { "main.cboList->setFocus();", [](frmMain& m) -> QWidget* { return m.cboList; } },
+        { "main.chkAnimation->setFocus();", [](frmMain& m) -> QWidget* { return m.chkAnimation; } },
+        { "main.optGameType[4]->setFocus();", [](frmMain& m) -> QWidget* { return m.optGameType[4]; } },
+        { "main.btnSkipQuestion->setFocus();", [](frmMain& m) -> QWidget* { return m.btnSkipQuestion; } },
+        { "main.btnNextPlayer->setFocus();", [](frmMain& m) -> QWidget* { return m.btnNextPlayer; } },
+        { "main.txtOptionalHeading->setFocus();", [](frmMain& m) -> QWidget* { return m.txtOptionalHeading; } },
     };
     return table;
 }
@@ -317,6 +344,8 @@ QString describe(const Action& action)
         return s(dialogTable()[action.a].opener);
     case Action::Kind::LeaveDialog:
         return s(dialogTable()[action.a].leaves[std::size_t(action.b)]);
+    case Action::Kind::Focus:
+        return s(focusControls()[std::size_t(action.a)].name);
     }
     return {};
 }
@@ -613,6 +642,7 @@ protected:
             Opening,
             Leaving,
             DesktopCloses,
+            Focusing,
             Count
         };
         const auto groupOf = [](const Action& a) {
@@ -642,6 +672,8 @@ protected:
                 return Opening;
             case K::DesktopClose:
                 return DesktopCloses;
+            case K::Focus:
+                return Focusing;
             default:
                 return Leaving;
             }
@@ -652,7 +684,7 @@ protected:
             now.gateOpen     ? 6.0
                 : now.notice ? 1.5
                              : 0.6,
-            running ? 0.3 : 3.0, 0.3, pending ? 2.0 : 0.4, 4, 1.5 };
+            running ? 0.3 : 3.0, 0.3, pending ? 2.0 : 0.4, 4, 1.5, 1 };
         std::array<int, Count> members {};
         for (const Action& a : choices)
             ++members[groupOf(a)];
@@ -760,6 +792,11 @@ protected:
                 if (projectorBoard)
                     list.push_back({ K::Square, r, c, 1 });
             }
+        for (int i = 0; i < static_cast<int>(focusControls().size()); ++i) {
+            QWidget* control = focusControls()[std::size_t(i)].get(main);
+            if (usable(control) && main.focusWidget() != control)
+                list.push_back({ K::Focus, i });
+        }
         const int keys[] = { '1', '2', '3', 'y', 'n', 'c', 'a', 'b', '2', 13, 14, 19, 21 };
         for (int key : keys) {
             list.push_back({ K::Key, key, 0 });
@@ -936,6 +973,9 @@ protected:
         }
         case K::DesktopClose:
             CloseByDesktop(QString::fromLatin1(DesktopClosable[action.a]));
+            break;
+        case K::Focus:
+            focusControls()[std::size_t(action.a)].get(main)->setFocus();
             break;
         }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -1792,7 +1832,7 @@ protected:
     {
         static const char* const kinds[] = { "Button", "Square", "Key", "Option", "Check", "Score", "ClearScores",
             "LoadList", "LoadFile", "ProgressDialog", "OpenNames", "CloseNames", "HiddenQuestion", "RingIn",
-            "DesktopClose", "Wait", "OpenDialog", "LeaveDialog" };
+            "DesktopClose", "Wait", "OpenDialog", "LeaveDialog", "Focus" };
         QString text;
         for (const Action& a : actions)
             text += QStringLiteral("            { K::%1, %2, %3, %4 }, // %5\n")
@@ -1838,7 +1878,12 @@ TEST_F(RandomShow, OperatorActionsKeepTheShowSound)
         // Every game type with and without the projector board over ten seeds in a row, so
         // that a seed alone replays its run; the rest at random.
         run.projector = (run.seed / 5) % 2 == 0;
+        // Start-up leaves the focus on one of the lists. Every other ten seeds the answers
+        // bring their pop-ups over the boards.
+        run.actions.push_back({ Action::Kind::Focus, 1 + static_cast<int>(run.seed % 3) });
         run.actions.push_back({ Action::Kind::Option, 0, static_cast<int>(run.seed % 5) });
+        if ((run.seed / 10) % 2)
+            run.actions.push_back({ Action::Kind::Check, 1 });
         // Mostly the small board, where rows get finished, two at a time too.
         run.actions.push_back({ Action::Kind::Option, 1, rng() % 3 ? 0 : static_cast<int>(rng() % 3) });
         run.actions.push_back({ Action::Kind::Option, 2, static_cast<int>(rng() % 2) });
@@ -1943,6 +1988,11 @@ TEST_F(RandomShow, FoundActionListsStaySound)
         // Player then passed the turn on from that lamp.
         { "Start in a Challenge mode left the last game's lamp lit", false,
             { { K::Option, 0, 0 }, { K::Button, 0 }, { K::Option, 0, 1 }, { K::Button, 4 }, { K::Button, 0 } } },
+        // The Incorrect pop-up disabled the main window under the list the key was typed
+        // into; the key travelled on to the main window and judged the answer again.
+        { "an Incorrect key typed into a list of the main window judged twice", false,
+            { { K::Check, 1 }, { K::Option, 0, 2 }, { K::LoadFile, 2 }, { K::Check, 0 }, { K::Button, 0 },
+                { K::Focus, 3 }, { K::Key, 'n' } } },
     };
     for (const Found& f : found) {
         Run run;

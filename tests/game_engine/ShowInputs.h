@@ -140,13 +140,7 @@ private:
         return data;
     }
 
-    static void typeKey(frmMain& main, char key)
-    {
-        QWidget* target = QApplication::focusWidget();
-        if (!target || target->window() != &main)
-            target = &main;
-        pressKey(target, key, QString(QChar(key)));
-    }
+    static void typeKey(frmMain& main, char key) { pressKey(keyboardTarget(&main), key, QString(QChar(key))); }
 
     bool readPort(frmMain& main, const QByteArray& bytes)
     {
