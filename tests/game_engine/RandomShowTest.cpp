@@ -88,7 +88,7 @@ struct Action {
         Wait, // a milliseconds pass
         OpenDialog, // a in the dialog table
         LeaveDialog, // a in the dialog table, b 0 its first button, 1 its close box
-        Focus, // a in the table of the main window's controls that take the focus
+        Focus, // a 0 the main window itself, else 1 + the control in FocusControls
     };
     Kind kind;
     int a = 0;
@@ -128,27 +128,10 @@ const std::vector<NamedButton>& buttons()
     return table;
 }
 
-// The controls of the main window the keyboard focus may rest on, the window itself first:
-// where start-up, a window's end or the operator leave it. Keys typed meanwhile go to it.
-struct FocusedControl {
-    const char* name;
-    std::function<QWidget*(frmMain&)> get;
-};
-
-const std::vector<FocusedControl>& focusControls()
+// Where a Focus action puts the focus: 0 the main window itself, else a control of it.
+QWidget* focusTarget(frmMain& main, int index)
 {
-    static const std::vector<FocusedControl> table {
-        { "main.setFocus();", [](frmMain& m) -> QWidget* { return &m; } },
-        { "main.cbxScore[0]->setFocus();", [](frmMain& m) -> QWidget* { return m.cbxScore[0]; } },
-        { "main.cboAutoContinue->setFocus();", [](frmMain& m) -> QWidget* { return m.cboAutoContinue; } },
-        { "main.cboList->setFocus();", [](frmMain& m) -> QWidget* { return m.cboList; } },
-        { "main.chkAnimation->setFocus();", [](frmMain& m) -> QWidget* { return m.chkAnimation; } },
-        { "main.optGameType[4]->setFocus();", [](frmMain& m) -> QWidget* { return m.optGameType[4]; } },
-        { "main.btnSkipQuestion->setFocus();", [](frmMain& m) -> QWidget* { return m.btnSkipQuestion; } },
-        { "main.btnNextPlayer->setFocus();", [](frmMain& m) -> QWidget* { return m.btnNextPlayer; } },
-        { "main.txtOptionalHeading->setFocus();", [](frmMain& m) -> QWidget* { return m.txtOptionalHeading; } },
-    };
-    return table;
+    return index == 0 ? &main : FocusControls()[std::size_t(index - 1)].get(main);
 }
 
 QWidget* loadedForm(const QString& name)
@@ -345,7 +328,8 @@ QString describe(const Action& action)
     case Action::Kind::LeaveDialog:
         return s(dialogTable()[action.a].leaves[std::size_t(action.b)]);
     case Action::Kind::Focus:
-        return s(focusControls()[std::size_t(action.a)].name);
+        return action.a == 0 ? s("main.setFocus();")
+                             : s("%1->setFocus();").arg(s(FocusControls()[std::size_t(action.a - 1)].code));
     }
     return {};
 }
@@ -792,8 +776,8 @@ protected:
                 if (projectorBoard)
                     list.push_back({ K::Square, r, c, 1 });
             }
-        for (int i = 0; i < static_cast<int>(focusControls().size()); ++i) {
-            QWidget* control = focusControls()[std::size_t(i)].get(main);
+        for (int i = 0; i <= static_cast<int>(FocusControls().size()); ++i) {
+            QWidget* control = focusTarget(main, i);
             if (usable(control) && main.focusWidget() != control)
                 list.push_back({ K::Focus, i });
         }
@@ -975,7 +959,7 @@ protected:
             CloseByDesktop(QString::fromLatin1(DesktopClosable[action.a]));
             break;
         case K::Focus:
-            focusControls()[std::size_t(action.a)].get(main)->setFocus();
+            focusTarget(main, action.a)->setFocus();
             break;
         }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
