@@ -73,16 +73,15 @@ KeyPreview::KeyPreview(QWidget* window, Handler handler)
 
 bool KeyPreview::eventFilter(QObject* watched, QEvent* event)
 {
-    if (m_delivering || event->type() != QEvent::KeyPress || !m_window || !m_handler)
+    if (event->type() != QEvent::KeyPress || event == m_handingOn || !m_window || !m_handler)
         return false;
     auto* widget = qobject_cast<QWidget*>(watched);
     if (!widget || widget->window() != m_window)
         return false;
-    // A key a control ignores travels on to its parents; the window sees it once, on
-    // its first delivery: to the window's own focus control, or to the window itself
-    // when none has the focus. The window's own, not the application's: keys reach a
-    // window the desktop has focused before Qt counts it active (just after another
-    // window closed), and they go to its focus control all the same.
+    // The window sees a key on its first delivery: to the window's own focus control, or to
+    // the window itself when none has the focus. The window's own, not the application's:
+    // keys reach a window the desktop has focused before Qt counts it active (just after
+    // another window closed), and they go to its focus control all the same.
     QWidget* first = m_window->focusWidget();
     if (widget != (first ? first : m_window.data()))
         return false;
@@ -93,15 +92,34 @@ bool KeyPreview::eventFilter(QObject* watched, QEvent* event)
         return false;
     std::int16_t keyAscii = original;
     QPointer<QWidget> target = widget;
-    m_handler(keyAscii);
-    if (keyAscii == original)
-        return false;
-    if (keyAscii != 0 && target) {
-        const QString text = characterOf(keyAscii);
-        QKeyEvent changed(QEvent::KeyPress, keyEvent->key(), Qt::NoModifier, text, keyEvent->isAutoRepeat());
-        m_delivering = true;
-        QCoreApplication::sendEvent(target, &changed);
-        m_delivering = false;
+    QPointer<KeyPreview> alive = this;
+    const Handler handler = m_handler; // the handler may unload the window, and this preview with it
+    handler(keyAscii);
+    // The handler may have moved the focus, disabled the window or shown another window (the
+    // first one also puts a filter of its own ahead of this one). Left to travel on, the event
+    // would come to the parents, or to this filter again, as a first delivery. So the preview
+    // hands the key to its control itself and ends its travel here.
+    if (alive && target) {
+        if (keyAscii == original) {
+            handOn(target, keyEvent);
+        } else if (keyAscii != 0) {
+            QKeyEvent changed(
+                QEvent::KeyPress, keyEvent->key(), Qt::NoModifier, characterOf(keyAscii), keyEvent->isAutoRepeat());
+            handOn(target, &changed);
+        }
     }
+    keyEvent->accept();
     return true;
+}
+
+void KeyPreview::handOn(QWidget* target, QKeyEvent* event)
+{
+    QPointer<KeyPreview> alive = this;
+    QEvent* const outer = m_handingOn;
+    m_handingOn = event;
+    // Through notify, not sendEvent: a key typed on the keyboard stays one, and Qt does not
+    // try the shortcuts on it a second time.
+    QCoreApplication::instance()->notify(target, event);
+    if (alive)
+        m_handingOn = outer;
 }

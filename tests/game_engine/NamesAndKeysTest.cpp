@@ -2,6 +2,7 @@
 // event loop running (the focus arrives after the opener), its projector twin's boxes the
 // first time, and the game's keys with the focus in each kind of control.
 #include "tests/game_engine/ShowFixture.h"
+#include "tests/game_engine/ShowInputs.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -77,12 +78,7 @@ TEST_F(NamesAndKeys, ProjectorTwinShowsTheNamesTheFirstTime)
 
 // The game's keys reach the key preview whatever control of the main window has the
 // focus: "1" rings player 1 in, "y" judges the answer correct.
-struct FocusCase {
-    const char* name;
-    std::function<QWidget*(frmMain&)> control;
-};
-
-class KeysWithTheFocusIn : public NamesAndKeys, public ::testing::WithParamInterface<FocusCase> {
+class KeysWithTheFocusIn : public NamesAndKeys, public ::testing::WithParamInterface<FocusControl> {
 protected:
     // Trivia Mode C with the first question up and the focus in the case's control.
     frmMain& startWithTheFocusInTheControl()
@@ -92,7 +88,7 @@ protected:
         select(main.optGameType[4]);
         loadSet(main, writeGameSet(10));
         click(main.btnStart);
-        QWidget* control = GetParam().control(main);
+        QWidget* control = GetParam().get(main);
         control->setEnabled(true);
         control->show();
         control->setFocus(Qt::TabFocusReason);
@@ -124,18 +120,8 @@ TEST_P(KeysWithTheFocusIn, ReachTheKeyPreviewBeforeTheWindowIsActiveAgain)
     EXPECT_EQ(Module1.gintCurrentPlayer, 1);
 }
 
-const FocusCase FocusCases[] = {
-    { "AnswerValueList", [](frmMain& m) -> QWidget* { return m.cbxScore[0]; } },
-    { "AutoContinueList", [](frmMain& m) -> QWidget* { return m.cboAutoContinue; } },
-    { "GameSetList", [](frmMain& m) -> QWidget* { return m.cboList; } },
-    { "AnimationCheckBox", [](frmMain& m) -> QWidget* { return m.chkAnimation; } },
-    { "GameTypeOption", [](frmMain& m) -> QWidget* { return m.optGameType[4]; } },
-    { "SkipButton", [](frmMain& m) -> QWidget* { return m.btnSkipQuestion; } },
-    { "HeadingBox", [](frmMain& m) -> QWidget* { return m.txtOptionalHeading; } },
-};
-
-INSTANTIATE_TEST_SUITE_P(Controls, KeysWithTheFocusIn, ::testing::ValuesIn(FocusCases),
-    [](const ::testing::TestParamInfo<FocusCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Controls, KeysWithTheFocusIn, ::testing::ValuesIn(FocusControls()),
+    [](const ::testing::TestParamInfo<FocusControl>& info) { return std::string(info.param.name); });
 
 // The operator's way from the issue: options chosen with the keyboard, then Start.
 TEST_F(NamesAndKeys, KeysReachThePreviewAfterOptionsChosenWithTheKeyboard)

@@ -15,6 +15,9 @@
 // and as entries of the table of found lists, whose replay fails when any step cannot
 // run. One slow run plays the same way with the real timers and the event loop.
 //
+// Keys go where a keyboard sends them: to the control of the main window that holds the
+// focus (a list, a button, the window itself), which moves now and then.
+//
 // QUADRIVO_RANDOM_SHOW_RUNS sets the number of runs (a longer hunt than CI's default),
 // QUADRIVO_RANDOM_SHOW_ACTIONS the actions of each, QUADRIVO_RANDOM_SHOW_SEED the seed
 // of the first run (a seed alone replays its run); QUADRIVO_RANDOM_SHOW_REAL_MS the time
@@ -85,6 +88,7 @@ struct Action {
         Wait, // a milliseconds pass
         OpenDialog, // a in the dialog table
         LeaveDialog, // a in the dialog table, b 0 its first button, 1 its close box
+        Focus, // a 0 the main window itself, else 1 + the control in FocusControls
     };
     Kind kind;
     int a = 0;
@@ -122,6 +126,12 @@ const std::vector<NamedButton>& buttons()
             } },
     };
     return table;
+}
+
+// Where a Focus action puts the focus: 0 the main window itself, else a control of it.
+QWidget* focusTarget(frmMain& main, int index)
+{
+    return index == 0 ? &main : FocusControls()[std::size_t(index - 1)].get(main);
 }
 
 QWidget* loadedForm(const QString& name)
@@ -317,6 +327,9 @@ QString describe(const Action& action)
         return s(dialogTable()[action.a].opener);
     case Action::Kind::LeaveDialog:
         return s(dialogTable()[action.a].leaves[std::size_t(action.b)]);
+    case Action::Kind::Focus:
+        return action.a == 0 ? s("main.setFocus();")
+                             : s("%1->setFocus();").arg(s(FocusControls()[std::size_t(action.a - 1)].code));
     }
     return {};
 }
@@ -614,6 +627,7 @@ protected:
             Opening,
             Leaving,
             DesktopCloses,
+            Focusing,
             Count
         };
         const auto groupOf = [](const Action& a) {
@@ -643,6 +657,8 @@ protected:
                 return Opening;
             case K::DesktopClose:
                 return DesktopCloses;
+            case K::Focus:
+                return Focusing;
             default:
                 return Leaving;
             }
@@ -653,7 +669,7 @@ protected:
             now.gateOpen     ? 6.0
                 : now.notice ? 1.5
                              : 0.6,
-            running ? 0.3 : 3.0, 0.3, pending ? 2.0 : 0.4, 4, 1.5 };
+            running ? 0.3 : 3.0, 0.3, pending ? 2.0 : 0.4, 4, 1.5, 1 };
         std::array<int, Count> members {};
         for (const Action& a : choices)
             ++members[groupOf(a)];
@@ -761,6 +777,11 @@ protected:
                 if (projectorBoard)
                     list.push_back({ K::Square, r, c, 1 });
             }
+        for (int i = 0; i <= static_cast<int>(FocusControls().size()); ++i) {
+            QWidget* control = focusTarget(main, i);
+            if (usable(control) && main.focusWidget() != control)
+                list.push_back({ K::Focus, i });
+        }
         const int keys[] = { '1', '2', '3', 'y', 'n', 'c', 'a', 'b', '2', 13, 14, 19, 21 };
         for (int key : keys) {
             list.push_back({ K::Key, key, 0 });
@@ -937,6 +958,9 @@ protected:
         }
         case K::DesktopClose:
             CloseByDesktop(QString::fromLatin1(DesktopClosable[action.a]));
+            break;
+        case K::Focus:
+            focusTarget(main, action.a)->setFocus();
             break;
         }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -1793,7 +1817,7 @@ protected:
     {
         static const char* const kinds[] = { "Button", "Square", "Key", "Option", "Check", "Score", "ClearScores",
             "LoadList", "LoadFile", "ProgressDialog", "OpenNames", "CloseNames", "HiddenQuestion", "RingIn",
-            "DesktopClose", "Wait", "OpenDialog", "LeaveDialog" };
+            "DesktopClose", "Wait", "OpenDialog", "LeaveDialog", "Focus" };
         QString text;
         for (const Action& a : actions)
             text += QStringLiteral("            { K::%1, %2, %3, %4 }, // %5\n")
@@ -1839,7 +1863,12 @@ TEST_F(RandomShow, OperatorActionsKeepTheShowSound)
         // Every game type with and without the projector board over ten seeds in a row, so
         // that a seed alone replays its run; the rest at random.
         run.projector = (run.seed / 5) % 2 == 0;
+        // Start-up leaves the focus on one of the lists. Every other ten seeds the answers
+        // bring their pop-ups over the boards.
+        run.actions.push_back({ Action::Kind::Focus, 1 + static_cast<int>(run.seed % 3) });
         run.actions.push_back({ Action::Kind::Option, 0, static_cast<int>(run.seed % 5) });
+        if ((run.seed / 10) % 2)
+            run.actions.push_back({ Action::Kind::Check, 1 });
         // Mostly the small board, where rows get finished, two at a time too.
         run.actions.push_back({ Action::Kind::Option, 1, rng() % 3 ? 0 : static_cast<int>(rng() % 3) });
         run.actions.push_back({ Action::Kind::Option, 2, static_cast<int>(rng() % 2) });
@@ -1944,6 +1973,11 @@ TEST_F(RandomShow, FoundActionListsStaySound)
         // Player then passed the turn on from that lamp.
         { "Start in a Challenge mode left the last game's lamp lit", false,
             { { K::Option, 0, 0 }, { K::Button, 0 }, { K::Option, 0, 1 }, { K::Button, 4 }, { K::Button, 0 } } },
+        // The Incorrect pop-up disabled the main window under the list the key was typed
+        // into; the key travelled on to the main window and judged the answer again.
+        { "an Incorrect key typed into a list of the main window judged twice", false,
+            { { K::Check, 1 }, { K::Option, 0, 2 }, { K::LoadFile, 2 }, { K::Check, 0 }, { K::Button, 0 },
+                { K::Focus, 3 }, { K::Key, 'n' } } },
     };
     for (const Found& f : found) {
         Run run;

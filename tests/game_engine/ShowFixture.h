@@ -184,9 +184,6 @@ protected:
     // A typed character, delivered as the keyboard delivers it.
     static void type(QWidget* window, int keyAscii)
     {
-        QWidget* target = QApplication::focusWidget();
-        if (!target || target->window() != window)
-            target = window;
         Qt::KeyboardModifiers mods = Qt::NoModifier;
         int key = keyAscii;
         QString text(QChar(static_cast<char16_t>(keyAscii)));
@@ -203,7 +200,7 @@ protected:
         } else if (keyAscii >= 'a' && keyAscii <= 'z') {
             key = Qt::Key_A + keyAscii - 'a';
         }
-        pressKey(target, key, text, mods);
+        pressKey(keyboardTarget(window), key, text, mods);
     }
     static void typeText(QWidget* window, const char* text)
     {

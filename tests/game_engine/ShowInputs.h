@@ -3,9 +3,15 @@
 // any input path for any slot (also the slot of a player the game does not have), and
 // the desktop's close of a window (Alt+F4 or the window manager's close button).
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QString>
 #include <QThread>
 #include <QWindow>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <vector>
@@ -36,6 +42,30 @@ inline void CloseByDesktop(QWidget* window)
 inline void CloseByDesktop(const QString& formName)
 {
     CloseByDesktop(FormRegistry::instance().loaded(formName));
+}
+
+// The controls of the main window the keyboard focus may rest on, where start-up, a
+// window's end or the operator's Tab leave it: a name for a test's cases, the control as a
+// plain test writes it.
+struct FocusControl {
+    const char* name;
+    const char* code;
+    std::function<QWidget*(frmMain&)> get;
+};
+
+inline const std::vector<FocusControl>& FocusControls()
+{
+    static const std::vector<FocusControl> table {
+        { "AnswerValueList", "main.cbxScore[0]", [](frmMain& m) -> QWidget* { return m.cbxScore[0]; } },
+        { "AutoContinueList", "main.cboAutoContinue", [](frmMain& m) -> QWidget* { return m.cboAutoContinue; } },
+        { "GameSetList", "main.cboList", [](frmMain& m) -> QWidget* { return m.cboList; } },
+        { "AnimationCheckBox", "main.chkAnimation", [](frmMain& m) -> QWidget* { return m.chkAnimation; } },
+        { "GameTypeOption", "main.optGameType[4]", [](frmMain& m) -> QWidget* { return m.optGameType[4]; } },
+        { "SkipButton", "main.btnSkipQuestion", [](frmMain& m) -> QWidget* { return m.btnSkipQuestion; } },
+        { "NextPlayerButton", "main.btnNextPlayer", [](frmMain& m) -> QWidget* { return m.btnNextPlayer; } },
+        { "HeadingBox", "main.txtOptionalHeading", [](frmMain& m) -> QWidget* { return m.txtOptionalHeading; } },
+    };
+    return table;
 }
 
 enum class RingInPath {
@@ -140,13 +170,7 @@ private:
         return data;
     }
 
-    static void typeKey(frmMain& main, char key)
-    {
-        QWidget* target = QApplication::focusWidget();
-        if (!target || target->window() != &main)
-            target = &main;
-        pressKey(target, key, QString(QChar(key)));
-    }
+    static void typeKey(frmMain& main, char key) { pressKey(keyboardTarget(&main), key, QString(QChar(key))); }
 
     bool readPort(frmMain& main, const QByteArray& bytes)
     {

@@ -1,7 +1,9 @@
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTest>
 #include <QVBoxLayout>
+#include <functional>
 #include <gtest/gtest.h>
 
 #include "platform/ui/KeyPreview.h"
@@ -46,20 +48,32 @@ TEST(KeyPreview, KeyAsciiOfEachKindOfKey)
     }
 }
 
-class KeyPreviewWindow : public ::testing::Test {
+// Counts the keys that reach it: those its controls leave to it.
+class KeyCountingWindow : public QWidget {
+public:
+    QList<int> keys;
+
 protected:
+    void keyPressEvent(QKeyEvent* event) override { keys.append(event->key()); }
+};
+
+class KeyPreviewWindow : public ::testing::Test {
+public:
     void SetUp() override
     {
         auto* layout = new QVBoxLayout(&m_window);
         m_edit = new QLineEdit(&m_window);
+        m_other = new QLineEdit(&m_window);
         layout->addWidget(m_edit);
+        layout->addWidget(m_other);
         m_window.show();
         m_window.activateWindow();
         m_edit->setFocus();
         QApplication::setActiveWindow(&m_window);
     }
-    QWidget m_window;
+    KeyCountingWindow m_window;
     QLineEdit* m_edit = nullptr;
+    QLineEdit* m_other = nullptr;
 };
 
 TEST_F(KeyPreviewWindow, TheWindowSeesEachCharacterOnceBeforeTheControl)
@@ -101,3 +115,63 @@ TEST_F(KeyPreviewWindow, KeysOfAnotherWindowAreNotSeen)
     EXPECT_EQ(seen, 0);
     EXPECT_EQ(otherEdit->text(), QStringLiteral("q"));
 }
+
+// The window's action for a key may move the focus, disable the window or show another
+// window. The key still reaches the window's preview once, then the control it was typed
+// into as Qt delivers to that control now: Enter, which a line edit leaves to its window,
+// goes on to an enabled window once; a disabled control passes it on, a disabled window
+// drops it.
+struct ActionCase {
+    const char* name;
+    std::function<void(KeyPreviewWindow&)> act;
+    bool controlTakesIt;
+    bool windowTakesIt;
+};
+
+void PrintTo(const ActionCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class KeyPreviewAction : public KeyPreviewWindow, public ::testing::WithParamInterface<ActionCase> { };
+
+TEST_P(KeyPreviewAction, TheWindowSeesTheKeyOnce)
+{
+    const ActionCase& c = GetParam();
+    QList<int> seen;
+    new KeyPreview(&m_window, [&](std::int16_t& keyAscii) {
+        seen.append(keyAscii);
+        c.act(*this);
+    });
+    int editEnters = 0;
+    int otherEnters = 0;
+    QObject::connect(m_edit, &QLineEdit::returnPressed, [&editEnters] { ++editEnters; });
+    QObject::connect(m_other, &QLineEdit::returnPressed, [&otherEnters] { ++otherEnters; });
+    QTest::keyClick(m_edit, Qt::Key_Return);
+    EXPECT_EQ(seen, QList<int> { 13 });
+    EXPECT_EQ(editEnters, c.controlTakesIt ? 1 : 0);
+    EXPECT_EQ(otherEnters, 0);
+    EXPECT_EQ(m_window.keys, c.windowTakesIt ? QList<int> { Qt::Key_Return } : QList<int> {});
+}
+
+const ActionCase ActionCases[] = {
+    { "DoesNothingElse", [](KeyPreviewWindow&) {}, true, true },
+    { "DisablesTheWindow", [](KeyPreviewWindow& f) { f.m_window.setEnabled(false); }, false, false },
+    { "MovesTheFocusToAnotherControl", [](KeyPreviewWindow& f) { f.m_other->setFocus(); }, true, true },
+    { "TakesTheFocusFromTheControl", [](KeyPreviewWindow& f) { f.m_edit->clearFocus(); }, true, true },
+    { "DisablesTheControl", [](KeyPreviewWindow& f) { f.m_edit->setEnabled(false); }, false, true },
+    // As the first window that disables the boards does: one more application filter,
+    // ahead of the preview.
+    { "InstallsAnApplicationFilter",
+        [](KeyPreviewWindow& f) {
+            if (!f.m_window.findChild<QObject*>(QStringLiteral("filter"))) {
+                auto* filter = new QObject(&f.m_window);
+                filter->setObjectName(QStringLiteral("filter"));
+                qApp->installEventFilter(filter);
+            }
+        },
+        true, true },
+};
+
+INSTANTIATE_TEST_SUITE_P(Actions, KeyPreviewAction, ::testing::ValuesIn(ActionCases),
+    [](const ::testing::TestParamInfo<ActionCase>& info) { return std::string(info.param.name); });
