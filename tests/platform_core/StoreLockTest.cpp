@@ -27,6 +27,30 @@ namespace {
 
 const QString kQueuedKey = QStringLiteral("Software\\Pavoran7");
 
+// Whether every thread of the process has stopped: a stop signal is sent at once, but each
+// thread stops only when it next runs.
+bool allThreadsStopped(qint64 pid)
+{
+    const QString tasks = QStringLiteral("/proc/%1/task").arg(pid);
+    const QStringList threads = QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString& thread : threads) {
+        const QByteArray stat = readAll(tasks + '/' + thread + "/stat");
+        const int end = stat.lastIndexOf(')');
+        if (end < 0 || stat.mid(end + 2, 1) != "T")
+            return false;
+    }
+    return !threads.isEmpty();
+}
+
+// Stops the process and returns once all its threads have stopped.
+void stopProcess(const QProcess& process)
+{
+    ASSERT_EQ(::kill(pid_t(process.processId()), SIGSTOP), 0);
+    for (int i = 0; i < 20000 && !allThreadsStopped(process.processId()); ++i)
+        QThread::msleep(1);
+    ASSERT_TRUE(allThreadsStopped(process.processId()));
+}
+
 class StoreLockTest : public FreshFoldersTest {
 protected:
     void SetUp() override
@@ -87,6 +111,49 @@ protected:
         ASSERT_GE(nextNumber(), count);
     }
 
+    // Queues four running writers of the settings store behind a holder, running writer r
+    // behind stoppedAhead[r] more writers stopped in the queue, lets the holder go, and gives
+    // the time from the release to the running writers' last write. The running writers wait a
+    // minute for the lock, so the set-up, slow on a busy machine, takes nothing of their wait.
+    void timeFromReleaseToLastWrite(const std::array<int, 4>& stoppedAhead, std::chrono::nanoseconds& time)
+    {
+        m_path = Paths::storeDir() + "/Settings.keys";
+        auto holder = std::make_unique<StoreLock>(m_path);
+        ASSERT_TRUE(holder->locked());
+        std::vector<std::unique_ptr<QProcess>> stopped;
+        std::vector<std::unique_ptr<QProcess>> running;
+        const auto queued = [&] { return std::uint64_t(stopped.size() + running.size() + 1); };
+        for (std::size_t r = 0; r < stoppedAhead.size(); ++r) {
+            for (int s = 0; s < stoppedAhead[r]; ++s) {
+                stopped.push_back(startStorePeer({ "save", QStringLiteral("s%1").arg(stopped.size()), "1", "60000" }));
+                ASSERT_NO_FATAL_FAILURE(waitForQueued(queued()));
+                ASSERT_NO_FATAL_FAILURE(stopProcess(*stopped.back()));
+            }
+            running.push_back(startStorePeer(
+                { "stamped", QStringLiteral("r%1").arg(r), "1", "60000" }, QProcess::ForwardedErrorChannel));
+            ASSERT_NO_FATAL_FAILURE(waitForQueued(queued()));
+        }
+        const auto released = std::chrono::steady_clock::now().time_since_epoch();
+        holder.reset();
+
+        std::chrono::nanoseconds lastWrite = released;
+        for (std::size_t r = 0; r < running.size(); ++r) {
+            QProcess& writer = *running[r];
+            ASSERT_TRUE(writer.waitForFinished(120000)) << "writer r" << r;
+            ASSERT_EQ(writer.exitCode(), 0) << "writer r" << r;
+            bool stamped = false;
+            const std::chrono::nanoseconds wrote(writer.readAllStandardOutput().trimmed().toLongLong(&stamped));
+            ASSERT_TRUE(stamped) << "writer r" << r;
+            lastWrite = std::max(lastWrite, wrote);
+            EXPECT_EQ(KeyStore::getSetting("Quadrivo", "Settings", QStringLiteral("r%1").arg(r)), "1") << r;
+        }
+        for (auto& writer : stopped) {
+            ::kill(pid_t(writer->processId()), SIGKILL);
+            writer->waitForFinished(10000);
+        }
+        time = lastWrite - released;
+    }
+
     std::unique_ptr<MemoryStoreFolder> m_memory;
     QString m_path;
 };
@@ -96,30 +163,6 @@ void writeQueueSideFile(const QString& path, const QByteArray& bytes)
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
     ASSERT_EQ(file.write(bytes), bytes.size());
-}
-
-// Whether every thread of the process has stopped: a stop signal is sent at once, but each
-// thread stops only when it next runs.
-bool allThreadsStopped(qint64 pid)
-{
-    const QString tasks = QStringLiteral("/proc/%1/task").arg(pid);
-    const QStringList threads = QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
-    for (const QString& thread : threads) {
-        const QByteArray stat = readAll(tasks + '/' + thread + "/stat");
-        const int end = stat.lastIndexOf(')');
-        if (end < 0 || stat.mid(end + 2, 1) != "T")
-            return false;
-    }
-    return !threads.isEmpty();
-}
-
-// Stops the process and returns once all its threads have stopped.
-void stopProcess(const QProcess& process)
-{
-    ASSERT_EQ(::kill(pid_t(process.processId()), SIGSTOP), 0);
-    for (int i = 0; i < 20000 && !allThreadsStopped(process.processId()); ++i)
-        QThread::msleep(1);
-    ASSERT_TRUE(allThreadsStopped(process.processId()));
 }
 
 int entriesInFolder(const char* folder)
@@ -382,31 +425,20 @@ TEST_F(StoreLockTest, DamagedQueueFailsNoWrite)
 }
 
 // Writers stopped one after another in the queue cost the writers behind them one stall
-// bound, not one each: twenty stopped among four that run, each of these four behind five
-// more stopped ones, and every one of the four writes within its wait.
+// bound and a short pass each, not a stall bound each: twenty stopped among four that run,
+// each of these four behind five more stopped ones, hold the four up for a small multiple of
+// what a single stopped writer ahead of them costs on the same machine in the same run, far
+// below the twenty times that stalls adding up would cost.
 TEST_F(StoreLockTest, StoppedWritersInTheQueueDoNotAddUp)
 {
-    auto holder = std::make_unique<StoreLock>(m_path);
-    ASSERT_TRUE(holder->locked());
-    std::vector<std::unique_ptr<QProcess>> stopped;
-    std::vector<std::unique_ptr<QProcess>> running;
-    for (int r = 0; r < 4; ++r) {
-        for (int s = 0; s < 5; ++s) {
-            stopped.push_back(startStorePeer({ "number", kQueuedKey, QStringLiteral("s%1").arg(stopped.size()), "1" }));
-            waitForQueued(stopped.size() + running.size() + 1);
-            stopProcess(*stopped.back());
-        }
-        running.push_back(startStorePeer({ "number", kQueuedKey, QStringLiteral("r%1").arg(r), "1" }));
-        waitForQueued(stopped.size() + running.size() + 1);
-    }
-    holder.reset();
-
-    for (auto& writer : running) {
-        ASSERT_TRUE(writer->waitForFinished(30000));
-        EXPECT_EQ(writer->exitCode(), 0);
-    }
-    for (auto& writer : stopped)
-        ::kill(pid_t(writer->processId()), SIGKILL);
-    for (int r = 0; r < 4; ++r)
-        EXPECT_TRUE(KeyStore::read(Root::CurrentUser, kQueuedKey, QStringLiteral("r%1").arg(r))) << r;
+    std::chrono::nanoseconds behindOne {};
+    ASSERT_NO_FATAL_FAILURE(timeFromReleaseToLastWrite({ 1, 0, 0, 0 }, behindOne));
+    SetUp();
+    std::chrono::nanoseconds behindTwenty {};
+    ASSERT_NO_FATAL_FAILURE(timeFromReleaseToLastWrite({ 5, 5, 5, 5 }, behindTwenty));
+    const double ratio = double(behindTwenty.count()) / double(behindOne.count());
+    std::printf("behind one %.0f ms, behind twenty %.0f ms, ratio %.2f\n", behindOne.count() / 1e6,
+        behindTwenty.count() / 1e6, ratio);
+    EXPECT_LT(ratio, 10.0) << "behind one stopped writer: " << behindOne.count() / 1000000
+                           << " ms; behind twenty: " << behindTwenty.count() / 1000000 << " ms";
 }
