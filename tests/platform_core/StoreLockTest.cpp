@@ -5,9 +5,11 @@
 #include "tests/common/TestFiles.h"
 #include "tests/platform_core/StorePeer.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QThread>
 
 #include <algorithm>
@@ -16,6 +18,7 @@
 #include <cstdint>
 #include <fcntl.h>
 #include <functional>
+#include <map>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -424,6 +427,116 @@ TEST_F(StoreLockTest, DamagedQueueFailsNoWrite)
     }
 }
 
+namespace {
+
+// A writer process of the churn below and the prefix of the value names it writes.
+struct SeriesWriter {
+    QString prefix;
+    std::unique_ptr<QProcess> process;
+};
+
+void sendSignal(const QProcess& process, int signal)
+{
+    ::kill(pid_t(process.processId()), signal);
+}
+
+} // namespace
+
+// The lock file, or the lock and queue files, deleted again and again while writers write,
+// stop, go on and are killed: a writer that took the lock on a file the name no longer leads
+// to writes nothing while another holds the new one. Every write reported as done is in the
+// store once; none reported as failed is.
+TEST_F(StoreLockTest, DeletedLockFileCostsNoWriteReportedDone)
+{
+    const struct {
+        const char* name;
+        std::vector<const char*> deleted;
+    } cases[] = {
+        { "the lock file", { ".lock" } },
+        { "the lock and queue files", { ".lock", ".queue" } },
+    };
+    constexpr int writers = 8;
+    constexpr int writes = 60;
+    constexpr int kills = 4;
+    QRandomGenerator random(33);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        std::vector<SeriesWriter> peers;
+        const auto start = [&] {
+            const QString prefix = QStringLiteral("w%1_").arg(peers.size());
+            peers.push_back({ prefix,
+                startStorePeer({ "series", kQueuedKey, prefix, QString::number(writes) },
+                    QProcess::ForwardedErrorChannel) });
+        };
+        for (int w = 0; w < writers; ++w)
+            start();
+        const auto deleteFiles = [&] {
+            for (const char* suffix : c.deleted)
+                ::unlink(QFile::encodeName(m_path + suffix).constData());
+        };
+        // Writers stopped now, and when each goes on: some only briefly, some for longer than
+        // a stopped writer holds up the queue, so that the queue passes them.
+        std::map<QProcess*, QDeadlineTimer> stopped;
+        int killed = 0;
+        for (int round = 0;; ++round) {
+            QCoreApplication::processEvents(); // takes in the ends of the writers
+            for (auto it = stopped.begin(); it != stopped.end();) {
+                if (it->second.hasExpired()) {
+                    sendSignal(*it->first, SIGCONT);
+                    it = stopped.erase(it);
+                } else {
+                    ++it;
+                }
+            }
+            std::vector<QProcess*> running;
+            for (const auto& peer : peers) {
+                if (peer.process->state() != QProcess::NotRunning)
+                    running.push_back(peer.process.get());
+            }
+            if (running.empty())
+                break;
+            QProcess* chosen = running[random.bounded(int(running.size()))];
+            if (round % 3 == 0 && !stopped.count(chosen)) {
+                sendSignal(*chosen, SIGSTOP);
+                const bool passed = random.bounded(2) == 0;
+                stopped[chosen] = QDeadlineTimer(passed ? random.bounded(300, 500) : random.bounded(5, 50));
+            } else if (round % 10 == 1 && killed < kills) {
+                sendSignal(*chosen, SIGKILL);
+                chosen->waitForFinished(10000);
+                stopped.erase(chosen);
+                ++killed;
+                start();
+            }
+            deleteFiles();
+            QThread::msleep(random.bounded(5, 30));
+        }
+
+        std::map<QString, int> stored;
+        for (const QString& name : KeyStore::valueNames(Root::CurrentUser, kQueuedKey))
+            ++stored[name];
+        int done = 0;
+        for (const auto& peer : peers) {
+            const QList<QByteArray> lines = peer.process->readAllStandardOutput().split('\n');
+            for (const QByteArray& line : lines) {
+                const QList<QByteArray> words = line.split(' ');
+                if (words.size() != 2)
+                    continue;
+                const QString name = peer.prefix + QString::fromLatin1(words[0]);
+                if (words[1] == "done") {
+                    ++done;
+                    EXPECT_EQ(stored[name], 1) << name.toStdString();
+                    const auto value = KeyStore::read(Root::CurrentUser, kQueuedKey, name);
+                    EXPECT_TRUE(value && value->number == words[0].toInt()) << name.toStdString();
+                } else {
+                    EXPECT_EQ(stored[name], 0) << name.toStdString() << " failed";
+                }
+            }
+        }
+        EXPECT_GT(done, 0);
+    }
+}
+
 // Writers stopped one after another in the queue cost the writers behind them one stall
 // bound and a short pass each, not a stall bound each: twenty stopped among four that run,
 // each of these four behind five more stopped ones, hold the four up for a small multiple of
@@ -437,8 +550,6 @@ TEST_F(StoreLockTest, StoppedWritersInTheQueueDoNotAddUp)
     std::chrono::nanoseconds behindTwenty {};
     ASSERT_NO_FATAL_FAILURE(timeFromReleaseToLastWrite({ 5, 5, 5, 5 }, behindTwenty));
     const double ratio = double(behindTwenty.count()) / double(behindOne.count());
-    std::printf("behind one %.0f ms, behind twenty %.0f ms, ratio %.2f\n", behindOne.count() / 1e6,
-        behindTwenty.count() / 1e6, ratio);
     EXPECT_LT(ratio, 10.0) << "behind one stopped writer: " << behindOne.count() / 1000000
                            << " ms; behind twenty: " << behindTwenty.count() / 1000000 << " ms";
 }

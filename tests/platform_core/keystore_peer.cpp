@@ -4,6 +4,8 @@
 //   keystore_peer text <keyPath> <name> <value>
 //   keystore_peer many <keyPath> <prefix> <count>     writes <prefix>0..<prefix>count-1
 //   keystore_peer count <keyPath> <name> <count>      writes 1..count to the one value <name>
+//   keystore_peer series <keyPath> <prefix> <count>   as many, going on past a failed write, and
+//                                                     prints "<i> done" or "<i> failed" as each ends
 // For the settings store (application "Quadrivo", section "Settings"):
 //   keystore_peer save <key> <value> <waitMs>         one setting, waiting up to waitMs for the lock
 //   keystore_peer stamped <key> <value> <waitMs>      as save, and prints the steady clock's time (ns)
@@ -60,6 +62,14 @@ int main(int argc, char** argv)
         for (int i = 0; i < value.toInt(); ++i) {
             if (!KeyStore::writeNumber(KeyStore::Root::CurrentUser, keyPath, name + QString::number(i), i))
                 return 1;
+        }
+        return 0;
+    }
+    if (mode == QLatin1String("series")) {
+        for (int i = 0; i < value.toInt(); ++i) {
+            const bool done = KeyStore::writeNumber(KeyStore::Root::CurrentUser, keyPath, name + QString::number(i), i);
+            std::printf("%d %s\n", i, done ? "done" : "failed");
+            std::fflush(stdout);
         }
         return 0;
     }
