@@ -134,6 +134,11 @@ void syncFolder(const QString& folder)
 
 bool write(const QString& path, const QByteArray& bytes, QString* errorText)
 {
+    return write(path, bytes, std::function<bool()>(), errorText);
+}
+
+bool write(const QString& path, const QByteArray& bytes, const std::function<bool()>& mayReplace, QString* errorText)
+{
     QString why;
     const bool ok = [&] {
         const QString target = resolvedTarget(path);
@@ -187,7 +192,17 @@ bool write(const QString& path, const QByteArray& bytes, QString* errorText)
             discard();
             return false;
         }
-        if (::fsync(fd) != 0 || ::rename(nativePath(temporary).constData(), nativePath(target).constData()) != 0) {
+        if (::fsync(fd) != 0) {
+            why = systemError(errno);
+            discard();
+            return false;
+        }
+        if (mayReplace && !mayReplace()) {
+            why = QStringLiteral("%1 was not replaced").arg(target);
+            discard();
+            return false;
+        }
+        if (::rename(nativePath(temporary).constData(), nativePath(target).constData()) != 0) {
             why = systemError(errno);
             discard();
             return false;

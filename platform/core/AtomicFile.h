@@ -9,9 +9,15 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
+
 namespace AtomicFile {
 
 // False when the file could not be written whole; errorText (when given) then says why.
 bool write(const QString& path, const QByteArray& bytes, QString* errorText = nullptr);
+// As write, and asks mayReplace last, once every byte is on the disk and just before the old
+// file is replaced: when it says no, the new file is removed unused and the old one stays.
+bool write(const QString& path, const QByteArray& bytes, const std::function<bool()>& mayReplace,
+    QString* errorText = nullptr);
 
 } // namespace AtomicFile

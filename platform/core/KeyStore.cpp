@@ -175,29 +175,46 @@ quint64 nextGeneration(quint64 current)
 }
 
 // change(tree) returns whether it succeeded and sets changed when the tree differs.
+// A lock file deleted or replaced while the write worked lets another writer in: what was read
+// may be out of date by the time the file is to be replaced, so the write starts over under
+// the lock the name gives now, within the same wait.
 template <typename Change>
 bool modify(StoreFile file, Change change, std::chrono::milliseconds wait = StoreLock::DefaultWait)
 {
+    using Clock = std::chrono::steady_clock;
     const QString path = filePath(file);
     if (!QDir().mkpath(Paths::storeDir()))
         return false;
-    const StoreLock lock(path, wait);
-    if (!lock.locked())
-        return false;
-    KeyTree tree;
-    if (!loadTree(path, tree, CacheUse::ForWriting))
-        return false;
-    bool changed = false;
-    if (!change(tree, changed))
-        return false;
-    if (!changed)
+    const auto deadline = Clock::now() + wait;
+    for (;;) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+        StoreLock lock(path, std::max(left, std::chrono::milliseconds(0)));
+        if (!lock.locked())
+            return false;
+        KeyTree tree;
+        if (!loadTree(path, tree, CacheUse::ForWriting))
+            return false;
+        bool changed = false;
+        if (!change(tree, changed))
+            return false;
+        if (!changed)
+            return true;
+        tree.setGeneration(nextGeneration(tree.generation()));
+        bool lockLost = false;
+        const bool written = AtomicFile::write(path, tree.serialize(), [&] {
+            if (!lock.holdForReplace())
+                return false;
+            lockLost = !lock.stillLocked();
+            return !lockLost;
+        });
+        if (lockLost)
+            continue;
+        if (!written)
+            return false;
+        QMutexLocker cacheLock(&cacheMutex());
+        cache().insert(path, CacheEntry { stampOf(path), tree });
         return true;
-    tree.setGeneration(nextGeneration(tree.generation()));
-    if (!AtomicFile::write(path, tree.serialize()))
-        return false;
-    QMutexLocker cacheLock(&cacheMutex());
-    cache().insert(path, CacheEntry { stampOf(path), tree });
-    return true;
+    }
 }
 
 KeyTree current(StoreFile file)

@@ -1,5 +1,6 @@
 #include "platform/core/StoreLock.h"
 #include "platform/core/QueueWatches.h"
+#include "platform/core/StoreFolderLock.h"
 #include "platform/core/StoreQueue.h"
 
 #include <QtGlobal>
@@ -34,6 +35,15 @@
 // every Tick, since a floor moved lets no place go: a writer that runs then soon sees that
 // its turn has come. While somebody works they wake only when the place frees or once every
 // StallBound.
+//
+// The lock and queue files can be deleted while writers wait and work; a writer that comes
+// then makes new ones. A writer that gets the flock of a file that has lost its name since
+// opens the name again, and takes the working byte in the queue the name leads to now. Should
+// another writer still hold that byte, it holds the flock of a lock file gone since (or is of
+// a build that does not look): the writer waits until that one lets go. A holder whose lock
+// file goes while it works notices before its rename (StoreLock::stillLocked), and the store
+// folder's lock keeps a holder that noticed nothing from renaming after a later writer read
+// (StoreFolderLock).
 
 namespace {
 
@@ -152,20 +162,76 @@ void waitForEarlierWriters(FileWaits& waits, int queue, std::uint64_t number)
     }
 }
 
-bool takeTurn(FileWaits& waits, StoreLock::Turn& turn)
+bool lockedFileIsNamed(const StoreLock::Turn& turn, const QString& path)
+{
+    return StoreQueue::namesFile(path, ".lock", turn.lock);
+}
+
+// Lets go of the lock file and opens what its name leads to now.
+bool openLockFileAgain(StoreLock::Turn& turn, const QString& path)
+{
+    ::close(turn.lock);
+    turn.lock = StoreQueue::openBeside(path, ".lock");
+    return turn.lock >= 0;
+}
+
+// The flock of a lock file deleted or replaced since it was opened keeps nobody out: others
+// lock the file the name leads to now. So a flock counts only while the name leads to it.
+bool lockNamedFile(StoreLock::Turn& turn, const QString& path)
+{
+    for (;;) {
+        int result;
+        do
+            result = ::flock(turn.lock, LOCK_EX);
+        while (result != 0 && errno == EINTR);
+        if (result != 0)
+            return false;
+        if (lockedFileIsNamed(turn, path))
+            return true;
+        if (!openLockFileAgain(turn, path))
+            return false;
+    }
+}
+
+// The working byte of the queue the name leads to now, where the writers that come later look
+// for it. Another writer that holds it there holds the flock of a lock file that has lost its
+// name (or does not look), and may still write: this one waits until it lets go.
+void holdWorkingByte(FileWaits& waits, StoreLock::Turn& turn, const QString& path)
+{
+    if (turn.queue >= 0 && !StoreQueue::namesFile(path, ".queue", turn.queue)) {
+        ::close(turn.queue); // and the place in a queue nobody else finds
+        turn.queue = StoreQueue::open(path);
+    }
+    if (turn.queue < 0)
+        return;
+    while (!StoreQueue::lockByte(turn.queue, StoreQueue::WorkingByte)) {
+        if (errno != EAGAIN && errno != EACCES)
+            return; // the flock alone keeps the writers apart, as without a queue
+        sleepOnByte(waits, turn.queue, StoreQueue::WorkingByte, Clock::now() + StoreLock::StallBound);
+    }
+}
+
+bool takeTurn(FileWaits& waits, StoreLock::Turn& turn, const QString& path)
 {
     std::uint64_t number = 0;
     if (turn.queue >= 0 && takeNumber(waits, turn.queue, number))
         waitForEarlierWriters(waits, turn.queue, number);
-    int result;
-    do
-        result = ::flock(turn.lock, LOCK_EX);
-    while (result != 0 && errno == EINTR);
-    if (result != 0)
-        return false;
-    if (turn.queue >= 0)
-        StoreQueue::lockByte(turn.queue, StoreQueue::WorkingByte);
-    return true;
+    for (;;) {
+        if (!lockNamedFile(turn, path))
+            return false;
+        holdWorkingByte(waits, turn, path);
+        if (lockedFileIsNamed(turn, path)) {
+            // A writer that looked at its lock file before this one was locked may not have
+            // renamed yet.
+            StoreFolderLock::waitUntilFree(path);
+            return true;
+        }
+        // Lost its name while this writer waited for the byte.
+        if (turn.queue >= 0)
+            StoreQueue::unlockByte(turn.queue, StoreQueue::WorkingByte);
+        if (!openLockFileAgain(turn, path))
+            return false;
+    }
 }
 
 std::shared_ptr<FileWaits> waitsOf(const QString& path)
@@ -193,8 +259,8 @@ bool startHelper(const std::shared_ptr<FileWaits>& waits, const QString& path)
     }
     turn->queue = StoreQueue::open(path);
     try {
-        std::thread([waits, turn]() mutable {
-            const bool taken = takeTurn(*waits, *turn);
+        std::thread([waits, turn, path]() mutable {
+            const bool taken = takeTurn(*waits, *turn, path);
             std::shared_ptr<StoreLock::Turn> unclaimed;
             {
                 const std::lock_guard<std::mutex> guard(waits->mutex);
@@ -217,8 +283,10 @@ bool startHelper(const std::shared_ptr<FileWaits>& waits, const QString& path)
 } // namespace
 
 StoreLock::StoreLock(const QString& path, std::chrono::milliseconds wait)
+    : m_path(path)
+    , m_deadline(Clock::now() + wait)
 {
-    const auto deadline = Clock::now() + wait;
+    const auto deadline = m_deadline;
     const auto waits = waitsOf(path);
     std::unique_lock<std::mutex> guard(waits->mutex);
     const std::uint64_t failuresBefore = waits->helperFailures;
@@ -244,6 +312,16 @@ StoreLock::StoreLock(const QString& path, std::chrono::milliseconds wait)
     // A wait given up keeps the helper's place; a turn taken for nobody is let go.
     if (waits->waiting == 0 && !m_turn)
         waits->ready.reset();
+}
+
+bool StoreLock::stillLocked() const
+{
+    return m_turn && lockedFileIsNamed(*m_turn, m_path);
+}
+
+bool StoreLock::holdForReplace()
+{
+    return m_turn && m_replacing.take(m_path, m_deadline);
 }
 
 StoreLock::~StoreLock()

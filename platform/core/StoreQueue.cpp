@@ -69,6 +69,14 @@ bool sameFile(int a, int b)
     return ::fstat(a, &sa) == 0 && ::fstat(b, &sb) == 0 && sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
 }
 
+bool namesFile(const QString& storePath, const char* suffix, int fd)
+{
+    struct stat named { };
+    struct stat opened { };
+    return ::lstat(QFile::encodeName(storePath + QLatin1String(suffix)).constData(), &named) == 0
+        && ::fstat(fd, &opened) == 0 && named.st_dev == opened.st_dev && named.st_ino == opened.st_ino;
+}
+
 int reopen(const QString& storePath, int queue)
 {
     const int fd = ::open(queueName(storePath).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);

@@ -39,6 +39,9 @@ int reopen(const QString& storePath, int queue);
 
 // Whether the two descriptors have the same file open.
 bool sameFile(int a, int b);
+// Whether "<storePath><suffix>" itself (not a link's target) is the file fd has open; false
+// when the name leads nowhere.
+bool namesFile(const QString& storePath, const char* suffix, int fd);
 
 // An exclusive lock on one byte, taken or let go at once; false when another holds it.
 bool lockByte(int fd, off_t byte);

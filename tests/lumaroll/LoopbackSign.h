@@ -31,6 +31,17 @@ public:
         });
     }
 
+    // The server's sockets would go after the list they write into: they go first, unheard.
+    ~LoopbackSign() override
+    {
+        for (const QPointer<QTcpSocket>& socket : m_connections) {
+            if (socket) {
+                socket->disconnect(this);
+                delete socket;
+            }
+        }
+    }
+
     bool listening() const { return m_server.isListening(); }
     std::int16_t port() const { return std::int16_t(m_server.serverPort()); }
     int connectionCount() const { return int(m_received.size()); }

@@ -5,9 +5,11 @@
 #include "tests/common/TestFiles.h"
 #include "tests/platform_core/StorePeer.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QThread>
 
 #include <algorithm>
@@ -16,6 +18,7 @@
 #include <cstdint>
 #include <fcntl.h>
 #include <functional>
+#include <map>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -26,6 +29,30 @@ using KeyStore::Root;
 namespace {
 
 const QString kQueuedKey = QStringLiteral("Software\\Pavoran7");
+
+// Whether every thread of the process has stopped: a stop signal is sent at once, but each
+// thread stops only when it next runs.
+bool allThreadsStopped(qint64 pid)
+{
+    const QString tasks = QStringLiteral("/proc/%1/task").arg(pid);
+    const QStringList threads = QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString& thread : threads) {
+        const QByteArray stat = readAll(tasks + '/' + thread + "/stat");
+        const int end = stat.lastIndexOf(')');
+        if (end < 0 || stat.mid(end + 2, 1) != "T")
+            return false;
+    }
+    return !threads.isEmpty();
+}
+
+// Stops the process and returns once all its threads have stopped.
+void stopProcess(const QProcess& process)
+{
+    ASSERT_EQ(::kill(pid_t(process.processId()), SIGSTOP), 0);
+    for (int i = 0; i < 20000 && !allThreadsStopped(process.processId()); ++i)
+        QThread::msleep(1);
+    ASSERT_TRUE(allThreadsStopped(process.processId()));
+}
 
 class StoreLockTest : public FreshFoldersTest {
 protected:
@@ -87,6 +114,49 @@ protected:
         ASSERT_GE(nextNumber(), count);
     }
 
+    // Queues four running writers of the settings store behind a holder, running writer r
+    // behind stoppedAhead[r] more writers stopped in the queue, lets the holder go, and gives
+    // the time from the release to the running writers' last write. The running writers wait a
+    // minute for the lock, so the set-up, slow on a busy machine, takes nothing of their wait.
+    void timeFromReleaseToLastWrite(const std::array<int, 4>& stoppedAhead, std::chrono::nanoseconds& time)
+    {
+        m_path = Paths::storeDir() + "/Settings.keys";
+        auto holder = std::make_unique<StoreLock>(m_path);
+        ASSERT_TRUE(holder->locked());
+        std::vector<std::unique_ptr<QProcess>> stopped;
+        std::vector<std::unique_ptr<QProcess>> running;
+        const auto queued = [&] { return std::uint64_t(stopped.size() + running.size() + 1); };
+        for (std::size_t r = 0; r < stoppedAhead.size(); ++r) {
+            for (int s = 0; s < stoppedAhead[r]; ++s) {
+                stopped.push_back(startStorePeer({ "save", QStringLiteral("s%1").arg(stopped.size()), "1", "60000" }));
+                ASSERT_NO_FATAL_FAILURE(waitForQueued(queued()));
+                ASSERT_NO_FATAL_FAILURE(stopProcess(*stopped.back()));
+            }
+            running.push_back(startStorePeer(
+                { "stamped", QStringLiteral("r%1").arg(r), "1", "60000" }, QProcess::ForwardedErrorChannel));
+            ASSERT_NO_FATAL_FAILURE(waitForQueued(queued()));
+        }
+        const auto released = std::chrono::steady_clock::now().time_since_epoch();
+        holder.reset();
+
+        std::chrono::nanoseconds lastWrite = released;
+        for (std::size_t r = 0; r < running.size(); ++r) {
+            QProcess& writer = *running[r];
+            ASSERT_TRUE(writer.waitForFinished(120000)) << "writer r" << r;
+            ASSERT_EQ(writer.exitCode(), 0) << "writer r" << r;
+            bool stamped = false;
+            const std::chrono::nanoseconds wrote(writer.readAllStandardOutput().trimmed().toLongLong(&stamped));
+            ASSERT_TRUE(stamped) << "writer r" << r;
+            lastWrite = std::max(lastWrite, wrote);
+            EXPECT_EQ(KeyStore::getSetting("Quadrivo", "Settings", QStringLiteral("r%1").arg(r)), "1") << r;
+        }
+        for (auto& writer : stopped) {
+            ::kill(pid_t(writer->processId()), SIGKILL);
+            writer->waitForFinished(10000);
+        }
+        time = lastWrite - released;
+    }
+
     std::unique_ptr<MemoryStoreFolder> m_memory;
     QString m_path;
 };
@@ -96,30 +166,6 @@ void writeQueueSideFile(const QString& path, const QByteArray& bytes)
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
     ASSERT_EQ(file.write(bytes), bytes.size());
-}
-
-// Whether every thread of the process has stopped: a stop signal is sent at once, but each
-// thread stops only when it next runs.
-bool allThreadsStopped(qint64 pid)
-{
-    const QString tasks = QStringLiteral("/proc/%1/task").arg(pid);
-    const QStringList threads = QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
-    for (const QString& thread : threads) {
-        const QByteArray stat = readAll(tasks + '/' + thread + "/stat");
-        const int end = stat.lastIndexOf(')');
-        if (end < 0 || stat.mid(end + 2, 1) != "T")
-            return false;
-    }
-    return !threads.isEmpty();
-}
-
-// Stops the process and returns once all its threads have stopped.
-void stopProcess(const QProcess& process)
-{
-    ASSERT_EQ(::kill(pid_t(process.processId()), SIGSTOP), 0);
-    for (int i = 0; i < 20000 && !allThreadsStopped(process.processId()); ++i)
-        QThread::msleep(1);
-    ASSERT_TRUE(allThreadsStopped(process.processId()));
 }
 
 int entriesInFolder(const char* folder)
@@ -381,32 +427,129 @@ TEST_F(StoreLockTest, DamagedQueueFailsNoWrite)
     }
 }
 
+namespace {
+
+// A writer process of the churn below and the prefix of the value names it writes.
+struct SeriesWriter {
+    QString prefix;
+    std::unique_ptr<QProcess> process;
+};
+
+void sendSignal(const QProcess& process, int signal)
+{
+    ::kill(pid_t(process.processId()), signal);
+}
+
+} // namespace
+
+// The lock file, or the lock and queue files, deleted again and again while writers write,
+// stop, go on and are killed: a writer that took the lock on a file the name no longer leads
+// to writes nothing while another holds the new one. Every write reported as done is in the
+// store once; none reported as failed is.
+TEST_F(StoreLockTest, DeletedLockFileCostsNoWriteReportedDone)
+{
+    const struct {
+        const char* name;
+        std::vector<const char*> deleted;
+    } cases[] = {
+        { "the lock file", { ".lock" } },
+        { "the lock and queue files", { ".lock", ".queue" } },
+    };
+    constexpr int writers = 8;
+    constexpr int writes = 60;
+    constexpr int kills = 4;
+    QRandomGenerator random(33);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        std::vector<SeriesWriter> peers;
+        const auto start = [&] {
+            const QString prefix = QStringLiteral("w%1_").arg(peers.size());
+            peers.push_back({ prefix,
+                startStorePeer({ "series", kQueuedKey, prefix, QString::number(writes) },
+                    QProcess::ForwardedErrorChannel) });
+        };
+        for (int w = 0; w < writers; ++w)
+            start();
+        const auto deleteFiles = [&] {
+            for (const char* suffix : c.deleted)
+                ::unlink(QFile::encodeName(m_path + suffix).constData());
+        };
+        // Writers stopped now, and when each goes on: some only briefly, some for longer than
+        // a stopped writer holds up the queue, so that the queue passes them.
+        std::map<QProcess*, QDeadlineTimer> stopped;
+        int killed = 0;
+        for (int round = 0;; ++round) {
+            QCoreApplication::processEvents(); // takes in the ends of the writers
+            for (auto it = stopped.begin(); it != stopped.end();) {
+                if (it->second.hasExpired()) {
+                    sendSignal(*it->first, SIGCONT);
+                    it = stopped.erase(it);
+                } else {
+                    ++it;
+                }
+            }
+            std::vector<QProcess*> running;
+            for (const auto& peer : peers) {
+                if (peer.process->state() != QProcess::NotRunning)
+                    running.push_back(peer.process.get());
+            }
+            if (running.empty())
+                break;
+            QProcess* chosen = running[random.bounded(int(running.size()))];
+            if (round % 3 == 0 && !stopped.count(chosen)) {
+                sendSignal(*chosen, SIGSTOP);
+                const bool passed = random.bounded(2) == 0;
+                stopped[chosen] = QDeadlineTimer(passed ? random.bounded(300, 500) : random.bounded(5, 50));
+            } else if (round % 10 == 1 && killed < kills) {
+                sendSignal(*chosen, SIGKILL);
+                chosen->waitForFinished(10000);
+                stopped.erase(chosen);
+                ++killed;
+                start();
+            }
+            deleteFiles();
+            QThread::msleep(random.bounded(5, 30));
+        }
+
+        std::map<QString, int> stored;
+        for (const QString& name : KeyStore::valueNames(Root::CurrentUser, kQueuedKey))
+            ++stored[name];
+        int done = 0;
+        for (const auto& peer : peers) {
+            const QList<QByteArray> lines = peer.process->readAllStandardOutput().split('\n');
+            for (const QByteArray& line : lines) {
+                const QList<QByteArray> words = line.split(' ');
+                if (words.size() != 2)
+                    continue;
+                const QString name = peer.prefix + QString::fromLatin1(words[0]);
+                if (words[1] == "done") {
+                    ++done;
+                    EXPECT_EQ(stored[name], 1) << name.toStdString();
+                    const auto value = KeyStore::read(Root::CurrentUser, kQueuedKey, name);
+                    EXPECT_TRUE(value && value->number == words[0].toInt()) << name.toStdString();
+                } else {
+                    EXPECT_EQ(stored[name], 0) << name.toStdString() << " failed";
+                }
+            }
+        }
+        EXPECT_GT(done, 0);
+    }
+}
+
 // Writers stopped one after another in the queue cost the writers behind them one stall
-// bound, not one each: twenty stopped among four that run, each of these four behind five
-// more stopped ones, and every one of the four writes within its wait.
+// bound and a short pass each, not a stall bound each: twenty stopped among four that run,
+// each of these four behind five more stopped ones, hold the four up for a small multiple of
+// what a single stopped writer ahead of them costs on the same machine in the same run, far
+// below the twenty times that stalls adding up would cost.
 TEST_F(StoreLockTest, StoppedWritersInTheQueueDoNotAddUp)
 {
-    auto holder = std::make_unique<StoreLock>(m_path);
-    ASSERT_TRUE(holder->locked());
-    std::vector<std::unique_ptr<QProcess>> stopped;
-    std::vector<std::unique_ptr<QProcess>> running;
-    for (int r = 0; r < 4; ++r) {
-        for (int s = 0; s < 5; ++s) {
-            stopped.push_back(startStorePeer({ "number", kQueuedKey, QStringLiteral("s%1").arg(stopped.size()), "1" }));
-            waitForQueued(stopped.size() + running.size() + 1);
-            stopProcess(*stopped.back());
-        }
-        running.push_back(startStorePeer({ "number", kQueuedKey, QStringLiteral("r%1").arg(r), "1" }));
-        waitForQueued(stopped.size() + running.size() + 1);
-    }
-    holder.reset();
-
-    for (auto& writer : running) {
-        ASSERT_TRUE(writer->waitForFinished(30000));
-        EXPECT_EQ(writer->exitCode(), 0);
-    }
-    for (auto& writer : stopped)
-        ::kill(pid_t(writer->processId()), SIGKILL);
-    for (int r = 0; r < 4; ++r)
-        EXPECT_TRUE(KeyStore::read(Root::CurrentUser, kQueuedKey, QStringLiteral("r%1").arg(r))) << r;
+    std::chrono::nanoseconds behindOne {};
+    ASSERT_NO_FATAL_FAILURE(timeFromReleaseToLastWrite({ 1, 0, 0, 0 }, behindOne));
+    SetUp();
+    std::chrono::nanoseconds behindTwenty {};
+    ASSERT_NO_FATAL_FAILURE(timeFromReleaseToLastWrite({ 5, 5, 5, 5 }, behindTwenty));
+    const double ratio = double(behindTwenty.count()) / double(behindOne.count());
+    EXPECT_LT(ratio, 10.0) << "behind one stopped writer: " << behindOne.count() / 1000000
+                           << " ms; behind twenty: " << behindTwenty.count() / 1000000 << " ms";
 }

@@ -29,12 +29,14 @@ private:
     std::unique_ptr<QTemporaryDir> m_dir;
 };
 
-inline std::unique_ptr<QProcess> startStorePeer(const QStringList& args)
+// With ForwardedErrorChannel, the test reads what the peer prints.
+inline std::unique_ptr<QProcess> startStorePeer(
+    const QStringList& args, QProcess::ProcessChannelMode channels = QProcess::ForwardedChannels)
 {
     auto peer = std::make_unique<QProcess>();
     peer->setProgram(QCoreApplication::applicationDirPath() + QStringLiteral("/keystore_peer"));
     peer->setArguments(args);
-    peer->setProcessChannelMode(QProcess::ForwardedChannels);
+    peer->setProcessChannelMode(channels);
     peer->start();
     return peer;
 }

@@ -147,6 +147,28 @@ TEST_F(AtomicFileTest, FailedWriteLeavesTheOldFileWhole)
     EXPECT_EQ(QDir(dataRoot()).entryList(QDir::Files), QStringList { "Headers.txt" });
 }
 
+// A write told at the last moment not to replace the file leaves the old one and no new file.
+TEST_F(AtomicFileTest, WriteNotLetReplaceLeavesTheOldFileAlone)
+{
+    const QString path = dataRoot() + "/Headers.txt";
+    ASSERT_TRUE(AtomicFile::write(path, "old contents\r\n"));
+    QStringList filesWhenAsked;
+    QString error;
+    EXPECT_FALSE(AtomicFile::write(
+        path, "new contents\r\n",
+        [&] {
+            filesWhenAsked = QDir(dataRoot()).entryList(QDir::Files);
+            return false;
+        },
+        &error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_EQ(filesWhenAsked.size(), 2) << "asked once the new file is written";
+    EXPECT_EQ(readFile(path), "old contents\r\n");
+    EXPECT_EQ(QDir(dataRoot()).entryList(QDir::Files), QStringList { "Headers.txt" });
+    EXPECT_TRUE(AtomicFile::write(path, "new contents\r\n", [] { return true; }));
+    EXPECT_EQ(readFile(path), "new contents\r\n");
+}
+
 TEST_F(AtomicFileTest, MissingFolderFailsWithAReason)
 {
     QString error;

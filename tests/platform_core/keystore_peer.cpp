@@ -4,8 +4,12 @@
 //   keystore_peer text <keyPath> <name> <value>
 //   keystore_peer many <keyPath> <prefix> <count>     writes <prefix>0..<prefix>count-1
 //   keystore_peer count <keyPath> <name> <count>      writes 1..count to the one value <name>
+//   keystore_peer series <keyPath> <prefix> <count>   as many, going on past a failed write, and
+//                                                     prints "<i> done" or "<i> failed" as each ends
 // For the settings store (application "Quadrivo", section "Settings"):
 //   keystore_peer save <key> <value> <waitMs>         one setting, waiting up to waitMs for the lock
+//   keystore_peer stamped <key> <value> <waitMs>      as save, and prints the steady clock's time (ns)
+//                                                     at which the write ended
 //   keystore_peer giveup <key> <waitMs> <lingerMs>    a save that must give up after waitMs; the
 //                                                     process then lives on for lingerMs
 //   keystore_peer blocked                             a plain blocked wait for the settings file's
@@ -18,6 +22,8 @@
 #include <QStringList>
 #include <QThread>
 
+#include <chrono>
+#include <cstdio>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
@@ -59,6 +65,14 @@ int main(int argc, char** argv)
         }
         return 0;
     }
+    if (mode == QLatin1String("series")) {
+        for (int i = 0; i < value.toInt(); ++i) {
+            const bool done = KeyStore::writeNumber(KeyStore::Root::CurrentUser, keyPath, name + QString::number(i), i);
+            std::printf("%d %s\n", i, done ? "done" : "failed");
+            std::fflush(stdout);
+        }
+        return 0;
+    }
     if (mode == QLatin1String("count")) {
         for (int i = 1; i <= value.toInt(); ++i) {
             if (!KeyStore::writeNumber(KeyStore::Root::CurrentUser, keyPath, name, i))
@@ -69,6 +83,14 @@ int main(int argc, char** argv)
     if (mode == QLatin1String("save")) {
         const std::chrono::milliseconds wait(value.toInt());
         return KeyStore::saveSettings(kApp, kSection, { { keyPath, name } }, wait) ? 0 : 1;
+    }
+    if (mode == QLatin1String("stamped")) {
+        const std::chrono::milliseconds wait(value.toInt());
+        if (!KeyStore::saveSettings(kApp, kSection, { { keyPath, name } }, wait))
+            return 1;
+        const auto ended = std::chrono::steady_clock::now().time_since_epoch();
+        std::printf("%lld\n", static_cast<long long>(std::chrono::nanoseconds(ended).count()));
+        return 0;
     }
     if (mode == QLatin1String("giveup")) {
         const std::chrono::milliseconds wait(name.toInt());

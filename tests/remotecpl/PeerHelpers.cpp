@@ -37,6 +37,16 @@ CompanionListener::CompanionListener()
     });
 }
 
+// The server's sockets would go after the list they write into, and a socket still connected
+// reports its end as it goes: they go first, unheard.
+CompanionListener::~CompanionListener()
+{
+    for (QLocalSocket* socket : m_server.findChildren<QLocalSocket*>()) {
+        socket->disconnect(this);
+        delete socket;
+    }
+}
+
 DriverSimProcess::~DriverSimProcess()
 {
     stop();

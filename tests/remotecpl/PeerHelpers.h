@@ -16,6 +16,7 @@ bool waitUntil(const std::function<bool()>& condition, int timeoutMs = 5000);
 class CompanionListener : public QObject {
 public:
     CompanionListener();
+    ~CompanionListener() override;
     bool isListening() const { return m_server.isListening(); }
     // Every byte received, per connection, in order.
     const QList<QByteArray>& notices() const { return m_notices; }
