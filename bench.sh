@@ -7,6 +7,6 @@ cd "$(dirname "$0")"
 build_dir=${QUADRIVO_BUILD_DIR:-build}
 export QT_QPA_PLATFORM=offscreen
 shopt -s nullglob
-for b in "$build_dir"/bin/bench_*; do
-  "$b" --benchmark_format=console --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
-done
+benches=("$build_dir"/bin/bench_*)
+exec ./tools/run-benches.sh "${benches[@]}" -- \
+  --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
