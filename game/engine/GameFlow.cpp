@@ -4,6 +4,7 @@
 #include "game/engine/GameFlowRules.h"
 #include "game/engine/GameFlowState.h"
 #include "game/engine/GameFlowWindows.h"
+#include "game/engine/JudgingWindow.h"
 #include "game/engine/ShowRoutines.h"
 #include "game/engine/TurnPassing.h"
 #include "game/engine/TurnRules.h"
@@ -388,6 +389,9 @@ void frmMain::btnReset_Click()
 void frmMain::ResetShow()
 {
     EndPendingSteps();
+    // A console or a box buzzer rings in under "Game In Progress": the question answered
+    // goes with the reset, and so does its judgement.
+    CloseHideQuestionWindow();
     ResetGameBoard();
     ClearGameTables();
     ResetScoreBoxes();

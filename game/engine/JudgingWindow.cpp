@@ -148,3 +148,10 @@ void ShowHideQuestionWindow()
         MainWindowForms::Activate(window);
     }
 }
+
+void CloseHideQuestionWindow()
+{
+    QWidget* window = FormRegistry::instance().loaded(FormName);
+    if (window && window->isVisible())
+        window->close();
+}

@@ -39,3 +39,6 @@ private:
 
 // SelectPlayer's step: shows the window (loading it on first use).
 void ShowHideQuestionWindow();
+// The question it judges is gone (the board went to standby): the window goes from both
+// screens with no judgement, as the desktop's close takes it.
+void CloseHideQuestionWindow();

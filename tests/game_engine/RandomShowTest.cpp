@@ -591,6 +591,7 @@ protected:
             m_shownBefore = m_shown;
             m_tickBroken.clear();
             m_winnerEnded = false;
+            m_boardReset = false;
             if (const QString lost = perform(main, action); !lost.isEmpty())
                 return QStringLiteral("harness: ") + lost;
             const QString broken = checkRules(main, action, before, snapshot(main));
@@ -1139,6 +1140,11 @@ protected:
             return QStringLiteral("game over: without a claim or End Game");
         }
         followTurn(action, before);
+        // A reset board has no question to judge: an answer window left up would judge one.
+        if (m_boardReset)
+            for (const char* name : { "frmHideQuestion", "frmFSHideQuestion" })
+                if (const QWidget* window = loadedForm(QString::fromLatin1(name)); window && window->isVisible())
+                    return QStringLiteral("reset: %1 is up over the reset board").arg(QString::fromLatin1(name));
         // A ring-in left unjudged is over with the game.
         if (after.gameOver && !before.gameOver)
             m_turn.answering = 0;
@@ -1229,6 +1235,7 @@ protected:
             m_cursor = 0;
             m_shown = -1;
             m_autoArmed = false;
+            m_boardReset = true;
         };
         switch (action.kind) {
         case K::Button:
@@ -1457,6 +1464,7 @@ protected:
             m_cursor = 0;
             m_shown = -1;
             m_winnerEnded = true;
+            m_boardReset = true;
         } else if (timer == main.tmrMainTimer) {
             m_turn.status.reset();
         } else if (timer == main.tmrRotate) {
@@ -1841,6 +1849,7 @@ protected:
     int m_autoInterval = 0; // the interval it runs with
     bool m_skipped = false; // the last action skipped the question
     bool m_winnerEnded = false; // the winner display ended during the last action
+    bool m_boardReset = false; // the board was reset during the last action
     int m_claimedBy = 0; // the player whose claim the last action made
     int m_undoneBy = 0; // the player whose claim the last action took back
     QString m_tickBroken; // a rule a timer's tick broke during the last action
