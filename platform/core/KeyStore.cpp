@@ -175,9 +175,9 @@ quint64 nextGeneration(quint64 current)
 }
 
 // change(tree) returns whether it succeeded and sets changed when the tree differs.
-// A lock file deleted or replaced while the write worked lets another writer in: what was read
-// may be out of date by the time the file is to be replaced, so the write starts over under
-// the lock the name gives now, within the same wait.
+// A lock file deleted, replaced or moved while the write worked lets another writer in: what
+// was read may be out of date by the time the file is to be replaced, so the write starts over
+// under the lock the name gives now, within the same wait.
 template <typename Change>
 bool modify(StoreFile file, Change change, std::chrono::milliseconds wait = StoreLock::DefaultWait)
 {

@@ -43,7 +43,9 @@
 // a build that does not look): the writer waits until that one lets go. A holder whose lock
 // file goes while it works notices before its rename (StoreLock::stillLocked), and the store
 // folder's lock keeps a holder that noticed nothing from renaming after a later writer read
-// (StoreFolderLock).
+// (StoreFolderLock). A lock file moved away and back is named again, but others locked in
+// between: so the name must still lead to the file as it was when the flock was taken, status
+// change time included, which the moves change.
 
 namespace {
 
@@ -56,6 +58,7 @@ constexpr std::chrono::milliseconds Tick { 10 };
 struct StoreLock::Turn {
     int lock = -1;
     int queue = -1;
+    StoreQueue::Identity named; // the lock file's, once locked
 
     ~Turn()
     {
@@ -164,7 +167,7 @@ void waitForEarlierWriters(FileWaits& waits, int queue, std::uint64_t number)
 
 bool lockedFileIsNamed(const StoreLock::Turn& turn, const QString& path)
 {
-    return StoreQueue::namesFile(path, ".lock", turn.lock);
+    return StoreQueue::stillNames(path, ".lock", turn.named);
 }
 
 // Lets go of the lock file and opens what its name leads to now.
@@ -186,7 +189,7 @@ bool lockNamedFile(StoreLock::Turn& turn, const QString& path)
         while (result != 0 && errno == EINTR);
         if (result != 0)
             return false;
-        if (lockedFileIsNamed(turn, path))
+        if (StoreQueue::namesFile(path, ".lock", turn.lock, &turn.named))
             return true;
         if (!openLockFileAgain(turn, path))
             return false;
@@ -226,7 +229,7 @@ bool takeTurn(FileWaits& waits, StoreLock::Turn& turn, const QString& path)
             StoreFolderLock::waitUntilFree(path);
             return true;
         }
-        // Lost its name while this writer waited for the byte.
+        // Lost its name, or got it back after a move, while this writer waited for the byte.
         if (turn.queue >= 0)
             StoreQueue::unlockByte(turn.queue, StoreQueue::WorkingByte);
         if (!openLockFileAgain(turn, path))

@@ -37,11 +37,22 @@ int open(const QString& storePath);
 // still leads to the file that queue has open.
 int reopen(const QString& storePath, int queue);
 
+// What tells the file a name leads to from another: a file moved away and back keeps its
+// device and inode, but the moves change the time of its last status change.
+struct Identity {
+    dev_t device = 0;
+    ino_t inode = 0;
+    std::int64_t changedNs = 0;
+    bool operator==(const Identity&) const = default;
+};
+
 // Whether the two descriptors have the same file open.
 bool sameFile(int a, int b);
 // Whether "<storePath><suffix>" itself (not a link's target) is the file fd has open; false
-// when the name leads nowhere.
-bool namesFile(const QString& storePath, const char* suffix, int fd);
+// when the name leads nowhere. The identity the name has then goes to named, when given.
+bool namesFile(const QString& storePath, const char* suffix, int fd, Identity* named = nullptr);
+// Whether "<storePath><suffix>" itself has that identity still.
+bool stillNames(const QString& storePath, const char* suffix, const Identity& identity);
 
 // An exclusive lock on one byte, taken or let go at once; false when another holds it.
 bool lockByte(int fd, off_t byte);

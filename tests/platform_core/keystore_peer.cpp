@@ -14,6 +14,9 @@
 //                                                     process then lives on for lingerMs
 //   keystore_peer blocked                             a plain blocked wait for the settings file's
 //                                                     lock (as a program that does not queue)
+// Before the mode, "--stop-at fsync" or "--stop-at rename" stops the peer (SIGSTOP) the first
+// time a write gets there: at the sync of its new file, after its read and before its last
+// look at the lock file; or at the rename, after that look.
 #include "platform/core/KeyStore.h"
 #include "platform/core/Paths.h"
 
@@ -22,11 +25,42 @@
 #include <QStringList>
 #include <QThread>
 
+#include <atomic>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/syscall.h>
 #include <unistd.h>
+
+namespace {
+
+std::atomic<const char*> stopAt { nullptr };
+
+void stopOnceAt(const char* step)
+{
+    const char* wanted = stopAt.load();
+    if (wanted && std::strcmp(wanted, step) == 0 && stopAt.compare_exchange_strong(wanted, nullptr))
+        ::raise(SIGSTOP);
+}
+
+} // namespace
+
+// The store's own calls come here first: a definition in the program goes before the C
+// library's.
+extern "C" int fsync(int fd)
+{
+    stopOnceAt("fsync");
+    return int(::syscall(SYS_fsync, fd));
+}
+
+extern "C" int rename(const char* from, const char* to) noexcept
+{
+    stopOnceAt("rename");
+    return ::renameat(AT_FDCWD, from, AT_FDCWD, to);
+}
 
 namespace {
 
@@ -45,7 +79,12 @@ int waitPlainly()
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    const QStringList args = app.arguments();
+    QStringList args = app.arguments();
+    if (args.size() > 2 && args.at(1) == QLatin1String("--stop-at")) {
+        static const QByteArray step = args.at(2).toLatin1();
+        stopAt = step.constData();
+        args.remove(1, 2);
+    }
     if (args.size() == 2 && args.at(1) == QLatin1String("blocked"))
         return waitPlainly();
     if (args.size() != 5)
