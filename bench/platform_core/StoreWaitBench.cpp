@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
+#include "platform/core/StoreFolderLock.h"
 #include "platform/core/StoreLock.h"
 
 #include <chrono>
@@ -107,6 +108,45 @@ BENCHMARK(BM_WaitersBehindAHolder)
     ->Args({ Queued, 10, 0 })
     ->Args({ Plain, 10, 8000 })
     ->Args({ Queued, 10, 8000 })
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// Waiters behind a writer stopped in its replace step whose lock file has gone since: this
+// process holds what that writer holds of the folder (StoreFolderLock) for the hold, and the
+// waiters lock the new lock file one after another and wait for the folder. Arguments: the
+// number of waiters, the hold in milliseconds.
+void BM_WaitersBehindAReplaceStep(benchmark::State& state)
+{
+    const int waiters = int(state.range(0));
+    const std::chrono::milliseconds hold(state.range(1));
+    double cpuMs = 0;
+    for (auto _ : state) {
+        const auto dir = freshStoreFolder();
+        std::vector<pid_t> peers;
+        {
+            StoreFolderLock replacing;
+            const QString path = dir->filePath(QStringLiteral("Settings.keys"));
+            if (!replacing.take(path, std::chrono::steady_clock::now() + hold)) {
+                state.SkipWithError("the folder's lock was not had");
+                return;
+            }
+            for (int w = 0; w < waiters; ++w)
+                peers.push_back(
+                    startPeer({ "save", "Key" + std::to_string(w), "1", std::to_string(hold.count() + 60000) }));
+            std::this_thread::sleep_for(hold);
+        }
+        if (!addCpuMsAtEnd(peers, cpuMs)) {
+            state.SkipWithError("a waiter failed");
+            return;
+        }
+    }
+    state.counters["cpu_ms"] = benchmark::Counter(cpuMs, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_WaitersBehindAReplaceStep)
+    ->ArgNames({ "waiters", "hold_ms" })
+    ->Args({ 10, 0 })
+    ->Args({ 10, 8000 })
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();

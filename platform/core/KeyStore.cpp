@@ -177,7 +177,8 @@ quint64 nextGeneration(quint64 current)
 // change(tree) returns whether it succeeded and sets changed when the tree differs.
 // A lock file deleted, replaced or moved while the write worked lets another writer in: what
 // was read may be out of date by the time the file is to be replaced, so the write starts over
-// under the lock the name gives now, within the same wait.
+// under the lock the name gives now, within the same wait. The folder's lock is held from the
+// last look at the lock file until the rename, not while the folder is synced.
 template <typename Change>
 bool modify(StoreFile file, Change change, std::chrono::milliseconds wait = StoreLock::DefaultWait)
 {
@@ -201,12 +202,13 @@ bool modify(StoreFile file, Change change, std::chrono::milliseconds wait = Stor
             return true;
         tree.setGeneration(nextGeneration(tree.generation()));
         bool lockLost = false;
-        const bool written = AtomicFile::write(path, tree.serialize(), [&] {
+        const auto mayReplace = [&] {
             if (!lock.holdForReplace())
                 return false;
             lockLost = !lock.stillLocked();
             return !lockLost;
-        });
+        };
+        const bool written = AtomicFile::write(path, tree.serialize(), { mayReplace, [&] { lock.replaced(); } });
         if (lockLost)
             continue;
         if (!written)

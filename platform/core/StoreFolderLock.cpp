@@ -1,66 +1,107 @@
 #include "platform/core/StoreFolderLock.h"
+#include "platform/core/StoreQueue.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 
-#include <cerrno>
+#include <algorithm>
+#include <cstdint>
 #include <fcntl.h>
-#include <sys/file.h>
 #include <thread>
 #include <unistd.h>
 
 namespace {
+
+using Clock = StoreFolderLock::Clock;
+
+constexpr std::chrono::microseconds FirstPause { 1000 };
+constexpr std::chrono::microseconds LongestPause { 32000 };
+
+std::chrono::microseconds nextPause(std::chrono::microseconds pause)
+{
+    return std::min(pause * 2, LongestPause);
+}
+
+// The byte of a store file, from its name: the same in every process and build, far past any
+// byte a person would lock by hand.
+off_t byteOf(const QString& storePath)
+{
+    std::uint64_t hash = 14695981039346656037ull; // FNV-1a
+    for (const char c : QFile::encodeName(QFileInfo(storePath).fileName())) {
+        hash ^= std::uint8_t(c);
+        hash *= 1099511628211ull;
+    }
+    return off_t((std::uint64_t(1) << 32) + hash % (std::uint64_t(1) << 60));
+}
 
 int openFolderOf(const QString& storePath)
 {
     return ::open(QFile::encodeName(QFileInfo(storePath).path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
 }
 
-// How often a write looks again while another holds the lock: that one renames one file.
-constexpr std::chrono::milliseconds Poll { 1 };
-
 } // namespace
 
 StoreFolderLock::~StoreFolderLock()
 {
-    if (m_folder >= 0)
-        ::close(m_folder);
+    release();
 }
 
-bool StoreFolderLock::take(const QString& storePath, std::chrono::steady_clock::time_point until)
+void StoreFolderLock::release()
+{
+    if (m_folder >= 0)
+        ::close(m_folder); // and the byte with it
+    m_folder = -1;
+}
+
+bool StoreFolderLock::take(const QString& storePath, Clock::time_point until)
 {
     if (m_folder >= 0)
         return true;
     const int folder = openFolderOf(storePath);
     if (folder < 0)
         return true;
-    // Without a time limit of its own, flock is tried and tried again: a holder stopped
-    // between its look and its rename must not keep this write past its wait.
-    while (::flock(folder, LOCK_EX | LOCK_NB) != 0) {
-        if (errno == EINTR)
-            continue;
-        if (errno != EWOULDBLOCK) {
+    const off_t byte = byteOf(storePath);
+    auto pause = FirstPause;
+    for (;;) {
+        if (!StoreQueue::shareByte(folder, byte)) {
             ::close(folder);
             return true;
         }
-        if (std::chrono::steady_clock::now() >= until) {
+        if (!StoreQueue::heldByOther(folder, byte, 1))
+            break;
+        // Both let go, each for a pause of its own, so that one of them gets through.
+        StoreQueue::unlockByte(folder, byte);
+        const auto now = Clock::now();
+        if (now >= until) {
             ::close(folder);
             return false;
         }
-        std::this_thread::sleep_for(Poll);
+        const auto jittered = std::chrono::microseconds(
+            QRandomGenerator::global()->bounded(int(pause.count() / 2), int(pause.count()) + 1));
+        std::this_thread::sleep_until(std::min(until, now + jittered));
+        pause = nextPause(pause);
     }
     m_folder = folder;
     return true;
 }
 
-void StoreFolderLock::waitUntilFree(const QString& storePath)
+bool StoreFolderLock::waitUntilFree(const QString& storePath, Clock::time_point until)
 {
     const int folder = openFolderOf(storePath);
     if (folder < 0)
-        return;
-    int result;
-    do
-        result = ::flock(folder, LOCK_SH);
-    while (result != 0 && errno == EINTR);
+        return true;
+    const off_t byte = byteOf(storePath);
+    auto pause = FirstPause;
+    bool free = !StoreQueue::heldByOther(folder, byte, 1);
+    while (!free) {
+        const auto now = Clock::now();
+        if (now >= until)
+            break;
+        std::this_thread::sleep_until(std::min(until, now + pause));
+        pause = nextPause(pause);
+        free = !StoreQueue::heldByOther(folder, byte, 1);
+    }
     ::close(folder);
+    return free;
 }

@@ -223,12 +223,8 @@ bool takeTurn(FileWaits& waits, StoreLock::Turn& turn, const QString& path)
         if (!lockNamedFile(turn, path))
             return false;
         holdWorkingByte(waits, turn, path);
-        if (lockedFileIsNamed(turn, path)) {
-            // A writer that looked at its lock file before this one was locked may not have
-            // renamed yet.
-            StoreFolderLock::waitUntilFree(path);
+        if (lockedFileIsNamed(turn, path))
             return true;
-        }
         // Lost its name, or got it back after a move, while this writer waited for the byte.
         if (turn.queue >= 0)
             StoreQueue::unlockByte(turn.queue, StoreQueue::WorkingByte);
@@ -315,6 +311,11 @@ StoreLock::StoreLock(const QString& path, std::chrono::milliseconds wait)
     // A wait given up keeps the helper's place; a turn taken for nobody is let go.
     if (waits->waiting == 0 && !m_turn)
         waits->ready.reset();
+    guard.unlock();
+    // A writer that looked at its lock file before this one's was locked may not have renamed
+    // yet. The wait is this writer's own, so it ends with this writer's wait.
+    if (m_turn && !StoreFolderLock::waitUntilFree(path, deadline))
+        letGo();
 }
 
 bool StoreLock::stillLocked() const
@@ -327,7 +328,12 @@ bool StoreLock::holdForReplace()
     return m_turn && m_replacing.take(m_path, m_deadline);
 }
 
-StoreLock::~StoreLock()
+void StoreLock::replaced()
+{
+    m_replacing.release();
+}
+
+void StoreLock::letGo()
 {
     if (!m_turn)
         return;
@@ -337,4 +343,9 @@ StoreLock::~StoreLock()
         m_waits->held = false;
     }
     m_waits->changed.notify_all();
+}
+
+StoreLock::~StoreLock()
+{
+    letGo();
 }

@@ -15,7 +15,9 @@
 // A flock counts only while "<file>.lock" leads to the file locked, as it was when locked: one
 // deleted, replaced, or moved away and back while a writer waits is locked again by its name,
 // within the same wait, and a holder whose lock file goes while it works must not write back
-// what it read (stillLocked).
+// what it read (stillLocked). Once locked, a writer also waits until no writer of the file is
+// between its last look and its rename (see StoreFolderLock), within the same wait; that wait
+// looks again after pauses that grow, as it has nothing to sleep on.
 #include "platform/core/StoreFolderLock.h"
 
 #include <QString>
@@ -43,13 +45,18 @@ public:
     // this holder read may be out of date and must not be written back.
     bool stillLocked() const;
     // Taken just before the file is replaced, before the last look at stillLocked, and held
-    // until this lock goes (see StoreFolderLock); false when it is not had within the wait.
+    // until replaced or until this lock goes (see StoreFolderLock); false when it is not had
+    // within the wait.
     bool holdForReplace();
+    // The file has been replaced: the readers after this writer need not wait any longer.
+    void replaced();
 
     struct Turn;
     struct FileWaits;
 
 private:
+    void letGo();
+
     QString m_path;
     std::chrono::steady_clock::time_point m_deadline;
     std::shared_ptr<FileWaits> m_waits;

@@ -117,6 +117,11 @@ bool lockByte(int fd, off_t byte)
     return setRange(fd, F_WRLCK, byte, 1);
 }
 
+bool shareByte(int fd, off_t byte)
+{
+    return setRange(fd, F_RDLCK, byte, 1);
+}
+
 void unlockByte(int fd, off_t byte)
 {
     setRange(fd, F_UNLCK, byte, 1);

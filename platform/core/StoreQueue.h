@@ -56,6 +56,9 @@ bool stillNames(const QString& storePath, const char* suffix, const Identity& id
 
 // An exclusive lock on one byte, taken or let go at once; false when another holds it.
 bool lockByte(int fd, off_t byte);
+// A shared lock on one byte, the only kind a folder open for reading takes; false when it
+// cannot be taken.
+bool shareByte(int fd, off_t byte);
 void unlockByte(int fd, off_t byte);
 // Blocks until no other owner holds the byte; false when the system cannot wait for it.
 bool waitUntilFree(int fd, off_t byte);

@@ -12,6 +12,8 @@
 //                                                     at which the write ended
 //   keystore_peer giveup <key> <waitMs> <lingerMs>    a save that must give up after waitMs; the
 //                                                     process then lives on for lingerMs
+//   keystore_peer saves <prefix> <count> <waitMs>     settings <prefix>0..<prefix>count-1, going
+//                                                     on past a failed write
 //   keystore_peer blocked                             a plain blocked wait for the settings file's
 //                                                     lock (as a program that does not queue)
 // Before the mode, "--stop-at fsync" or "--stop-at rename" stops the peer (SIGSTOP) the first
@@ -129,6 +131,12 @@ int main(int argc, char** argv)
             return 1;
         const auto ended = std::chrono::steady_clock::now().time_since_epoch();
         std::printf("%lld\n", static_cast<long long>(std::chrono::nanoseconds(ended).count()));
+        return 0;
+    }
+    if (mode == QLatin1String("saves")) {
+        const std::chrono::milliseconds wait(value.toInt());
+        for (int i = 0; i < name.toInt(); ++i)
+            KeyStore::saveSettings(kApp, kSection, { { keyPath + QString::number(i), QStringLiteral("1") } }, wait);
         return 0;
     }
     if (mode == QLatin1String("giveup")) {

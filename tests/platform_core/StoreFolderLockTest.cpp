@@ -1,0 +1,142 @@
+#include "platform/core/KeyStore.h"
+#include "platform/core/Paths.h"
+#include "tests/common/TestEnv.h"
+#include "tests/platform_core/StorePeer.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QRandomGenerator>
+
+#include <algorithm>
+#include <csignal>
+#include <functional>
+#include <map>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+using KeyStore::Root;
+
+namespace {
+
+const QString kOtherFileKey = QStringLiteral("Software\\Pavoran7");
+
+// One write to each store file of the folder.
+const struct {
+    const char* name;
+    std::function<bool()> write;
+} kEveryStoreFile[] = {
+    { "CurrentUser.keys", [] { return KeyStore::writeNumber(Root::CurrentUser, kOtherFileKey, "sendkeypress", 1); } },
+    { "LocalMachine.keys", [] { return KeyStore::writeNumber(Root::LocalMachine, kOtherFileKey, "sendkeypress", 1); } },
+    { "ClassesRoot.keys", [] { return KeyStore::writeNumber(Root::ClassesRoot, kOtherFileKey, "sendkeypress", 1); } },
+    { "Settings.keys", [] { return KeyStore::saveSetting("Quadrivo", "Settings", "GameType", "5"); } },
+};
+
+class StoreFolderLockTest : public FreshFoldersTest {
+protected:
+    void SetUp() override
+    {
+        FreshFoldersTest::SetUp();
+        m_memory = std::make_unique<MemoryStoreFolder>();
+    }
+
+    std::unique_ptr<MemoryStoreFolder> m_memory;
+};
+
+} // namespace
+
+// A settings writer stopped in its replace step, between its last look at the lock file and
+// its rename, holds up no write of another store file, in this process or another.
+TEST_F(StoreFolderLockTest, WriterStoppedInItsReplaceStepHoldsUpNoOtherFile)
+{
+    const auto stopped = startStorePeer({ "--stop-at", "rename", "save", "Stopped", "1", "60000" });
+    ASSERT_NO_FATAL_FAILURE(waitUntilStopped(*stopped));
+    for (const auto& file : kEveryStoreFile) {
+        if (QLatin1String(file.name) != QLatin1String("Settings.keys")) {
+            EXPECT_TRUE(file.write()) << file.name;
+        }
+    }
+    runStorePeer({ "number", kOtherFileKey, "other", "2" });
+
+    sendSignal(*stopped, SIGCONT);
+    ASSERT_TRUE(stopped->waitForFinished(60000));
+    EXPECT_EQ(stopped->exitCode(), 0);
+    EXPECT_EQ(KeyStore::getSetting("Quadrivo", "Settings", "Stopped"), "1");
+    const auto other = KeyStore::read(Root::CurrentUser, kOtherFileKey, "other");
+    EXPECT_TRUE(other && other->number == 2);
+}
+
+// Twelve settings writers stopped at random for one to five seconds, four of them first in
+// their replace step, while four writers of CurrentUser.keys, never stopped, write: none of
+// these four's writes fails.
+TEST_F(StoreFolderLockTest, StoppedSettingsWritersFailNoWriteOfAnotherFile)
+{
+    constexpr int settingsWriters = 12;
+    constexpr int stoppedInTheirReplaceStep = 4;
+    constexpr int otherWriters = 4;
+    constexpr int writes = 150;
+    QRandomGenerator random(37);
+    std::vector<std::unique_ptr<QProcess>> settings;
+    for (int w = 0; w < settingsWriters; ++w) {
+        QStringList args { "saves", QStringLiteral("s%1_").arg(w), "100000", "3000" };
+        if (w < stoppedInTheirReplaceStep)
+            args = QStringList { "--stop-at", "rename" } + args;
+        settings.push_back(startStorePeer(args));
+    }
+    std::vector<std::unique_ptr<QProcess>> others;
+    for (int w = 0; w < otherWriters; ++w) {
+        others.push_back(
+            startStorePeer({ "series", kOtherFileKey, QStringLiteral("w%1_").arg(w), QString::number(writes) },
+                QProcess::ForwardedErrorChannel));
+    }
+    const auto othersRunning = [&] {
+        return std::any_of(
+            others.begin(), others.end(), [](const auto& p) { return p->state() != QProcess::NotRunning; });
+    };
+
+    std::map<QProcess*, QDeadlineTimer> stopped; // and when each goes on
+    const auto stopFor1To5s = [&](QProcess* writer) { stopped[writer] = QDeadlineTimer(random.bounded(1000, 5000)); };
+    for (int round = 0; othersRunning(); ++round) {
+        QCoreApplication::processEvents(); // takes in the ends of the writers
+        for (auto it = stopped.begin(); it != stopped.end();) {
+            if (it->second.hasExpired()) {
+                sendSignal(*it->first, SIGCONT);
+                it = stopped.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        std::vector<QProcess*> running;
+        for (const auto& writer : settings) {
+            if (stopped.count(writer.get()))
+                continue;
+            if (allThreadsStopped(writer->processId()))
+                stopFor1To5s(writer.get()); // stopped itself in its replace step
+            else
+                running.push_back(writer.get());
+        }
+        if (round % 5 == 0 && !running.empty()) {
+            QProcess* chosen = running[random.bounded(int(running.size()))];
+            sendSignal(*chosen, SIGSTOP);
+            stopFor1To5s(chosen);
+        }
+        QThread::msleep(random.bounded(10, 30));
+    }
+    for (const auto& writer : settings) {
+        writer->kill();
+        sendSignal(*writer, SIGCONT);
+        writer->waitForFinished(10000);
+    }
+
+    int done = 0;
+    for (int w = 0; w < otherWriters; ++w) {
+        const QList<QByteArray> lines = others[w]->readAllStandardOutput().split('\n');
+        for (const QByteArray& line : lines) {
+            if (line.endsWith(" done"))
+                ++done;
+            EXPECT_FALSE(line.endsWith(" failed")) << "writer " << w << ", write " << line.constData();
+        }
+    }
+    EXPECT_EQ(done, otherWriters * writes);
+}
