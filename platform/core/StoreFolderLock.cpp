@@ -1,13 +1,16 @@
 #include "platform/core/StoreFolderLock.h"
 #include "platform/core/StoreQueue.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
 
@@ -35,12 +38,41 @@ off_t byteOf(const QString& storePath)
     return off_t((std::uint64_t(1) << 32) + hash % (std::uint64_t(1) << 60));
 }
 
-int openFolderOf(const QString& storePath)
+// The folder open for reading, -1 when it cannot be opened. Where others can open it too,
+// their locks must keep no write of this user waiting.
+int openFolderOf(const QString& storePath, bool& othersCanOpen)
 {
-    return ::open(QFile::encodeName(QFileInfo(storePath).path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int folder
+        = ::open(QFile::encodeName(QFileInfo(storePath).path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    struct stat st { };
+    if (folder >= 0 && ::fstat(folder, &st) != 0) {
+        ::close(folder);
+        return -1;
+    }
+    othersCanOpen = st.st_uid != ::geteuid() || (st.st_mode & (S_IRGRP | S_IROTH)) != 0;
+    return folder;
 }
 
 } // namespace
+
+bool StoreFolderLock::prepareFolder(const QString& folder)
+{
+    const QByteArray name = QFile::encodeName(folder);
+    struct stat st { };
+    if (::stat(name.constData(), &st) != 0) {
+        if (errno != ENOENT || !QDir().mkpath(QFileInfo(folder).path()))
+            return false;
+        if (::mkdir(name.constData(), 0700) != 0 && errno != EEXIST)
+            return false;
+        if (::stat(name.constData(), &st) != 0)
+            return false;
+    }
+    if (!S_ISDIR(st.st_mode))
+        return false;
+    if (st.st_uid == ::geteuid() && (st.st_mode & 077) != 0)
+        ::chmod(name.constData(), st.st_mode & 07700);
+    return true;
+}
 
 StoreFolderLock::~StoreFolderLock()
 {
@@ -58,17 +90,20 @@ bool StoreFolderLock::take(const QString& storePath, Clock::time_point until)
 {
     if (m_folder >= 0)
         return true;
-    const int folder = openFolderOf(storePath);
+    bool othersCanOpen = false;
+    const int folder = openFolderOf(storePath, othersCanOpen);
     if (folder < 0)
         return true;
     const off_t byte = byteOf(storePath);
+    // Where others can open the folder the byte is taken all the same, for the writers that
+    // see the folder closed to others by now, but nobody else's byte is waited on.
     auto pause = FirstPause;
     for (;;) {
         if (!StoreQueue::shareByte(folder, byte)) {
             ::close(folder);
             return true;
         }
-        if (!StoreQueue::heldByOther(folder, byte, 1))
+        if (othersCanOpen || !StoreQueue::heldByOther(folder, byte, 1))
             break;
         // Both let go, each for a pause of its own, so that one of them gets through.
         StoreQueue::unlockByte(folder, byte);
@@ -88,12 +123,13 @@ bool StoreFolderLock::take(const QString& storePath, Clock::time_point until)
 
 bool StoreFolderLock::waitUntilFree(const QString& storePath, Clock::time_point until)
 {
-    const int folder = openFolderOf(storePath);
+    bool othersCanOpen = false;
+    const int folder = openFolderOf(storePath, othersCanOpen);
     if (folder < 0)
         return true;
     const off_t byte = byteOf(storePath);
     auto pause = FirstPause;
-    bool free = !StoreQueue::heldByOther(folder, byte, 1);
+    bool free = othersCanOpen || !StoreQueue::heldByOther(folder, byte, 1);
     while (!free) {
         const auto now = Clock::now();
         if (now >= until)

@@ -14,8 +14,13 @@
 // somebody else holds it too: if so, they let go and try again a little later.
 // Waits look again after a pause that doubles up to a few tens of milliseconds: a holder
 // renames one file, and one stopped there costs a waiter little processor time.
-// Where the folder cannot be opened or locked, writes go without this lock, as writes of older
-// builds do.
+//
+// A lock anybody else could take would let another user keep these writes waiting, so the
+// store folder is made open to this user only, and a folder of this user that is open to
+// others is closed to them when a write comes. Where others can still open the folder (it is
+// another user's), or it cannot be opened or locked, writes go without this lock, as writes of
+// older builds do. A descriptor of the folder opened while it was still open to others keeps
+// its power to lock until it is closed.
 #include <QString>
 
 #include <chrono>
@@ -23,6 +28,10 @@
 class StoreFolderLock {
 public:
     using Clock = std::chrono::steady_clock;
+
+    // Makes the store folder when it is missing, open to this user only, and closes a folder of
+    // this user to others; false when there is no folder to write in.
+    static bool prepareFolder(const QString& folder);
 
     StoreFolderLock() = default;
     ~StoreFolderLock();

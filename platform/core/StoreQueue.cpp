@@ -48,6 +48,10 @@ int openBeside(const QString& storePath, const char* suffix)
         ::close(fd);
         return -1;
     }
+    // One that others can open (made by hand, say) would let them hold the locks these writes
+    // wait on. A file with a name elsewhere too is another's, and keeps its rights.
+    if (st.st_uid == ::geteuid() && st.st_nlink == 1 && (st.st_mode & 077) != 0)
+        ::fchmod(fd, st.st_mode & 07700);
     return fd;
 }
 

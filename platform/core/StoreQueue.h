@@ -28,7 +28,8 @@ struct Counters {
 };
 
 // Opens "<storePath><suffix>" for reading and writing, made if missing, without following a
-// link; -1 unless it is a regular file.
+// link; -1 unless it is a regular file. It is made open to this user only, and one of this
+// user that others can open is closed to them.
 int openBeside(const QString& storePath, const char* suffix);
 // Opens "<storePath>.queue" as openBeside does; -1 too when it has another name, since the
 // counters are written into it.

@@ -46,6 +46,76 @@ protected:
 
 } // namespace
 
+// Another user who can reach the store folder tries to hold the folder, and the lock and queue
+// files of every store file, locked, exclusively or shared, on every byte too: in a folder the
+// program made, in one an older build left open to others with files made open by hand, and in
+// a folder of that other user, which this user cannot close. Every write of every store file
+// goes through. Without root, only the folders and files are looked at.
+TEST_F(StoreFolderLockTest, AnotherUsersLockHoldsNoWriteUp)
+{
+    enum class Folder { MadeByTheProgram, LeftOpenByAnOlderBuild, OfTheOtherUser };
+    const struct {
+        const char* name;
+        Folder folder;
+        const char* lock;
+    } cases[] = {
+        { "made by the program, held exclusively", Folder::MadeByTheProgram, "x" },
+        { "made by the program, held shared", Folder::MadeByTheProgram, "s" },
+        { "left open by an older build, held exclusively", Folder::LeftOpenByAnOlderBuild, "x" },
+        { "left open by an older build, held shared", Folder::LeftOpenByAnOlderBuild, "s" },
+        { "of the other user, held exclusively", Folder::OfTheOtherUser, "x" },
+        { "of the other user, held shared", Folder::OfTheOtherUser, "s" },
+    };
+    const bool root = ::geteuid() == 0;
+    const auto openToOthers = [](const QString& path) {
+        struct stat st { };
+        return ::stat(QFile::encodeName(path).constData(), &st) == 0 && (st.st_mode & 077) != 0;
+    };
+    for (const auto& c : cases) {
+        if (c.folder == Folder::OfTheOtherUser && !root)
+            continue;
+        SCOPED_TRACE(c.name);
+        TestEnv::pointAtFreshFolders();
+        // The other user reaches the store folder inside the test's own folder.
+        ASSERT_EQ(::chmod(QFile::encodeName(TestEnv::root()).constData(), 0755), 0);
+        const QString folder = Paths::storeDir();
+        if (c.folder == Folder::MadeByTheProgram) {
+            ASSERT_TRUE(QDir(folder).removeRecursively());
+        } else {
+            for (const auto& file : kEveryStoreFile) {
+                for (const char* beside : { ".lock", ".queue" }) {
+                    const QString path = folder + '/' + file.name + beside;
+                    ASSERT_TRUE(QFile(path).open(QIODevice::WriteOnly));
+                    ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0644), 0);
+                }
+            }
+            ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0755), 0);
+            if (c.folder == Folder::OfTheOtherUser) {
+                ASSERT_EQ(::chown(QFile::encodeName(folder).constData(), 65534, 65534), 0);
+            }
+        }
+        for (const auto& file : kEveryStoreFile)
+            ASSERT_TRUE(file.write()) << file.name;
+        if (c.folder != Folder::OfTheOtherUser) {
+            EXPECT_FALSE(openToOthers(folder));
+        }
+        for (const auto& file : kEveryStoreFile) {
+            for (const char* beside : { ".lock", ".queue" })
+                EXPECT_FALSE(openToOthers(folder + '/' + file.name + beside)) << file.name << beside;
+        }
+        if (!root)
+            continue;
+
+        const auto intruder = startStorePeer({ "intrude", folder, c.lock }, QProcess::ForwardedErrorChannel);
+        ASSERT_TRUE(intruder->waitForReadyRead(20000));
+        const QByteArray held = intruder->readLine().trimmed();
+        for (const auto& file : kEveryStoreFile)
+            EXPECT_TRUE(file.write()) << file.name << "; the other user holds " << held.toStdString();
+        intruder->kill();
+        intruder->waitForFinished(10000);
+    }
+}
+
 // A settings writer stopped in its replace step, between its last look at the lock file and
 // its rename, holds up no write of another store file, in this process or another.
 TEST_F(StoreFolderLockTest, WriterStoppedInItsReplaceStepHoldsUpNoOtherFile)

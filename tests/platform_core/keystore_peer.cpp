@@ -19,6 +19,14 @@
 // Before the mode, "--stop-at fsync" or "--stop-at rename" stops the peer (SIGSTOP) the first
 // time a write gets there: at the sync of its new file, after its read and before its last
 // look at the lock file; or at the rename, after that look.
+// As another user (needs root):
+//   keystore_peer intrude <folder> <x|s>              as user and group 65534, holds what it can
+//                                                     open of the folder and of the lock and queue
+//                                                     files of the store files in it: a flock
+//                                                     (exclusive or shared), and read locks on all
+//                                                     their bytes; prints what it holds ("the
+//                                                     folder", file names, or "nothing") and waits
+//                                                     to be ended
 #include "platform/core/KeyStore.h"
 #include "platform/core/Paths.h"
 
@@ -33,6 +41,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <grp.h>
 #include <sys/file.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -76,6 +85,43 @@ int waitPlainly()
     return fd >= 0 && ::flock(fd, LOCK_EX) == 0 ? 0 : 1;
 }
 
+// Holds a flock and read locks on every byte of the file or folder; false when it cannot be
+// opened.
+bool holdAll(const QString& path, int flockKind)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0)
+        return false;
+    struct flock everything { };
+    everything.l_type = F_RDLCK;
+    everything.l_whence = SEEK_SET;
+    ::flock(fd, flockKind | LOCK_NB);
+    ::fcntl(fd, F_OFD_SETLK, &everything);
+    return true;
+}
+
+int intrude(const QString& folder, const QString& kind)
+{
+    constexpr uid_t nobody = 65534;
+    if (::setgroups(0, nullptr) != 0 || ::setgid(nobody) != 0 || ::setuid(nobody) != 0)
+        return 3;
+    const int flockKind = kind == QLatin1String("x") ? LOCK_EX : LOCK_SH;
+    QStringList held;
+    if (holdAll(folder, flockKind))
+        held << QStringLiteral("the folder");
+    for (const char* file : { "CurrentUser.keys", "LocalMachine.keys", "ClassesRoot.keys", "Settings.keys" }) {
+        for (const char* beside : { ".lock", ".queue" }) {
+            const QString name = QLatin1String(file) + QLatin1String(beside);
+            if (holdAll(folder + QLatin1Char('/') + name, flockKind))
+                held << name;
+        }
+    }
+    std::printf("%s\n", held.isEmpty() ? "nothing" : qPrintable(held.join(QLatin1String(", "))));
+    std::fflush(stdout);
+    for (;;)
+        ::pause();
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -89,6 +135,8 @@ int main(int argc, char** argv)
     }
     if (args.size() == 2 && args.at(1) == QLatin1String("blocked"))
         return waitPlainly();
+    if (args.size() == 4 && args.at(1) == QLatin1String("intrude"))
+        return intrude(args.at(2), args.at(3));
     if (args.size() != 5)
         return 2;
     const QString& mode = args.at(1);
