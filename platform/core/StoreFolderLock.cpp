@@ -19,7 +19,8 @@ namespace {
 using Clock = StoreFolderLock::Clock;
 
 constexpr std::chrono::microseconds FirstPause { 1000 };
-constexpr std::chrono::microseconds LongestPause { 32000 };
+// Each look costs a wake-up, tens of microseconds on a virtual machine.
+constexpr std::chrono::microseconds LongestPause { 100000 };
 
 std::chrono::microseconds nextPause(std::chrono::microseconds pause)
 {

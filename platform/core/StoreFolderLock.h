@@ -12,8 +12,9 @@
 // holds the byte. A folder open for reading takes only shared byte locks, so writers that
 // replace the same file keep each other out by taking the byte and then looking whether
 // somebody else holds it too: if so, they let go and try again a little later.
-// Waits look again after a pause that doubles up to a few tens of milliseconds: a holder
-// renames one file, and one stopped there costs a waiter little processor time.
+// Nothing can sleep on a shared lock, so waits look again after a pause that doubles up to a
+// tenth of a second: a holder renames one file and is soon through, and one held up there
+// costs a waiter no more processor time than a writer at work costs the queue behind it.
 //
 // A lock anybody else could take would let another user keep these writes waiting, so the
 // store folder is made open to this user only, and a folder of this user that is open to
