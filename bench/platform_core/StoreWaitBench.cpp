@@ -16,6 +16,7 @@
 
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -70,22 +71,26 @@ std::unique_ptr<QTemporaryDir> freshStoreFolder()
 }
 
 enum WaitKind { Plain, Queued };
+// What this process holds for the hold: the settings file's lock, as a writer at work does, or
+// only its folder lock (StoreFolderLock), as a writer stopped in its replace step whose lock
+// file has gone since does: the waiters then lock the new lock file one after another and wait
+// for the folder.
+enum Held { TheLock, TheFolderLock };
 
-// Waiters behind a holder (this process) that keeps the lock for the hold; arguments: the
-// kind of wait, the number of waiters, the hold in milliseconds.
-void BM_WaitersBehindAHolder(benchmark::State& state)
+void measureWaiters(benchmark::State& state, Held held, WaitKind kind, int waiters, std::chrono::milliseconds hold)
 {
-    const auto kind = WaitKind(state.range(0));
-    const int waiters = int(state.range(1));
-    const std::chrono::milliseconds hold(state.range(2));
     double cpuMs = 0;
     for (auto _ : state) {
         const auto dir = freshStoreFolder();
+        const QString path = dir->filePath(QStringLiteral("Settings.keys"));
         std::vector<pid_t> peers;
         {
-            const StoreLock holder(dir->filePath(QStringLiteral("Settings.keys")));
-            if (!holder.locked()) {
-                state.SkipWithError("the holder did not get the lock");
+            std::optional<StoreLock> lock;
+            StoreFolderLock folderLock;
+            if (held == TheLock)
+                lock.emplace(path);
+            if (held == TheLock ? !lock->locked() : !folderLock.take(path, std::chrono::steady_clock::now() + hold)) {
+                state.SkipWithError("the holder did not get its lock");
                 return;
             }
             for (int w = 0; w < waiters; ++w) {
@@ -102,6 +107,14 @@ void BM_WaitersBehindAHolder(benchmark::State& state)
     }
     state.counters["cpu_ms"] = benchmark::Counter(cpuMs, benchmark::Counter::kAvgIterations);
 }
+
+// Waiters behind a holder (this process) that keeps the lock for the hold; arguments: the
+// kind of wait, the number of waiters, the hold in milliseconds.
+void BM_WaitersBehindAHolder(benchmark::State& state)
+{
+    measureWaiters(
+        state, TheLock, WaitKind(state.range(0)), int(state.range(1)), std::chrono::milliseconds(state.range(2)));
+}
 BENCHMARK(BM_WaitersBehindAHolder)
     ->ArgNames({ "queued", "waiters", "hold_ms" })
     ->Args({ Plain, 10, 0 })
@@ -112,36 +125,11 @@ BENCHMARK(BM_WaitersBehindAHolder)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
-// Waiters behind a writer stopped in its replace step whose lock file has gone since: this
-// process holds what that writer holds of the folder (StoreFolderLock) for the hold, and the
-// waiters lock the new lock file one after another and wait for the folder. Arguments: the
-// number of waiters, the hold in milliseconds.
+// Queued waiters behind a writer stopped in its replace step (see Held); arguments: the number
+// of waiters, the hold in milliseconds.
 void BM_WaitersBehindAReplaceStep(benchmark::State& state)
 {
-    const int waiters = int(state.range(0));
-    const std::chrono::milliseconds hold(state.range(1));
-    double cpuMs = 0;
-    for (auto _ : state) {
-        const auto dir = freshStoreFolder();
-        std::vector<pid_t> peers;
-        {
-            StoreFolderLock replacing;
-            const QString path = dir->filePath(QStringLiteral("Settings.keys"));
-            if (!replacing.take(path, std::chrono::steady_clock::now() + hold)) {
-                state.SkipWithError("the folder's lock was not had");
-                return;
-            }
-            for (int w = 0; w < waiters; ++w)
-                peers.push_back(
-                    startPeer({ "save", "Key" + std::to_string(w), "1", std::to_string(hold.count() + 60000) }));
-            std::this_thread::sleep_for(hold);
-        }
-        if (!addCpuMsAtEnd(peers, cpuMs)) {
-            state.SkipWithError("a waiter failed");
-            return;
-        }
-    }
-    state.counters["cpu_ms"] = benchmark::Counter(cpuMs, benchmark::Counter::kAvgIterations);
+    measureWaiters(state, TheFolderLock, Queued, int(state.range(0)), std::chrono::milliseconds(state.range(1)));
 }
 BENCHMARK(BM_WaitersBehindAReplaceStep)
     ->ArgNames({ "waiters", "hold_ms" })

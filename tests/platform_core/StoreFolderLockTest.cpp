@@ -165,18 +165,11 @@ TEST_F(StoreFolderLockTest, StoppedSettingsWritersFailNoWriteOfAnotherFile)
             others.begin(), others.end(), [](const auto& p) { return p->state() != QProcess::NotRunning; });
     };
 
-    std::map<QProcess*, QDeadlineTimer> stopped; // and when each goes on
+    StoppedWriters stopped;
     const auto stopFor1To5s = [&](QProcess* writer) { stopped[writer] = QDeadlineTimer(random.bounded(1000, 5000)); };
     for (int round = 0; othersRunning(); ++round) {
         QCoreApplication::processEvents(); // takes in the ends of the writers
-        for (auto it = stopped.begin(); it != stopped.end();) {
-            if (it->second.hasExpired()) {
-                sendSignal(*it->first, SIGCONT);
-                it = stopped.erase(it);
-            } else {
-                ++it;
-            }
-        }
+        continueThoseDue(stopped);
         std::vector<QProcess*> running;
         for (const auto& writer : settings) {
             if (stopped.count(writer.get()))

@@ -437,8 +437,8 @@ TEST_F(StoreLockTest, DeletedLockFileCostsNoWriteReportedDone)
         const auto start = [&] {
             const QString prefix = QStringLiteral("w%1_").arg(peers.size());
             peers.push_back({ prefix,
-                startStorePeer({ "series", kQueuedKey, prefix, QString::number(writes) },
-                    QProcess::ForwardedErrorChannel) });
+                startStorePeer(
+                    { "series", kQueuedKey, prefix, QString::number(writes) }, QProcess::ForwardedErrorChannel) });
         };
         for (int w = 0; w < writers; ++w)
             start();
@@ -448,18 +448,11 @@ TEST_F(StoreLockTest, DeletedLockFileCostsNoWriteReportedDone)
         };
         // Writers stopped now, and when each goes on: some only briefly, some for longer than
         // a stopped writer holds up the queue, so that the queue passes them.
-        std::map<QProcess*, QDeadlineTimer> stopped;
+        StoppedWriters stopped;
         int killed = 0;
         for (int round = 0;; ++round) {
             QCoreApplication::processEvents(); // takes in the ends of the writers
-            for (auto it = stopped.begin(); it != stopped.end();) {
-                if (it->second.hasExpired()) {
-                    sendSignal(*it->first, SIGCONT);
-                    it = stopped.erase(it);
-                } else {
-                    ++it;
-                }
-            }
+            continueThoseDue(stopped);
             std::vector<QProcess*> running;
             for (const auto& peer : peers) {
                 if (peer.process->state() != QProcess::NotRunning)

@@ -4,6 +4,7 @@
 #include "tests/common/TestFiles.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -13,6 +14,7 @@
 #include <QThread>
 #include <csignal>
 #include <gtest/gtest.h>
+#include <map>
 #include <memory>
 
 // Points the store folder (QUADRIVO_STORE_DIR) at a fresh folder in memory, where the machine
@@ -87,4 +89,20 @@ inline void stopProcess(const QProcess& process)
 {
     ASSERT_EQ(::kill(pid_t(process.processId()), SIGSTOP), 0);
     waitUntilStopped(process);
+}
+
+// Writers stopped for a while, and when each goes on.
+using StoppedWriters = std::map<QProcess*, QDeadlineTimer>;
+
+// Lets every stopped writer whose time has come go on.
+inline void continueThoseDue(StoppedWriters& stopped)
+{
+    for (auto it = stopped.begin(); it != stopped.end();) {
+        if (it->second.hasExpired()) {
+            sendSignal(*it->first, SIGCONT);
+            it = stopped.erase(it);
+        } else {
+            ++it;
+        }
+    }
 }
