@@ -11,10 +11,12 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
+#include "platform/core/StoreFolderLock.h"
 #include "platform/core/StoreLock.h"
 
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -69,22 +71,26 @@ std::unique_ptr<QTemporaryDir> freshStoreFolder()
 }
 
 enum WaitKind { Plain, Queued };
+// What this process holds for the hold: the settings file's lock, as a writer at work does, or
+// only its folder lock (StoreFolderLock), as a writer stopped in its replace step whose lock
+// file has gone since does: the waiters then lock the new lock file one after another and wait
+// for the folder.
+enum Held { TheLock, TheFolderLock };
 
-// Waiters behind a holder (this process) that keeps the lock for the hold; arguments: the
-// kind of wait, the number of waiters, the hold in milliseconds.
-void BM_WaitersBehindAHolder(benchmark::State& state)
+void measureWaiters(benchmark::State& state, Held held, WaitKind kind, int waiters, std::chrono::milliseconds hold)
 {
-    const auto kind = WaitKind(state.range(0));
-    const int waiters = int(state.range(1));
-    const std::chrono::milliseconds hold(state.range(2));
     double cpuMs = 0;
     for (auto _ : state) {
         const auto dir = freshStoreFolder();
+        const QString path = dir->filePath(QStringLiteral("Settings.keys"));
         std::vector<pid_t> peers;
         {
-            const StoreLock holder(dir->filePath(QStringLiteral("Settings.keys")));
-            if (!holder.locked()) {
-                state.SkipWithError("the holder did not get the lock");
+            std::optional<StoreLock> lock;
+            StoreFolderLock folderLock;
+            if (held == TheLock)
+                lock.emplace(path);
+            if (held == TheLock ? !lock->locked() : !folderLock.take(path, std::chrono::steady_clock::now() + hold)) {
+                state.SkipWithError("the holder did not get its lock");
                 return;
             }
             for (int w = 0; w < waiters; ++w) {
@@ -101,12 +107,34 @@ void BM_WaitersBehindAHolder(benchmark::State& state)
     }
     state.counters["cpu_ms"] = benchmark::Counter(cpuMs, benchmark::Counter::kAvgIterations);
 }
+
+// Waiters behind a holder (this process) that keeps the lock for the hold; arguments: the
+// kind of wait, the number of waiters, the hold in milliseconds.
+void BM_WaitersBehindAHolder(benchmark::State& state)
+{
+    measureWaiters(
+        state, TheLock, WaitKind(state.range(0)), int(state.range(1)), std::chrono::milliseconds(state.range(2)));
+}
 BENCHMARK(BM_WaitersBehindAHolder)
     ->ArgNames({ "queued", "waiters", "hold_ms" })
     ->Args({ Plain, 10, 0 })
     ->Args({ Queued, 10, 0 })
     ->Args({ Plain, 10, 8000 })
     ->Args({ Queued, 10, 8000 })
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// Queued waiters behind a writer stopped in its replace step (see Held); arguments: the number
+// of waiters, the hold in milliseconds.
+void BM_WaitersBehindAReplaceStep(benchmark::State& state)
+{
+    measureWaiters(state, TheFolderLock, Queued, int(state.range(0)), std::chrono::milliseconds(state.range(1)));
+}
+BENCHMARK(BM_WaitersBehindAReplaceStep)
+    ->ArgNames({ "waiters", "hold_ms" })
+    ->Args({ 10, 0 })
+    ->Args({ 10, 8000 })
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();

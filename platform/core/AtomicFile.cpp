@@ -134,10 +134,10 @@ void syncFolder(const QString& folder)
 
 bool write(const QString& path, const QByteArray& bytes, QString* errorText)
 {
-    return write(path, bytes, std::function<bool()>(), errorText);
+    return write(path, bytes, ReplaceStep(), errorText);
 }
 
-bool write(const QString& path, const QByteArray& bytes, const std::function<bool()>& mayReplace, QString* errorText)
+bool write(const QString& path, const QByteArray& bytes, const ReplaceStep& step, QString* errorText)
 {
     QString why;
     const bool ok = [&] {
@@ -197,7 +197,7 @@ bool write(const QString& path, const QByteArray& bytes, const std::function<boo
             discard();
             return false;
         }
-        if (mayReplace && !mayReplace()) {
+        if (step.mayReplace && !step.mayReplace()) {
             why = QStringLiteral("%1 was not replaced").arg(target);
             discard();
             return false;
@@ -207,6 +207,8 @@ bool write(const QString& path, const QByteArray& bytes, const std::function<boo
             discard();
             return false;
         }
+        if (step.replaced)
+            step.replaced();
         ::close(fd); // releases the lock; the temporary's name is the target's by now
         syncFolder(folder);
         return true;

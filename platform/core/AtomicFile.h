@@ -13,11 +13,17 @@
 
 namespace AtomicFile {
 
+// What the caller of a write is asked and told around the rename.
+struct ReplaceStep {
+    // Asked last, once every byte is on the disk and just before the old file is replaced:
+    // when it says no, the new file is removed unused and the old one stays.
+    std::function<bool()> mayReplace = {};
+    // Told as soon as the new file has the name, before the folder is synced.
+    std::function<void()> replaced = {};
+};
+
 // False when the file could not be written whole; errorText (when given) then says why.
 bool write(const QString& path, const QByteArray& bytes, QString* errorText = nullptr);
-// As write, and asks mayReplace last, once every byte is on the disk and just before the old
-// file is replaced: when it says no, the new file is removed unused and the old one stays.
-bool write(const QString& path, const QByteArray& bytes, const std::function<bool()>& mayReplace,
-    QString* errorText = nullptr);
+bool write(const QString& path, const QByteArray& bytes, const ReplaceStep& step, QString* errorText = nullptr);
 
 } // namespace AtomicFile

@@ -5,7 +5,6 @@
 #include "platform/core/Paths.h"
 #include "platform/core/StoreLock.h"
 
-#include <QDir>
 #include <QFile>
 #include <QHash>
 #include <QMutex>
@@ -175,15 +174,18 @@ quint64 nextGeneration(quint64 current)
 }
 
 // change(tree) returns whether it succeeded and sets changed when the tree differs.
-// A lock file deleted or replaced while the write worked lets another writer in: what was read
-// may be out of date by the time the file is to be replaced, so the write starts over under
-// the lock the name gives now, within the same wait.
+// A lock file deleted, replaced or moved while the write worked lets another writer in: what
+// was read may be out of date by the time the file is to be replaced, so the write starts over
+// under the lock the name gives now, within the same wait. The folder is looked at on every
+// write, so one deleted whole comes back open to this user only (see StoreFolderLock); the
+// folder's lock is held from the last look at the lock file until the rename, not while the
+// folder is synced.
 template <typename Change>
 bool modify(StoreFile file, Change change, std::chrono::milliseconds wait = StoreLock::DefaultWait)
 {
     using Clock = std::chrono::steady_clock;
     const QString path = filePath(file);
-    if (!QDir().mkpath(Paths::storeDir()))
+    if (!StoreFolderLock::prepareFolder(Paths::storeDir()))
         return false;
     const auto deadline = Clock::now() + wait;
     for (;;) {
@@ -201,12 +203,13 @@ bool modify(StoreFile file, Change change, std::chrono::milliseconds wait = Stor
             return true;
         tree.setGeneration(nextGeneration(tree.generation()));
         bool lockLost = false;
-        const bool written = AtomicFile::write(path, tree.serialize(), [&] {
+        const auto mayReplace = [&] {
             if (!lock.holdForReplace())
                 return false;
             lockLost = !lock.stillLocked();
             return !lockLost;
-        });
+        };
+        const bool written = AtomicFile::write(path, tree.serialize(), { mayReplace, [&] { lock.replaced(); } });
         if (lockLost)
             continue;
         if (!written)

@@ -1,66 +1,144 @@
 #include "platform/core/StoreFolderLock.h"
+#include "platform/core/StoreQueue.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <fcntl.h>
-#include <sys/file.h>
+#include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
 
 namespace {
 
-int openFolderOf(const QString& storePath)
+using Clock = StoreFolderLock::Clock;
+
+constexpr std::chrono::microseconds FirstPause { 1000 };
+// Each look costs a wake-up, tens of microseconds on a virtual machine.
+constexpr std::chrono::microseconds LongestPause { 100000 };
+
+std::chrono::microseconds nextPause(std::chrono::microseconds pause)
 {
-    return ::open(QFile::encodeName(QFileInfo(storePath).path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    return std::min(pause * 2, LongestPause);
 }
 
-// How often a write looks again while another holds the lock: that one renames one file.
-constexpr std::chrono::milliseconds Poll { 1 };
+// The byte of a store file, from its name: the same in every process and build, far past any
+// byte a person would lock by hand.
+off_t byteOf(const QString& storePath)
+{
+    std::uint64_t hash = 14695981039346656037ull; // FNV-1a
+    for (const char c : QFile::encodeName(QFileInfo(storePath).fileName())) {
+        hash ^= std::uint8_t(c);
+        hash *= 1099511628211ull;
+    }
+    return off_t((std::uint64_t(1) << 32) + hash % (std::uint64_t(1) << 60));
+}
+
+// The folder open for reading, -1 when it cannot be opened. Where others can open it too,
+// their locks must keep no write of this user waiting.
+int openFolderOf(const QString& storePath, bool& othersCanOpen)
+{
+    const int folder
+        = ::open(QFile::encodeName(QFileInfo(storePath).path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    struct stat st { };
+    if (folder >= 0 && ::fstat(folder, &st) != 0) {
+        ::close(folder);
+        return -1;
+    }
+    othersCanOpen = st.st_uid != ::geteuid() || (st.st_mode & (S_IRGRP | S_IROTH)) != 0;
+    return folder;
+}
 
 } // namespace
 
-StoreFolderLock::~StoreFolderLock()
+bool StoreFolderLock::prepareFolder(const QString& folder)
 {
-    if (m_folder >= 0)
-        ::close(m_folder);
+    const QByteArray name = QFile::encodeName(folder);
+    struct stat st { };
+    if (::stat(name.constData(), &st) != 0) {
+        if (errno != ENOENT || !QDir().mkpath(QFileInfo(folder).path()))
+            return false;
+        if (::mkdir(name.constData(), 0700) != 0 && errno != EEXIST)
+            return false;
+        if (::stat(name.constData(), &st) != 0)
+            return false;
+    }
+    if (!S_ISDIR(st.st_mode))
+        return false;
+    if (st.st_uid == ::geteuid() && (st.st_mode & 077) != 0)
+        ::chmod(name.constData(), st.st_mode & 07700);
+    return true;
 }
 
-bool StoreFolderLock::take(const QString& storePath, std::chrono::steady_clock::time_point until)
+StoreFolderLock::~StoreFolderLock()
+{
+    release();
+}
+
+void StoreFolderLock::release()
+{
+    if (m_folder >= 0)
+        ::close(m_folder); // and the byte with it
+    m_folder = -1;
+}
+
+bool StoreFolderLock::take(const QString& storePath, Clock::time_point until)
 {
     if (m_folder >= 0)
         return true;
-    const int folder = openFolderOf(storePath);
+    bool othersCanOpen = false;
+    const int folder = openFolderOf(storePath, othersCanOpen);
     if (folder < 0)
         return true;
-    // Without a time limit of its own, flock is tried and tried again: a holder stopped
-    // between its look and its rename must not keep this write past its wait.
-    while (::flock(folder, LOCK_EX | LOCK_NB) != 0) {
-        if (errno == EINTR)
-            continue;
-        if (errno != EWOULDBLOCK) {
+    const off_t byte = byteOf(storePath);
+    // Where others can open the folder the byte is taken all the same, for the writers that
+    // see the folder closed to others by now, but nobody else's byte is waited on.
+    auto pause = FirstPause;
+    for (;;) {
+        if (!StoreQueue::shareByte(folder, byte)) {
             ::close(folder);
             return true;
         }
-        if (std::chrono::steady_clock::now() >= until) {
+        if (othersCanOpen || !StoreQueue::heldByOther(folder, byte, 1))
+            break;
+        // Both let go, each for a pause of its own, so that one of them gets through.
+        StoreQueue::unlockByte(folder, byte);
+        const auto now = Clock::now();
+        if (now >= until) {
             ::close(folder);
             return false;
         }
-        std::this_thread::sleep_for(Poll);
+        const auto jittered = std::chrono::microseconds(
+            QRandomGenerator::global()->bounded(int(pause.count() / 2), int(pause.count()) + 1));
+        std::this_thread::sleep_until(std::min(until, now + jittered));
+        pause = nextPause(pause);
     }
     m_folder = folder;
     return true;
 }
 
-void StoreFolderLock::waitUntilFree(const QString& storePath)
+bool StoreFolderLock::waitUntilFree(const QString& storePath, Clock::time_point until)
 {
-    const int folder = openFolderOf(storePath);
+    bool othersCanOpen = false;
+    const int folder = openFolderOf(storePath, othersCanOpen);
     if (folder < 0)
-        return;
-    int result;
-    do
-        result = ::flock(folder, LOCK_SH);
-    while (result != 0 && errno == EINTR);
+        return true;
+    const off_t byte = byteOf(storePath);
+    auto pause = FirstPause;
+    bool free = othersCanOpen || !StoreQueue::heldByOther(folder, byte, 1);
+    while (!free) {
+        const auto now = Clock::now();
+        if (now >= until)
+            break;
+        std::this_thread::sleep_until(std::min(until, now + pause));
+        pause = nextPause(pause);
+        free = !StoreQueue::heldByOther(folder, byte, 1);
+    }
     ::close(folder);
+    return free;
 }

@@ -43,7 +43,9 @@
 // a build that does not look): the writer waits until that one lets go. A holder whose lock
 // file goes while it works notices before its rename (StoreLock::stillLocked), and the store
 // folder's lock keeps a holder that noticed nothing from renaming after a later writer read
-// (StoreFolderLock).
+// (StoreFolderLock). A lock file moved away and back is named again, but others locked in
+// between: so the name must still lead to the file as it was when the flock was taken, status
+// change time included, which the moves change.
 
 namespace {
 
@@ -56,6 +58,7 @@ constexpr std::chrono::milliseconds Tick { 10 };
 struct StoreLock::Turn {
     int lock = -1;
     int queue = -1;
+    StoreQueue::Identity named; // the lock file's, once locked
 
     ~Turn()
     {
@@ -164,7 +167,7 @@ void waitForEarlierWriters(FileWaits& waits, int queue, std::uint64_t number)
 
 bool lockedFileIsNamed(const StoreLock::Turn& turn, const QString& path)
 {
-    return StoreQueue::namesFile(path, ".lock", turn.lock);
+    return StoreQueue::stillNames(path, ".lock", turn.named);
 }
 
 // Lets go of the lock file and opens what its name leads to now.
@@ -186,7 +189,7 @@ bool lockNamedFile(StoreLock::Turn& turn, const QString& path)
         while (result != 0 && errno == EINTR);
         if (result != 0)
             return false;
-        if (lockedFileIsNamed(turn, path))
+        if (StoreQueue::namesFile(path, ".lock", turn.lock, &turn.named))
             return true;
         if (!openLockFileAgain(turn, path))
             return false;
@@ -220,13 +223,9 @@ bool takeTurn(FileWaits& waits, StoreLock::Turn& turn, const QString& path)
         if (!lockNamedFile(turn, path))
             return false;
         holdWorkingByte(waits, turn, path);
-        if (lockedFileIsNamed(turn, path)) {
-            // A writer that looked at its lock file before this one was locked may not have
-            // renamed yet.
-            StoreFolderLock::waitUntilFree(path);
+        if (lockedFileIsNamed(turn, path))
             return true;
-        }
-        // Lost its name while this writer waited for the byte.
+        // Lost its name, or got it back after a move, while this writer waited for the byte.
         if (turn.queue >= 0)
             StoreQueue::unlockByte(turn.queue, StoreQueue::WorkingByte);
         if (!openLockFileAgain(turn, path))
@@ -312,6 +311,11 @@ StoreLock::StoreLock(const QString& path, std::chrono::milliseconds wait)
     // A wait given up keeps the helper's place; a turn taken for nobody is let go.
     if (waits->waiting == 0 && !m_turn)
         waits->ready.reset();
+    guard.unlock();
+    // A writer that looked at its lock file before this one's was locked may not have renamed
+    // yet. The wait is this writer's own, so it ends with this writer's wait.
+    if (m_turn && !StoreFolderLock::waitUntilFree(path, deadline))
+        letGo();
 }
 
 bool StoreLock::stillLocked() const
@@ -324,7 +328,12 @@ bool StoreLock::holdForReplace()
     return m_turn && m_replacing.take(m_path, m_deadline);
 }
 
-StoreLock::~StoreLock()
+void StoreLock::replaced()
+{
+    m_replacing.release();
+}
+
+void StoreLock::letGo()
 {
     if (!m_turn)
         return;
@@ -334,4 +343,9 @@ StoreLock::~StoreLock()
         m_waits->held = false;
     }
     m_waits->changed.notify_all();
+}
+
+StoreLock::~StoreLock()
+{
+    letGo();
 }

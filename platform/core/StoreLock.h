@@ -12,9 +12,12 @@
 // A "<file>.lock" that is not a regular file (a symbolic link, say) is never followed: no
 // write gets the lock. A queue file that is not a regular file, or has another name too (a
 // hard link), leaves the order to the flock.
-// A flock counts only while "<file>.lock" leads to the file locked: one deleted or replaced
-// while a writer waits is locked again by its new name, within the same wait, and a holder
-// whose lock file goes while it works must not write back what it read (stillLocked).
+// A flock counts only while "<file>.lock" leads to the file locked, as it was when locked: one
+// deleted, replaced, or moved away and back while a writer waits is locked again by its name,
+// within the same wait, and a holder whose lock file goes while it works must not write back
+// what it read (stillLocked). Once locked, a writer also waits until no writer of the file is
+// between its last look and its rename (see StoreFolderLock), within the same wait; that wait
+// looks again after pauses that grow, as it has nothing to sleep on.
 #include "platform/core/StoreFolderLock.h"
 
 #include <QString>
@@ -37,18 +40,23 @@ public:
     StoreLock& operator=(const StoreLock&) = delete;
 
     bool locked() const { return m_turn != nullptr; }
-    // Whether the lock still keeps other writers out. Once "<file>.lock" has been deleted or
-    // replaced, a writer that comes later locks the file the name leads to now: what this
-    // holder read may be out of date and must not be written back.
+    // Whether the lock still keeps other writers out. Once "<file>.lock" has been deleted,
+    // replaced or moved, a writer that comes later locks the file the name leads to then: what
+    // this holder read may be out of date and must not be written back.
     bool stillLocked() const;
     // Taken just before the file is replaced, before the last look at stillLocked, and held
-    // until this lock goes (see StoreFolderLock); false when it is not had within the wait.
+    // until replaced or until this lock goes (see StoreFolderLock); false when it is not had
+    // within the wait.
     bool holdForReplace();
+    // The file has been replaced: the readers after this writer need not wait any longer.
+    void replaced();
 
     struct Turn;
     struct FileWaits;
 
 private:
+    void letGo();
+
     QString m_path;
     std::chrono::steady_clock::time_point m_deadline;
     std::shared_ptr<FileWaits> m_waits;

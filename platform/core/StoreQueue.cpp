@@ -48,6 +48,10 @@ int openBeside(const QString& storePath, const char* suffix)
         ::close(fd);
         return -1;
     }
+    // One that others can open (made by hand, say) would let them hold the locks these writes
+    // wait on. A file with a name elsewhere too is another's, and keeps its rights.
+    if (st.st_uid == ::geteuid() && st.st_nlink == 1 && (st.st_mode & 077) != 0)
+        ::fchmod(fd, st.st_mode & 07700);
     return fd;
 }
 
@@ -69,12 +73,37 @@ bool sameFile(int a, int b)
     return ::fstat(a, &sa) == 0 && ::fstat(b, &sb) == 0 && sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
 }
 
-bool namesFile(const QString& storePath, const char* suffix, int fd)
+namespace {
+
+bool identityOfName(const QString& storePath, const char* suffix, Identity& identity)
 {
     struct stat named { };
+    if (::lstat(QFile::encodeName(storePath + QLatin1String(suffix)).constData(), &named) != 0)
+        return false;
+    identity.device = named.st_dev;
+    identity.inode = named.st_ino;
+    identity.changedNs = std::int64_t(named.st_ctim.tv_sec) * 1000000000 + named.st_ctim.tv_nsec;
+    return true;
+}
+
+} // namespace
+
+bool namesFile(const QString& storePath, const char* suffix, int fd, Identity* named)
+{
+    Identity identity;
     struct stat opened { };
-    return ::lstat(QFile::encodeName(storePath + QLatin1String(suffix)).constData(), &named) == 0
-        && ::fstat(fd, &opened) == 0 && named.st_dev == opened.st_dev && named.st_ino == opened.st_ino;
+    if (!identityOfName(storePath, suffix, identity) || ::fstat(fd, &opened) != 0 || identity.device != opened.st_dev
+        || identity.inode != opened.st_ino)
+        return false;
+    if (named)
+        *named = identity;
+    return true;
+}
+
+bool stillNames(const QString& storePath, const char* suffix, const Identity& identity)
+{
+    Identity now;
+    return identityOfName(storePath, suffix, now) && now == identity;
 }
 
 int reopen(const QString& storePath, int queue)
@@ -90,6 +119,11 @@ int reopen(const QString& storePath, int queue)
 bool lockByte(int fd, off_t byte)
 {
     return setRange(fd, F_WRLCK, byte, 1);
+}
+
+bool shareByte(int fd, off_t byte)
+{
+    return setRange(fd, F_RDLCK, byte, 1);
 }
 
 void unlockByte(int fd, off_t byte)

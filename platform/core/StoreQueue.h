@@ -28,7 +28,8 @@ struct Counters {
 };
 
 // Opens "<storePath><suffix>" for reading and writing, made if missing, without following a
-// link; -1 unless it is a regular file.
+// link; -1 unless it is a regular file. It is made open to this user only, and one of this
+// user that others can open is closed to them.
 int openBeside(const QString& storePath, const char* suffix);
 // Opens "<storePath>.queue" as openBeside does; -1 too when it has another name, since the
 // counters are written into it.
@@ -37,14 +38,28 @@ int open(const QString& storePath);
 // still leads to the file that queue has open.
 int reopen(const QString& storePath, int queue);
 
+// What tells the file a name leads to from another: a file moved away and back keeps its
+// device and inode, but the moves change the time of its last status change.
+struct Identity {
+    dev_t device = 0;
+    ino_t inode = 0;
+    std::int64_t changedNs = 0;
+    bool operator==(const Identity&) const = default;
+};
+
 // Whether the two descriptors have the same file open.
 bool sameFile(int a, int b);
 // Whether "<storePath><suffix>" itself (not a link's target) is the file fd has open; false
-// when the name leads nowhere.
-bool namesFile(const QString& storePath, const char* suffix, int fd);
+// when the name leads nowhere. The identity the name has then goes to named, when given.
+bool namesFile(const QString& storePath, const char* suffix, int fd, Identity* named = nullptr);
+// Whether "<storePath><suffix>" itself has that identity still.
+bool stillNames(const QString& storePath, const char* suffix, const Identity& identity);
 
 // An exclusive lock on one byte, taken or let go at once; false when another holds it.
 bool lockByte(int fd, off_t byte);
+// A shared lock on one byte, the only kind a folder open for reading takes; false when it
+// cannot be taken.
+bool shareByte(int fd, off_t byte);
 void unlockByte(int fd, off_t byte);
 // Blocks until no other owner holds the byte; false when the system cannot wait for it.
 bool waitUntilFree(int fd, off_t byte);

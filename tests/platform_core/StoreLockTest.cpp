@@ -30,30 +30,6 @@ namespace {
 
 const QString kQueuedKey = QStringLiteral("Software\\Pavoran7");
 
-// Whether every thread of the process has stopped: a stop signal is sent at once, but each
-// thread stops only when it next runs.
-bool allThreadsStopped(qint64 pid)
-{
-    const QString tasks = QStringLiteral("/proc/%1/task").arg(pid);
-    const QStringList threads = QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
-    for (const QString& thread : threads) {
-        const QByteArray stat = readAll(tasks + '/' + thread + "/stat");
-        const int end = stat.lastIndexOf(')');
-        if (end < 0 || stat.mid(end + 2, 1) != "T")
-            return false;
-    }
-    return !threads.isEmpty();
-}
-
-// Stops the process and returns once all its threads have stopped.
-void stopProcess(const QProcess& process)
-{
-    ASSERT_EQ(::kill(pid_t(process.processId()), SIGSTOP), 0);
-    for (int i = 0; i < 20000 && !allThreadsStopped(process.processId()); ++i)
-        QThread::msleep(1);
-    ASSERT_TRUE(allThreadsStopped(process.processId()));
-}
-
 class StoreLockTest : public FreshFoldersTest {
 protected:
     void SetUp() override
@@ -435,11 +411,6 @@ struct SeriesWriter {
     std::unique_ptr<QProcess> process;
 };
 
-void sendSignal(const QProcess& process, int signal)
-{
-    ::kill(pid_t(process.processId()), signal);
-}
-
 } // namespace
 
 // The lock file, or the lock and queue files, deleted again and again while writers write,
@@ -466,8 +437,8 @@ TEST_F(StoreLockTest, DeletedLockFileCostsNoWriteReportedDone)
         const auto start = [&] {
             const QString prefix = QStringLiteral("w%1_").arg(peers.size());
             peers.push_back({ prefix,
-                startStorePeer({ "series", kQueuedKey, prefix, QString::number(writes) },
-                    QProcess::ForwardedErrorChannel) });
+                startStorePeer(
+                    { "series", kQueuedKey, prefix, QString::number(writes) }, QProcess::ForwardedErrorChannel) });
         };
         for (int w = 0; w < writers; ++w)
             start();
@@ -477,18 +448,11 @@ TEST_F(StoreLockTest, DeletedLockFileCostsNoWriteReportedDone)
         };
         // Writers stopped now, and when each goes on: some only briefly, some for longer than
         // a stopped writer holds up the queue, so that the queue passes them.
-        std::map<QProcess*, QDeadlineTimer> stopped;
+        StoppedWriters stopped;
         int killed = 0;
         for (int round = 0;; ++round) {
             QCoreApplication::processEvents(); // takes in the ends of the writers
-            for (auto it = stopped.begin(); it != stopped.end();) {
-                if (it->second.hasExpired()) {
-                    sendSignal(*it->first, SIGCONT);
-                    it = stopped.erase(it);
-                } else {
-                    ++it;
-                }
-            }
+            continueThoseDue(stopped);
             std::vector<QProcess*> running;
             for (const auto& peer : peers) {
                 if (peer.process->state() != QProcess::NotRunning)
@@ -552,4 +516,38 @@ TEST_F(StoreLockTest, StoppedWritersInTheQueueDoNotAddUp)
     const double ratio = double(behindTwenty.count()) / double(behindOne.count());
     EXPECT_LT(ratio, 10.0) << "behind one stopped writer: " << behindOne.count() / 1000000
                            << " ms; behind twenty: " << behindTwenty.count() / 1000000 << " ms";
+}
+
+// A writer held up after its read while its lock file is moved aside, the queue deleted,
+// another write made and reported done, and the lock file moved back: the held-up writer finds
+// its lock file named again, but the other write came in meanwhile, so it reads again before
+// it writes. Both writes stay, in a folder in memory and in one on a disk.
+TEST_F(StoreLockTest, LockFileMovedAwayAndBackCostsNoWriteReportedDone)
+{
+    const QTemporaryDir disk(QDir::tempPath() + "/quadrivo-store-XXXXXX");
+    ASSERT_TRUE(disk.isValid());
+    for (const bool onDisk : { false, true }) {
+        SCOPED_TRACE(onDisk ? "on a disk" : "in memory");
+        SetUp();
+        if (onDisk) {
+            const QString folder = disk.path() + "/store";
+            ASSERT_TRUE(QDir().mkpath(folder));
+            qputenv("QUADRIVO_STORE_DIR", QFile::encodeName(folder));
+        }
+        const QByteArray lock = QFile::encodeName(Paths::storeDir() + "/Settings.keys.lock");
+        const QByteArray aside = lock + ".aside";
+        const auto heldUp = startStorePeer({ "--stop-at", "fsync", "save", "HeldUp", "1", "60000" });
+        ASSERT_NO_FATAL_FAILURE(waitUntilStopped(*heldUp));
+
+        ASSERT_EQ(::rename(lock.constData(), aside.constData()), 0);
+        ASSERT_EQ(::unlink(QFile::encodeName(Paths::storeDir() + "/Settings.keys.queue").constData()), 0);
+        ASSERT_TRUE(KeyStore::saveSettings("Quadrivo", "Settings", { { "Other", "1" } }, std::chrono::seconds(60)));
+        ASSERT_EQ(::rename(aside.constData(), lock.constData()), 0);
+        sendSignal(*heldUp, SIGCONT);
+
+        ASSERT_TRUE(heldUp->waitForFinished(60000));
+        EXPECT_EQ(heldUp->exitCode(), 0);
+        EXPECT_EQ(KeyStore::getSetting("Quadrivo", "Settings", "Other"), "1");
+        EXPECT_EQ(KeyStore::getSetting("Quadrivo", "Settings", "HeldUp"), "1");
+    }
 }

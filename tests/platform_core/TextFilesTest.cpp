@@ -154,18 +154,16 @@ TEST_F(AtomicFileTest, WriteNotLetReplaceLeavesTheOldFileAlone)
     ASSERT_TRUE(AtomicFile::write(path, "old contents\r\n"));
     QStringList filesWhenAsked;
     QString error;
-    EXPECT_FALSE(AtomicFile::write(
-        path, "new contents\r\n",
-        [&] {
-            filesWhenAsked = QDir(dataRoot()).entryList(QDir::Files);
-            return false;
-        },
-        &error));
+    const auto refuse = [&] {
+        filesWhenAsked = QDir(dataRoot()).entryList(QDir::Files);
+        return false;
+    };
+    EXPECT_FALSE(AtomicFile::write(path, "new contents\r\n", { refuse }, &error));
     EXPECT_FALSE(error.isEmpty());
     EXPECT_EQ(filesWhenAsked.size(), 2) << "asked once the new file is written";
     EXPECT_EQ(readFile(path), "old contents\r\n");
     EXPECT_EQ(QDir(dataRoot()).entryList(QDir::Files), QStringList { "Headers.txt" });
-    EXPECT_TRUE(AtomicFile::write(path, "new contents\r\n", [] { return true; }));
+    EXPECT_TRUE(AtomicFile::write(path, "new contents\r\n", { [] { return true; } }));
     EXPECT_EQ(readFile(path), "new contents\r\n");
 }
 
