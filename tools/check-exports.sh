@@ -50,21 +50,21 @@ layer_symbols() {
 }
 
 failed=0
-for lib in "${libraries[@]}"; do
-  found=$(layer_symbols "$lib" --defined-only)
+# Reports the layer's names in one table: what a library defines, what a program takes.
+check() {
+  local file=$1 table=$2 what=$3 found
+  found=$(layer_symbols "$file" "$table")
   if [ -n "$found" ]; then
-    echo "$(basename "$lib") defines $(wc -l <<<"$found") name(s) of the platform layer:"
+    echo "$(basename "$file") $what $(wc -l <<<"$found") name(s) of the platform layer:"
     echo "$found"
     failed=1
   fi
+}
+for lib in "${libraries[@]}"; do
+  check "$lib" --defined-only defines
 done
 for program in "${programs[@]}"; do
-  found=$(layer_symbols "$program" --undefined-only)
-  if [ -n "$found" ]; then
-    echo "$(basename "$program") takes $(wc -l <<<"$found") name(s) of the platform layer from a shared library:"
-    echo "$found"
-    failed=1
-  fi
+  check "$program" --undefined-only "takes at run time"
 done
 if [ $failed -eq 0 ]; then
   echo "No shared library defines, and no program takes at run time, a name of the platform layer" \
