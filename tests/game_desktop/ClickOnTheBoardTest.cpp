@@ -6,10 +6,12 @@
 //
 // The test server has one screen. The projector board lies to the right of it, as on a
 // projector screen beside the operator's; the desktop keeps its left edge in sight, and
-// that edge is where the operator clicks it.
+// there the operator clicks it.
 #include "tests/game_desktop/CoveredShow.h"
 
+#include <QGuiApplication>
 #include <QMenuBar>
+#include <QScreen>
 #include <optional>
 
 using Controls::isVisibleFlag;
@@ -61,12 +63,15 @@ const ClickPlace ClickPlaces[] = {
 
 class ClickOnTheBoard : public CoveredShow {
 public:
-    // The projector board lies beside the operator's screen; every letter plays a sound of
-    // the board's key scheme, and the judgements' own sounds are files of their own.
+    // The projector board lies beside the operator's screen, above the main window where
+    // the desktop lets them meet; every letter plays a sound of the board's key scheme, and
+    // the judgements' own sounds are files of their own.
     frmMain& showTheShow()
     {
         Module1.glngSecondaryLeft = 1024 * 15;
         frmMain& main = showMain();
+        ProjectorForm().raise();
+        EXPECT_TRUE(settlesWithTheFocusOn(&main));
         giveEveryLetterASound();
         Module1.gstrSoundEffects[1][4] = programFile(QStringLiteral("Correct.wav"));
         Module1.gstrSoundEffects[1][5] = programFile(QStringLiteral("Incorrect.wav"));
@@ -78,11 +83,13 @@ public:
     static std::optional<QPoint> spotOf(frmMain& main, const ClickPlace& place)
     {
         QWidget* board = place.board(main);
-        const QRect inside = board->rect();
-        for (int y = inside.top() + 4; y < inside.bottom(); y += 6)
-            for (int x = inside.left() + 4; x < inside.right(); x += 12) {
-                const QPoint global = board->mapToGlobal(QPoint(x, y));
-                if (place.spot(main, QPoint(x, y)) && X11Desktop::windowAt(global) == board->winId())
+        // Where the desktop put the board: the projector board lies partly beyond the screen.
+        const QPoint origin = X11Desktop::originOf(board->winId());
+        const QRect shown = QRect(origin, board->size()) & QGuiApplication::primaryScreen()->geometry();
+        for (int y = shown.top() + 4; y < shown.bottom(); y += 6)
+            for (int x = shown.left() + 4; x < shown.right(); x += 12) {
+                const QPoint global(x, y);
+                if (place.spot(main, global - origin) && X11Desktop::windowAt(global) == board->winId())
                     return global;
             }
         return std::nullopt;
@@ -105,6 +112,14 @@ public:
         return ::testing::AssertionSuccess();
     }
 };
+
+// The window over the boards has the keyboard once the desktop is done with the click. The
+// window manager may focus the clicked board once more after the board handed the keyboard
+// on (a later step of the same click); the board hands it on again.
+bool keyboardReturnsTo(const QWidget* cover)
+{
+    return processUntil([cover] { return settlesWithTheFocusOn(cover); });
+}
 
 // The answer window is up for player 1; after the click, each key is answered by the answer
 // window or by nothing.
@@ -172,7 +187,7 @@ TEST_P(AClickOnTheBoardUnderTheAnswerWindow, LeavesEachKeyToTheAnswerWindow)
     mediaLog.clear();
 
     ASSERT_TRUE(clickTheBoard(main, place, answer));
-    EXPECT_TRUE(settlesWithTheFocusOn(answer)) << "the keyboard stayed with the board";
+    EXPECT_TRUE(keyboardReturnsTo(answer)) << "the keyboard stayed with the board";
     ASSERT_TRUE(key.modifier ? X11Desktop::typeKeyWith(key.modifier, key.key) : X11Desktop::typeKey(key.key));
     key.answered(*this, main);
 }
@@ -268,7 +283,7 @@ TEST_P(AClickOnACoveredBoard, LeavesTheKeysWithTheWindowOverIt)
     KeysReaching reaching(window);
 
     ASSERT_TRUE(clickTheBoard(main, place, window));
-    EXPECT_TRUE(settlesWithTheFocusOn(window)) << "the keyboard stayed with the board";
+    EXPECT_TRUE(keyboardReturnsTo(window)) << "the keyboard stayed with the board";
     ASSERT_TRUE(X11Desktop::typeKey("y"));
     ASSERT_TRUE(X11Desktop::typeKey("n"));
     ASSERT_TRUE(X11Desktop::typeKey("2"));

@@ -217,6 +217,17 @@ bool clickAt(const QPoint& point)
     return true;
 }
 
+QPoint originOf(unsigned long window)
+{
+    Display* display = connection();
+    int x = 0;
+    int y = 0;
+    Window child = 0;
+    if (display)
+        XTranslateCoordinates(display, window, DefaultRootWindow(display), 0, 0, &x, &y, &child);
+    return { x, y };
+}
+
 unsigned long windowAt(const QPoint& point)
 {
     Display* display = connection();
