@@ -4,6 +4,7 @@
 #include "game/engine/ShowRoutines.h"
 #include "game/presentation/BoardImages.h"
 #include "game/presentation/PictureFit.h"
+#include "game/shell/MainWindowForms.h"
 #include "game/shell/ModuleState.h"
 #include "game/shell/ShellRoutines.h"
 #include "game/shell/ShowColors.h"
@@ -66,6 +67,7 @@ frmFSMain::frmFSMain(QWidget* parent)
     setFixedSize(Twips::toPixels(ClientWidth), Twips::toPixels(ClientHeight));
     build();
     m_keyPreview = std::make_unique<KeyPreview>(this, [](std::int16_t& keyAscii) { ProcessKeyPress(keyAscii); });
+    m_keyPreview->setStandIn(&MainWindowForms::LastCover);
     ConnectShowHandlers();
     Form_Load();
 }

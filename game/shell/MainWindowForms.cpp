@@ -123,6 +123,11 @@ bool CoverOpen(const QWidget* except)
     return lastCoverOpen(except) != nullptr;
 }
 
+QWidget* LastCover()
+{
+    return lastCoverOpen(nullptr);
+}
+
 void EnableBoards(const QWidget* ending)
 {
     QWidget* left = lastCoverOpen(ending);

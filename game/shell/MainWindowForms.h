@@ -25,6 +25,10 @@ void DisableBoards(QWidget* cover);
 void EnableBoards(const QWidget* ending);
 // A covering window other than except is open.
 bool CoverOpen(const QWidget* except = nullptr);
+// The covering window shown last of those open; nullptr when none is. While it is up the
+// boards' keyboard is its: a click on a board hands the keyboard back to it, and a key that
+// reaches a board goes to it.
+QWidget* LastCover();
 // A window shown over the boards takes the focus, so the desktop's close (Alt+F4) and the
 // keys reach it rather than the main window under it; while another covering window is open
 // (a dialog the operator is typing in) that one keeps the focus.

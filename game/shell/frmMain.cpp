@@ -60,6 +60,7 @@ frmMain::frmMain(QWidget* parent)
 
     // Key preview: every typed character reaches the keyboard scheme first.
     m_keyPreview = std::make_unique<KeyPreview>(this, [](std::int16_t& keyAscii) { ProcessKeyPress(keyAscii); });
+    m_keyPreview->setStandIn(&MainWindowForms::LastCover);
 
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     connectOwnHandlers();

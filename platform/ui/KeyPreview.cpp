@@ -1,5 +1,7 @@
 #include "platform/ui/KeyPreview.h"
 
+#include "platform/ui/WindowFocus.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QStringDecoder>
@@ -71,9 +73,23 @@ KeyPreview::KeyPreview(QWidget* window, Handler handler)
     qApp->installEventFilter(this);
 }
 
+void KeyPreview::setStandIn(StandIn standIn)
+{
+    m_standIn = std::move(standIn);
+}
+
 bool KeyPreview::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() != QEvent::KeyPress || event == m_handingOn || !m_window || !m_handler)
+    if (!m_window)
+        return false;
+    const QEvent::Type type = event->type();
+    if (type == QEvent::WindowActivate) {
+        if (watched == m_window.data())
+            if (QWidget* window = standIn())
+                WindowFocus::handTo(window);
+        return false;
+    }
+    if ((type != QEvent::KeyPress && type != QEvent::KeyRelease) || event == m_handingOn)
         return false;
     auto* widget = qobject_cast<QWidget*>(watched);
     if (!widget || widget->window() != m_window)
@@ -87,6 +103,11 @@ bool KeyPreview::eventFilter(QObject* watched, QEvent* event)
         return false;
 
     auto* keyEvent = static_cast<QKeyEvent*>(event);
+    // Disabled, the window drops the key unless its stand-in takes it.
+    if (!m_window->isEnabled())
+        return passToStandIn(keyEvent);
+    if (type != QEvent::KeyPress || !m_handler)
+        return false;
     const std::int16_t original = keyAsciiFor(*keyEvent);
     if (original == 0)
         return false;
@@ -122,4 +143,24 @@ void KeyPreview::handOn(QWidget* target, QKeyEvent* event)
     QCoreApplication::instance()->notify(target, event);
     if (alive)
         m_handingOn = outer;
+}
+
+QWidget* KeyPreview::standIn() const
+{
+    if (!m_standIn || !m_window || m_window->isEnabled())
+        return nullptr;
+    QWidget* window = m_standIn();
+    return window && window->isVisible() ? window : nullptr;
+}
+
+bool KeyPreview::passToStandIn(QKeyEvent* event)
+{
+    QWidget* window = standIn();
+    if (!window)
+        return false;
+    QWidget* focus = window->focusWidget();
+    // Its own key preview, if it has one, sees the key first, as any key typed there.
+    QCoreApplication::instance()->notify(focus ? focus : window, event);
+    event->accept();
+    return true;
 }

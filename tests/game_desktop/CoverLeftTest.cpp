@@ -2,14 +2,9 @@
 // keyboard focus: when it ends, by its own button, key or timer or by the desktop's close,
 // the window left takes the focus, so the next key typed reaches it and not the disabled
 // main window under both.
-#include "tests/game_desktop/DesktopFixture.h"
-#include "tests/game_engine/PopUpShowTest.h"
-#include "tests/game_engine/ShowInputs.h"
-
-#include <QKeyEvent>
+#include "tests/game_desktop/CoveredShow.h"
 
 #include "game/dialogs/frmOptions.h"
-#include "game/dialogs/frmPlayerNames.h"
 #include "game/engine/JudgingWindow.h"
 #include "game/engine/frmGameInProgress.h"
 #include "game/hardware/frmConfigKeys.h"
@@ -19,86 +14,7 @@
 
 namespace {
 
-// What reaches a window from the keyboard, at it or at any of its controls.
-class KeysReaching final : public QObject {
-public:
-    explicit KeysReaching(QWidget* window)
-        : m_window(window)
-    {
-        QCoreApplication::instance()->installEventFilter(this);
-    }
-    QString typed;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::KeyPress && watched->isWidgetType() && m_window
-            && static_cast<QWidget*>(watched)->window() == m_window)
-            typed += static_cast<QKeyEvent*>(event)->text();
-        return false;
-    }
-
-private:
-    QPointer<QWidget> m_window;
-};
-
-class CoverLeft : public PopUpShowTest<DesktopTest> {
-public:
-    using ShowTest::click;
-    using ShowTest::runClaimAnimations;
-
-    // Trivia Mode C with the question hidden when a player rings in, keyboard control on
-    // with Correct "Y" and Incorrect "N".
-    void startModeC(frmMain& main, bool animation = false)
-    {
-        Vb::setCheckValue(main.chkHideQuestion, Vb::vbChecked);
-        Vb::setCheckValue(main.chkExtKeyboardCtrl, Vb::vbChecked);
-        Module1.gstrKeyCorrect = QStringLiteral("Y");
-        Module1.gstrKeyIncorrect = QStringLiteral("N");
-        startOn(main, 5, animation);
-    }
-
-    // A press on the wired consoles, its reply read from the serial port.
-    void ringIn(frmMain& main, int player)
-    {
-        ASSERT_TRUE(consoles.ringIn(main, RingInPath::SerialConsole, player));
-        ASSERT_EQ(Module1.gintCurrentPlayer, player) << "the press rang nobody in";
-    }
-
-    // A key typed to the main window, which has the focus.
-    static void typeToMain(frmMain& main, const char* key)
-    {
-        ASSERT_TRUE(settlesWithTheFocusOn(&main));
-        ASSERT_TRUE(X11Desktop::typeKey(key));
-    }
-
-    // The operator's Ctrl+Z: the names dialog opens with the focus.
-    static void openNamesWithCtrlZ(frmMain& main)
-    {
-        ASSERT_TRUE(settlesWithTheFocusOn(&main));
-        ASSERT_TRUE(X11Desktop::typeKeyWith("Control_L", "z"));
-        ASSERT_TRUE(processUntil([] {
-            QWidget* names = LoadedWindow(frmPlayerNames::FormName);
-            return names && names->isVisible();
-        })) << "Ctrl+Z opened no names dialog";
-    }
-
-    // The operator clicks the window, which takes the focus.
-    static void clickInto(const QString& name)
-    {
-        QWidget* window = LoadedWindow(name);
-        ASSERT_TRUE(window && window->isVisible()) << name.toStdString() << " not up";
-        window->activateWindow();
-    }
-
-    RingIns consoles;
-};
-
-QWidget* shownWindow(const char* name)
-{
-    QWidget* window = LoadedWindow(QString::fromLatin1(name));
-    return window && window->isVisible() ? window : nullptr;
-}
+using CoverLeft = CoveredShow;
 
 // A window left up under another, the window over it holding the focus, and the end of the
 // window over it.
@@ -254,22 +170,29 @@ const CoverPair AnswerWindowLeftCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Windows, TheAnswerWindowLeft, ::testing::ValuesIn(AnswerWindowLeftCases), pairName);
 
-// Of several windows left, the one shown last takes the focus: with the names dialog open,
-// player 1's wrong answer brings the Incorrect animation and player 2 rings in during it;
-// when the operator closes the dialog, the answer window waiting for a judgement has the keys.
-TEST_F(CoverLeft, OfSeveralWindowsLeftTheOneShownLastTakesTheFocus)
+// With the names dialog open, player 1's wrong answer brings the Incorrect animation and
+// player 2 rings in during it: the answer window waits for a judgement under the dialog,
+// which has the keys.
+void answerWindowWaitsUnderTheNamesDialog(CoverLeft& t, frmMain& main)
 {
-    frmMain& main = showMain();
-    startModeC(main, true);
-    openNamesWithCtrlZ(main);
-    ringIn(main, 1);
-    clickInto(QStringLiteral("frmHideQuestion"));
+    t.startModeC(main, true);
+    CoverLeft::openNamesWithCtrlZ(main);
+    t.ringIn(main, 1);
+    CoverLeft::clickInto(QStringLiteral("frmHideQuestion"));
     ASSERT_TRUE(settlesWithTheFocusOn(shownWindow("frmHideQuestion")));
     ASSERT_TRUE(X11Desktop::typeKey("n"));
     ASSERT_TRUE(processUntil([] { return shownWindow("frmIncorrectSWF"); })) << "no animation";
     ASSERT_TRUE(settlesWithTheFocusOn(shownWindow("frmPlayerNames")));
-    ringIn(main, 2);
+    t.ringIn(main, 2);
     ASSERT_TRUE(settlesWithTheFocusOn(shownWindow("frmPlayerNames")));
+}
+
+// Of several windows left, the one shown last takes the focus: when the operator closes
+// the dialog, the answer window waiting for a judgement has the keys.
+TEST_F(CoverLeft, OfSeveralWindowsLeftTheOneShownLastTakesTheFocus)
+{
+    frmMain& main = showMain();
+    answerWindowWaitsUnderTheNamesDialog(*this, main);
 
     ASSERT_TRUE(X11Desktop::typeKey("Return"));
     ASSERT_TRUE(processUntil([] { return !shownWindow("frmPlayerNames"); }));
@@ -277,6 +200,26 @@ TEST_F(CoverLeft, OfSeveralWindowsLeftTheOneShownLastTakesTheFocus)
     ASSERT_TRUE(X11Desktop::typeKey("y"));
     EXPECT_TRUE(processUntil([] { return !shownWindow("frmHideQuestion"); })) << "the key was lost";
     EXPECT_EQ(Module1.gintCurrentPlayer, 2) << "not judged correct";
+}
+
+// The dialog the operator types in keeps the keys when the animation under it ends: the
+// next key goes into the dialog, and the answer window shown after the dialog waits.
+TEST_F(CoverLeft, ADialogThatKeptTheKeysKeepsThemWhenAWindowUnderItEnds)
+{
+    frmMain& main = showMain();
+    answerWindowWaitsUnderTheNamesDialog(*this, main);
+    QWidget* names = shownWindow("frmPlayerNames");
+    KeysReaching reaching(names);
+    auto* animation = dynamic_cast<frmIncorrectSWF*>(shownWindow("frmIncorrectSWF"));
+    const unsigned long shown = animation->winId();
+
+    animation->tmrIncorrectSWF->fire();
+    ASSERT_TRUE(processUntil([shown] { return !X11Desktop::viewable(shown); }));
+    ASSERT_TRUE(X11Desktop::typeKey("y"));
+    EXPECT_TRUE(processUntil([&reaching] { return reaching.typed.contains(QLatin1Char('y')); }))
+        << "the key went elsewhere";
+    EXPECT_TRUE(shownWindow("frmHideQuestion")) << "the answer window took the key";
+    EXPECT_TRUE(settlesWithTheFocusOn(names));
 }
 
 // A dialog under a pop-up the operator clicked, a pop-up under a dialog the operator

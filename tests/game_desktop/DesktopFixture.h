@@ -10,6 +10,13 @@
 #include "tests/game_desktop/DesktopServer.h"
 #include "tests/game_desktop/X11Desktop.h"
 
+// The window of the registry while it shows; nullptr otherwise.
+inline QWidget* shownWindow(const char* name)
+{
+    QWidget* window = LoadedWindow(QString::fromLatin1(name));
+    return window && window->isVisible() ? window : nullptr;
+}
+
 inline bool hasTheFocus(const QWidget* window)
 {
     return window && X11Desktop::focusWindow() == window->winId();

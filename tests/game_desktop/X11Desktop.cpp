@@ -205,6 +205,53 @@ bool typeKeyWith(const char* modifier, const char* name)
     return true;
 }
 
+bool clickAt(const QPoint& point)
+{
+    Display* display = connection();
+    if (!display)
+        return false;
+    XTestFakeMotionEvent(display, DefaultScreen(display), point.x(), point.y(), CurrentTime);
+    XTestFakeButtonEvent(display, Button1, True, CurrentTime);
+    XTestFakeButtonEvent(display, Button1, False, CurrentTime);
+    XSync(display, False);
+    return true;
+}
+
+QPoint originOf(unsigned long window)
+{
+    Display* display = connection();
+    int x = 0;
+    int y = 0;
+    Window child = 0;
+    if (display)
+        XTranslateCoordinates(display, window, DefaultRootWindow(display), 0, 0, &x, &y, &child);
+    return { x, y };
+}
+
+unsigned long windowAt(const QPoint& point)
+{
+    Display* display = connection();
+    if (!display)
+        return 0;
+    const Window root = DefaultRootWindow(display);
+    Window found = 0;
+    Window inside = root;
+    int x = point.x();
+    int y = point.y();
+    for (;;) {
+        // The mapped child of inside at the point, then the point in that child.
+        Window child = 0;
+        Window deeper = 0;
+        int same = 0;
+        if (!XTranslateCoordinates(display, inside, inside, x, y, &same, &same, &child) || child == 0)
+            break;
+        if (!XTranslateCoordinates(display, inside, child, x, y, &x, &y, &deeper))
+            break;
+        inside = found = child;
+    }
+    return found;
+}
+
 int closeRequestsSeen()
 {
     ProgramEvents* events = programEvents();

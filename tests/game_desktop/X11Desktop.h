@@ -33,4 +33,15 @@ bool viewable(unsigned long window);
 bool typeKey(const char* name);
 // Types one key while a modifier key ("Control_L") is held down.
 bool typeKeyWith(const char* modifier, const char* name);
+// Clicks the left mouse button at a point of the screen, as the operator does: the window
+// manager acts on the click as on any (it may give that window the focus). The click has
+// reached the X server when it returns.
+bool clickAt(const QPoint& point);
+// Where the desktop shows the window's own top left corner, in screen coordinates (the
+// window manager may have put the window elsewhere than the program asked).
+QPoint originOf(unsigned long window);
+// The window the desktop shows at a point of the screen, on top of the others there (the
+// innermost: a program's own window, not the frame the window manager drew around it); 0
+// over the bare desktop.
+unsigned long windowAt(const QPoint& point);
 } // namespace X11Desktop

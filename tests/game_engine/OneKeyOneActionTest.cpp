@@ -1,7 +1,8 @@
 // One key, one action: a key whose action covers the boards or takes the focus away,
 // typed on the keyboard while a control of the main window holds the focus, reaches the
 // game once. A letter's sound counts the game's runs of the key; a spy preview on the main
-// window counts what the preview hands on.
+// window counts what the preview hands on. A key that reaches the main window while a
+// window covers it acts through that window, as if typed there, or not at all.
 #include "tests/game_engine/PopUpShowTest.h"
 
 #include <QCheckBox>
@@ -27,13 +28,7 @@ public:
         main.activateWindow();
         EXPECT_TRUE(processUntil([&main] { return main.isActiveWindow(); }));
         Vb::setCheckValue(main.chkExtKeyboardCtrl, Vb::vbChecked);
-        const QString sound = programDir() + QStringLiteral("/letter.wav");
-        QFile file(sound);
-        file.open(QIODevice::WriteOnly);
-        file.write("x");
-        Module1.gintSoundSet = 1;
-        for (char letter = 'A'; letter <= 'Z'; ++letter)
-            Module1.gstrSoundEffects[1][letter - 56] = sound;
+        giveEveryLetterASound();
         return main;
     }
 
@@ -47,9 +42,6 @@ public:
         loadSet(main, writeGameSet(10));
         click(main.btnStart);
     }
-
-    int letterSounds() const { return int(mediaLog.filter(QStringLiteral("KeyPressPlayer file")).size()); }
-    int eventSoundsOf(const QString& file) const { return int(eventSounds().count(file)); }
 
     static bool up(const QString& window)
     {
@@ -160,5 +152,82 @@ const KeyCase KeyCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Keys, KeyWithTheFocusInAControl, ::testing::ValuesIn(KeyCases),
     [](const ::testing::TestParamInfo<KeyCase>& info) { return std::string(info.param.name); });
+
+// The answer window is up for player 1, and the desktop gives the main window under it the
+// keyboard (the operator clicked it): the answer window takes the keyboard back. A key that
+// reaches the main window meanwhile is the answer window's, or nobody's; neither the main
+// window's key scheme nor its menus act on it.
+struct CoveredKeyCase {
+    const char* name;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    std::function<void(OneKeyOneAction&, frmMain&)> check;
+};
+
+void PrintTo(const CoveredKeyCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class KeyReachingTheCoveredMainWindow : public OneKeyOneAction,
+                                        public ::testing::WithParamInterface<CoveredKeyCase> { };
+
+TEST_P(KeyReachingTheCoveredMainWindow, ActsThroughTheAnswerWindowOrNotAtAll)
+{
+    const CoveredKeyCase& c = GetParam();
+    frmMain& main = showMain();
+    Vb::setCheckValue(main.chkHideQuestion, Vb::vbChecked);
+    start(main, 5, 2, false, true);
+    main.SelectPlayer(1);
+    QWidget* answer = LoadedWindow(QStringLiteral("frmHideQuestion"));
+    ASSERT_TRUE(up(QStringLiteral("frmHideQuestion")));
+    main.activateWindow();
+    EXPECT_TRUE(processUntil([answer] { return answer->isActiveWindow(); })) << "the main window kept the keyboard";
+    mediaLog.clear();
+
+    QTest::keyClick(main.windowHandle(), c.key, c.modifiers);
+
+    EXPECT_EQ(letterSounds(), 0) << "the main window's key scheme ran";
+    EXPECT_FALSE(up(frmPlayerNames::FormName)) << "the main window opened the names dialog";
+    c.check(*this, main);
+}
+
+// Nothing took the key: the answer window waits for player 1's answer.
+void nobodysKey(OneKeyOneAction&, frmMain& main)
+{
+    EXPECT_TRUE(OneKeyOneAction::up(QStringLiteral("frmHideQuestion")));
+    EXPECT_FALSE(main.isEnabled());
+    EXPECT_EQ(Module1.gintCurrentPlayer, 1);
+}
+
+const CoveredKeyCase CoveredKeyCases[] = {
+    { "Correct", Qt::Key_Y, Qt::NoModifier,
+        [](OneKeyOneAction&, frmMain& main) {
+            EXPECT_FALSE(OneKeyOneAction::up(QStringLiteral("frmHideQuestion")));
+            EXPECT_TRUE(main.isEnabled());
+            EXPECT_TRUE(Module1.gblnSquareSelectable);
+            EXPECT_EQ(Module1.gintCurrentPlayer, 1);
+        } },
+    { "Incorrect", Qt::Key_N, Qt::NoModifier,
+        [](OneKeyOneAction&, frmMain& main) {
+            EXPECT_FALSE(OneKeyOneAction::up(QStringLiteral("frmHideQuestion")));
+            EXPECT_TRUE(main.isEnabled());
+            EXPECT_EQ(main.lblP1Score->Caption(), "-100");
+            EXPECT_EQ(Module1.gintCurrentPlayer, 0);
+        } },
+    // The answer window plays the letter's entry on the event player.
+    { "Letter", Qt::Key_B, Qt::NoModifier,
+        [](OneKeyOneAction& t, frmMain& main) {
+            nobodysKey(t, main);
+            EXPECT_EQ(t.eventSoundsOf(QStringLiteral("letter.wav")), 1);
+        } },
+    { "RingInKey", Qt::Key_2, Qt::NoModifier, nobodysKey },
+    { "CtrlZ", Qt::Key_Z, Qt::ControlModifier, nobodysKey },
+    // "Add Player &Names" on the menu bar.
+    { "MenuAccelerator", Qt::Key_N, Qt::AltModifier, nobodysKey },
+};
+
+INSTANTIATE_TEST_SUITE_P(Keys, KeyReachingTheCoveredMainWindow, ::testing::ValuesIn(CoveredKeyCases),
+    [](const ::testing::TestParamInfo<CoveredKeyCase>& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -36,18 +36,36 @@ public:
         return main;
     }
 
-    // Letter B's entry of the sound-effect table names a media file of its own.
-    QString letterMedia(const QString& fileName, const QByteArray& bytes)
+    // A file of the program folder holding bytes.
+    QString programFile(const QString& fileName, const QByteArray& bytes = "x")
     {
         const QString path = this->programDir() + QLatin1Char('/') + fileName;
         QFile f(path);
         f.open(QIODevice::WriteOnly);
         f.write(bytes);
-        f.close();
+        return path;
+    }
+
+    // Letter B's entry of the sound-effect table names a media file of its own.
+    QString letterMedia(const QString& fileName, const QByteArray& bytes)
+    {
+        const QString path = programFile(fileName, bytes);
         Module1.gintSoundSet = 1;
         Module1.gstrSoundEffects[1]['B' - 56] = path;
         return path;
     }
+
+    // Every letter of the sound set plays a sound, on the key press player when the main
+    // window's key scheme reads it: letterSounds counts the scheme's runs on a letter.
+    void giveEveryLetterASound()
+    {
+        const QString sound = programFile(QStringLiteral("letter.wav"));
+        Module1.gintSoundSet = 1;
+        for (char letter = 'A'; letter <= 'Z'; ++letter)
+            Module1.gstrSoundEffects[1][letter - 56] = sound;
+    }
+    int letterSounds() const { return int(this->mediaLog.filter(QStringLiteral("KeyPressPlayer file")).size()); }
+    int eventSoundsOf(const QString& file) const { return int(this->eventSounds().count(file)); }
 
     static QByteArray bmp()
     {

@@ -16,7 +16,9 @@
 // run. One slow run plays the same way with the real timers and the event loop.
 //
 // Keys go where a keyboard sends them: to the control of the main window that holds the
-// focus (a list, a button, the window itself), which moves now and then.
+// focus (a list, a button, the window itself), which moves now and then. Now and then a key
+// reaches a board while a window covers it, as after the operator's click on the board: it
+// acts only through the covering window shown last, as if typed there, or not at all.
 //
 // QUADRIVO_RANDOM_SHOW_RUNS sets the number of runs (a longer hunt than CI's default),
 // QUADRIVO_RANDOM_SHOW_ACTIONS the actions of each, QUADRIVO_RANDOM_SHOW_SEED the seed
@@ -48,6 +50,7 @@
 #include "game/presentation/frmFSPlayerNames.h"
 #include "game/presentation/frmQPX.h"
 #include "game/shell/Main.h"
+#include "game/shell/MainWindowForms.h"
 #include "game/shell/frmHelpAbout.h"
 #include "tests/common/VirtualClock.h"
 
@@ -364,7 +367,10 @@ struct Snapshot {
     // What the rules of a step read before it runs.
     bool standby = false;
     bool mainEnabled = false;
+    bool projectorEnabled = false;
     bool mainVisible = false;
+    QString lastCover; // the covering window shown last of those open
+    QStringList windowsShown; // the top-level windows that show
     bool started = false; // "Start" pressed: it is disabled
     bool inProgress = false; // a square was claimed in this game
     bool portOpen = false;
@@ -435,6 +441,13 @@ Snapshot snapshot(frmMain& main)
         s.armed[p] = Controls::isEnabledFlag(main.btnBuzzer[p]);
     s.standby = isVisibleFlag(main.picStandby);
     s.mainEnabled = main.isEnabled();
+    const frmFSMain* fs = Module1.gblnProjectorActive ? LoadedProjectorForm() : nullptr;
+    s.projectorEnabled = fs && fs->isEnabled();
+    if (const QWidget* cover = MainWindowForms::LastCover())
+        s.lastCover = cover->objectName();
+    for (const QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible())
+            s.windowsShown << w->objectName();
     s.mainVisible = main.isVisible();
     s.started = !main.btnStart->isEnabled();
     s.inProgress = Module1.gblnGameInProgress;
@@ -451,6 +464,23 @@ Snapshot snapshot(frmMain& main)
     s.gateOpen = isTrivia(s.gameType) && !s.gameOver && !main.btnStart->isEnabled() && main.isVisible()
         && main.isEnabled() && !isVisibleFlag(main.picStandby) && questionOnBoard(main) && !s.notice && s.current == 0;
     return s;
+}
+
+// What a key typed into a board does by the rules. While the board takes input its key
+// scheme reads the key. While a window covers the board, the covering window shown last
+// answers it as if typed there: the answer window judges with the Correct and Incorrect
+// keys (keyboard control on), and nothing else moves the show.
+enum class KeyRoute { Board, Nothing, Correct, Incorrect };
+
+KeyRoute routeOf(const Action& action, const Snapshot& before)
+{
+    const bool covered = action.b ? !before.projectorEnabled : !before.mainEnabled;
+    if (!covered)
+        return KeyRoute::Board;
+    if (before.lastCover != QStringLiteral("frmHideQuestion") || !before.keyControl)
+        return KeyRoute::Nothing;
+    const int upper = action.a >= 'a' && action.a <= 'z' ? action.a - 32 : action.a;
+    return upper == 'Y' ? KeyRoute::Correct : upper == 'N' ? KeyRoute::Incorrect : KeyRoute::Nothing;
 }
 
 // The directions in which the square lies in a run of three or more of its owner's
@@ -764,6 +794,18 @@ protected:
         for (RingInPath path : AllRingInPaths())
             for (int slot = 1; slot <= 3; ++slot)
                 list.push_back({ K::RingIn, static_cast<int>(path), slot });
+        // A board under a window of the show has the keyboard after a click on it. Enter
+        // is left out: it presses a dialog's default button, which the rules do not follow.
+        if (MainWindowForms::LastCover()) {
+            const bool projectorCovered
+                = Module1.gblnProjectorActive && LoadedProjectorForm() && !ProjectorForm().isEnabled();
+            for (int key : std::initializer_list<int> { '1', '2', '3', 'y', 'n', 'c', 'a', 'b', 14, 19, 21, 26 }) {
+                if (!main.isEnabled())
+                    list.push_back({ K::Key, key, 0 });
+                if (projectorCovered)
+                    list.push_back({ K::Key, key, 1 });
+            }
+        }
         if (!main.isEnabled())
             return list;
 
@@ -1056,10 +1098,11 @@ protected:
                 }
             if (claims > 1)
                 return QStringLiteral("claim: %1 squares in one action").arg(claims);
+            const KeyRoute route = action.kind == K::Key ? routeOf(action, before) : KeyRoute::Board;
             const bool incorrect = (action.kind == K::Button && action.a == 10)
-                || (action.kind == K::HiddenQuestion && action.a == 1)
-                || (action.kind == K::Key && (action.a == 'n' || action.a == 'N') && before.keyControl
-                    && before.gameType >= 3 && before.incorrectShown);
+                || (action.kind == K::HiddenQuestion && action.a == 1) || route == KeyRoute::Incorrect
+                || (action.kind == K::Key && route == KeyRoute::Board && (action.a == 'n' || action.a == 'N')
+                    && before.keyControl && before.gameType >= 3 && before.incorrectShown);
             if (incorrect && before.penalty && before.current >= 1 && before.current <= 3)
                 expected[before.current - 1] -= 100;
             if (action.kind == K::Score) {
@@ -1155,6 +1198,9 @@ protected:
             return broken;
         if (const QString broken = checkWindowsAndFloor(main); !broken.isEmpty())
             return broken;
+        if (action.kind == K::Key)
+            if (const QString broken = checkCoveredKey(action, before, after); !broken.isEmpty())
+                return broken;
         if (const QString broken = checkCrossings(main, action, before, after); !broken.isEmpty())
             return broken;
         return checkProjector(main, after);
@@ -1289,6 +1335,11 @@ protected:
             }
             break;
         case K::Key: {
+            if (const KeyRoute route = routeOf(action, before); route != KeyRoute::Board) {
+                if (route != KeyRoute::Nothing)
+                    judged(route == KeyRoute::Correct);
+                break;
+            }
             const int key = action.a;
             if (key >= '1' && key <= '3')
                 pressed(RingInPath::KeyboardKey, key - '0', before);
@@ -1387,7 +1438,8 @@ protected:
     }
 
     // A press of slot on path, by the rules of the path's gate. The keys and the buzzers
-    // ring in only while nobody holds the turn; the manual buttons of Trivia Mode C
+    // ring in only while nobody holds the turn, and the keys and the wireless buzzers only
+    // while no window covers the main window; the manual buttons of Trivia Mode C
     // whoever holds the floor; the consoles and the box on an armed buzzer. In the Trivia
     // modes every path needs a question shown (the notice and a skipped question are
     // none), and in Trivia Modes A and B nobody rings in over the holder of the turn;
@@ -1399,6 +1451,8 @@ protected:
         const bool question = isTrivia(type) && m_shown >= 0 && !before.noticeShown;
         const bool free = !TurnModel::isPlayer(m_turn.holder);
         const bool keyGate = question && free && !before.standby;
+        // A key typed into the main window while a window covers it is that window's.
+        const bool typedGate = keyGate && before.mainEnabled;
         const bool serial = path == RingInPath::SerialConsole || path == RingInPath::BoxReader;
         bool rings = false;
         switch (path) {
@@ -1406,10 +1460,10 @@ protected:
             rings = keyGate && before.mainVisible && before.mainEnabled;
             break;
         case RingInPath::KeyboardKey:
-            rings = keyGate;
+            rings = typedGate;
             break;
         case RingInPath::RemoteKey:
-            rings = keyGate && type == 5;
+            rings = typedGate && type == 5;
             break;
         case RingInPath::ManualButton:
             rings = type == 5 && question;
@@ -1430,7 +1484,7 @@ protected:
             m_turn.status = TurnModel::selected(slot);
         // The wireless station makes the player of a remote key current in every game
         // type; in Trivia Mode B, with nobody holding the turn, as a passing does.
-        if (path == RingInPath::RemoteKey && keyGate && inGame) {
+        if (path == RingInPath::RemoteKey && typedGate && inGame) {
             if (type == 4)
                 m_turn.giveTurn(slot);
             else
@@ -1627,6 +1681,26 @@ protected:
         const int holder = Module1.gintCurrentPlayer;
         if (holder < 0 || holder > Module1.gintPlayers)
             return QStringLiteral("floor: player %1 holds it in a game of %2").arg(holder).arg(Module1.gintPlayers);
+        return {};
+    }
+
+    // A key typed into a covered board opens no window through the board, and a judging key
+    // the answer window answered closes it.
+    static QString checkCoveredKey(const Action& action, const Snapshot& before, const Snapshot& after)
+    {
+        const KeyRoute route = routeOf(action, before);
+        if (route == KeyRoute::Board)
+            return {};
+        const bool judged = route != KeyRoute::Nothing;
+        if (judged && openForm("frmHideQuestion"))
+            return QStringLiteral("covered key: the answer window stays after %1").arg(describe(action));
+        // A judgement brings its animation with the Animation option.
+        const QStringList animations { QStringLiteral("frmCorrectSWF"), QStringLiteral("frmFSCorrectSWF"),
+            QStringLiteral("frmIncorrectSWF"), QStringLiteral("frmFSIncorrectSWF") };
+        for (const QString& name : after.windowsShown)
+            if (!before.windowsShown.contains(name) && !(judged && animations.contains(name)))
+                return QStringLiteral("covered key: %1 under %2 opened %3")
+                    .arg(describe(action), before.lastCover, name);
         return {};
     }
 
@@ -1987,6 +2061,13 @@ TEST_F(RandomShow, FoundActionListsStaySound)
         { "an Incorrect key typed into a list of the main window judged twice", false,
             { { K::Check, 1 }, { K::Option, 0, 2 }, { K::LoadFile, 2 }, { K::Check, 0 }, { K::Button, 0 },
                 { K::Focus, 3 }, { K::Key, 'n' } } },
+        // A key that reached the disabled main window ran its key scheme: the Correct key
+        // judged through the board and left the answer window up, Ctrl+Z opened the names
+        // dialog over the About box.
+        { "the Correct key typed into the main window under the answer window judged through the board", false,
+            { { K::Check, 2 }, { K::LoadList, 1 }, { K::Button, 0 }, { K::RingIn, 1, 3 }, { K::Key, 'y' } } },
+        { "Ctrl+Z typed into the main window under the About box opened the names dialog", false,
+            { { K::Button, 8 }, { K::OpenDialog, 1 }, { K::Key, 26 } } },
     };
     for (const Found& f : found) {
         Run run;

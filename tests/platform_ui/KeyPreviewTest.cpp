@@ -175,3 +175,97 @@ const ActionCase ActionCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Actions, KeyPreviewAction, ::testing::ValuesIn(ActionCases),
     [](const ::testing::TestParamInfo<ActionCase>& info) { return std::string(info.param.name); });
+
+// Counts the times Qt counts a window active.
+class ActivationCounter final : public QObject {
+public:
+    ActivationCounter(QWidget* window, int* count)
+        : m_count(count)
+    {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::WindowActivate)
+            ++*m_count;
+        return false;
+    }
+
+private:
+    int* m_count;
+};
+
+// A disabled window takes no keys: its handler never runs. A key that reaches it goes to
+// the window its stand-in names, as if typed there (that window's own preview sees it
+// first), or is dropped while the stand-in names none. The desktop's activation of the
+// disabled window (a click on it) hands the keyboard on to the stand-in.
+class DisabledWindowPreview : public KeyPreviewWindow {
+public:
+    void SetUp() override
+    {
+        KeyPreviewWindow::SetUp();
+        m_coverEdit = new QLineEdit(&m_cover);
+        m_cover.show();
+        m_coverEdit->setFocus();
+        m_preview = new KeyPreview(&m_window, [this](std::int16_t& keyAscii) { windowSaw.append(keyAscii); });
+        new KeyPreview(&m_cover, [this](std::int16_t& keyAscii) { coverSaw.append(keyAscii); });
+        m_window.setEnabled(false);
+    }
+
+    // A key typed into the disabled window, where the keyboard delivers it.
+    void typeIntoTheWindow(Qt::Key key)
+    {
+        QWidget* focus = m_window.focusWidget();
+        QTest::keyClick(focus ? focus : &m_window, key);
+    }
+
+    KeyCountingWindow m_cover;
+    QLineEdit* m_coverEdit = nullptr;
+    KeyPreview* m_preview = nullptr;
+    QList<int> windowSaw;
+    QList<int> coverSaw;
+};
+
+TEST_F(DisabledWindowPreview, GivesTheKeyToTheStandInAsIfTypedThere)
+{
+    m_preview->setStandIn([this] { return &m_cover; });
+    typeIntoTheWindow(Qt::Key_Q);
+    EXPECT_EQ(windowSaw, QList<int> {});
+    EXPECT_EQ(coverSaw, QList<int> { 'q' });
+    EXPECT_EQ(m_coverEdit->text(), QStringLiteral("q"));
+    EXPECT_EQ(m_edit->text(), QString());
+}
+
+TEST_F(DisabledWindowPreview, DropsTheKeyWithoutAStandIn)
+{
+    for (bool named : { false, true }) {
+        if (named)
+            m_preview->setStandIn([] { return nullptr; });
+        typeIntoTheWindow(Qt::Key_Q);
+    }
+    EXPECT_EQ(windowSaw, QList<int> {});
+    EXPECT_EQ(coverSaw, QList<int> {});
+    EXPECT_EQ(m_coverEdit->text(), QString());
+    EXPECT_EQ(m_window.keys, QList<int> {});
+}
+
+TEST_F(DisabledWindowPreview, HandsTheKeyboardToTheStandInWhenTheDesktopActivatesIt)
+{
+    m_preview->setStandIn([this] { return &m_cover; });
+    ASSERT_TRUE(QTest::qWaitFor([this] { return m_cover.isActiveWindow(); }));
+    int activations = 0;
+    ActivationCounter counter(&m_window, &activations);
+
+    m_window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&activations] { return activations == 1; }));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return m_cover.isActiveWindow(); }));
+
+    // Enabled, the window keeps the keyboard the desktop gives it.
+    m_window.setEnabled(true);
+    m_window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&activations] { return activations == 2; }));
+    QTest::qWait(20);
+    EXPECT_TRUE(m_window.isActiveWindow());
+}
