@@ -26,6 +26,12 @@ for arg in "$@"; do
 done
 [ ${#archives[@]} -gt 0 ] || { echo "no platform archive given" >&2; exit 2; }
 
+# AddressSanitizer adds an indicator "__odr_asan.<symbol>" beside each global it instruments;
+# it stands for that symbol.
+sanitizer_indicators() {
+  sed -E 's/^__odr_asan[._]//'
+}
+
 # What a demangled symbol names, without the vtable/typeinfo/thunk words before it, cut to its
 # first component.
 first_component() {
@@ -33,7 +39,7 @@ first_component() {
     -e 's/^([A-Za-z_][A-Za-z0-9_]*).*/\1/'
 }
 
-names=$(nm -g --defined-only "${archives[@]}" 2>/dev/null | awk 'NF == 3 && $2 ~ /^[TDBR]$/ { print $3 }' | c++filt | first_component | sort -u)
+names=$(nm -g --defined-only "${archives[@]}" 2>/dev/null | awk 'NF == 3 && $2 ~ /^[TDBR]$/ { print $3 }' | sanitizer_indicators | c++filt | first_component | sort -u)
 if [ -z "$names" ]; then
   echo "the platform archives define nothing: ${archives[*]}" >&2
   exit 2
@@ -44,7 +50,7 @@ layer_symbols() {
   local file=$1
   shift
   local symbols
-  symbols=$(nm -D "$@" "$file" | awk '{ print $NF }' | c++filt)
+  symbols=$(nm -D "$@" "$file" | awk '{ print $NF }' | sanitizer_indicators | c++filt)
   paste <(printf '%s\n' "$symbols") <(printf '%s\n' "$symbols" | first_component) |
     awk -F'\t' 'NR == FNR { layer[$1] = 1; next } ($2 in layer) { print "    " $1 }' <(printf '%s\n' "$names") -
 }
