@@ -2,6 +2,7 @@
 
 #include "game/presentation/frmBonus.h"
 #include "game/shell/FormControls.h"
+#include "game/shell/MainWindowForms.h"
 #include "game/shell/ModuleState.h"
 #include "platform/ui/FormRegistry.h"
 
@@ -9,6 +10,7 @@ frmFSBonus::frmFSBonus()
     : AnswerPopup(QStringLiteral("frmFSBonus"), 11085, 8355)
     , imgBonus(new Controls::ImageControl(this, QStringLiteral("imgBonus")))
 {
+    MainWindowForms::BelongToProjectorBoard(this);
     imgBonus->Move(-15, 0, 11115, 8370);
     if (auto* bonus = dynamic_cast<frmBonus*>(FormRegistry::instance().loaded(QStringLiteral("frmBonus"))))
         imgBonus->setPicture(bonus->imgBonus->Picture());

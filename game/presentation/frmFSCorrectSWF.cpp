@@ -1,6 +1,7 @@
 #include "game/presentation/frmFSCorrectSWF.h"
 
 #include "game/shell/FormControls.h"
+#include "game/shell/MainWindowForms.h"
 #include "game/shell/ModuleState.h"
 
 frmFSCorrectSWF::frmFSCorrectSWF()
@@ -8,6 +9,7 @@ frmFSCorrectSWF::frmFSCorrectSWF()
     , imgCorrect(new Controls::ImageControl(this, QStringLiteral("imgCorrect")))
     , lblCorrect(new Controls::LabelControl(this, QStringLiteral("lblCorrect"), QStringLiteral("Correct")))
 {
+    MainWindowForms::BelongToProjectorBoard(this);
     imgCorrect->Move(0, 0, 11265, 8565);
     imgCorrect->LoadPicture(Popups::BackgroundPicturePath());
     lblCorrect->Move(0, 1800, 11295, 3855);

@@ -13,6 +13,7 @@ frmFSHideQuestion::frmFSHideQuestion()
     , lblYourAnswer(
           new Controls::LabelControl(this, QStringLiteral("lblYourAnswer"), QStringLiteral("What is your answer?")))
 {
+    MainWindowForms::BelongToProjectorBoard(this);
     setAutoFillBackground(true);
     QPalette p = palette();
     p.setColor(QPalette::Window, Controls::fromWindowsColor(192 + 192 * 256 + 255 * 65536));

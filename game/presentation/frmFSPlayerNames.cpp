@@ -2,6 +2,7 @@
 
 #include "game/presentation/frmFSMain.h"
 #include "game/shell/FormControls.h"
+#include "game/shell/MainWindowForms.h"
 #include "game/shell/ModuleState.h"
 #include "game/shell/ShowColors.h"
 #include "platform/core/Twips.h"
@@ -41,6 +42,7 @@ frmFSPlayerNames::frmFSPlayerNames()
     , lblPlayerNamePrompt(
           label(this, QStringLiteral("lblPlayerNamePrompt"), QStringLiteral("Enter Player Name"), 2865, 600, 7110, 900))
 {
+    MainWindowForms::BelongToProjectorBoard(this);
     setWindowTitle(QStringLiteral("Enter Player Names"));
     imgBackground->Move(0, 0, 12855, 8205);
     imgBackground->LoadPicture(Popups::BackgroundPicturePath());

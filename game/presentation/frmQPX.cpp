@@ -234,6 +234,7 @@ frmFSQPX::frmFSQPX()
     , picQPXVideo(new PictureBoxControl(this, QStringLiteral("picQPXVideo")))
     , picImageResize(new ImageControl(this, QStringLiteral("picImageResize")))
 {
+    MainWindowForms::BelongToProjectorBoard(this);
     setAutoFillBackground(true);
     QPalette p = palette();
     p.setColor(QPalette::Window, Qt::black);

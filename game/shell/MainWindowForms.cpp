@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QWidget>
 #include <QWindow>
+#include <utility>
 
 namespace MainWindowForms {
 namespace {
@@ -47,21 +48,29 @@ QWidget* mainWindow()
 
 // A window's own show event comes after its native window is made and before it is shown,
 // so the desktop learns the owner before it places and stacks the window.
-class OwnedByMainWindow final : public QObject {
+class OwnedBy final : public QObject {
 public:
-    using QObject::QObject;
+    OwnedBy(QWidget* window, QString owner)
+        : QObject(window)
+        , m_owner(std::move(owner))
+    {
+        window->installEventFilter(this);
+    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() != QEvent::Show)
             return false;
-        QWidget* main = mainWindow();
+        QWidget* owner = FormRegistry::instance().loaded(m_owner);
         QWindow* window = static_cast<QWidget*>(watched)->windowHandle();
-        if (main && main != watched && window && main->windowHandle())
-            window->setTransientParent(main->windowHandle());
+        if (owner && owner != watched && window && owner->windowHandle())
+            window->setTransientParent(owner->windowHandle());
         return false;
     }
+
+private:
+    const QString m_owner;
 };
 
 void setBoardsEnabled(bool enabled)
@@ -157,7 +166,12 @@ void FocusMainWindow(const QWidget* ending)
 
 void BelongToMainWindow(QWidget* window)
 {
-    window->installEventFilter(new OwnedByMainWindow(window));
+    new OwnedBy(window, QStringLiteral("frmMain"));
+}
+
+void BelongToProjectorBoard(QWidget* window)
+{
+    new OwnedBy(window, QStringLiteral("frmFSMain"));
 }
 
 bool MainWindowCovered()

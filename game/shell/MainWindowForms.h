@@ -43,6 +43,9 @@ void FocusMainWindow(const QWidget* ending);
 // top-level window of its own. Called once, as the window is made; it holds for every
 // showing.
 void BelongToMainWindow(QWidget* window);
+// The same for every window shown over the projector board: a click on the board leaves it
+// under them, so the audience never loses what is shown over it.
+void BelongToProjectorBoard(QWidget* window);
 // A window of the game covers the disabled main window: a covering window, or another
 // window that belongs to the main window, is up. The desktop's close of the main window
 // is refused meanwhile, as a disabled window cannot be closed.

@@ -2,7 +2,8 @@
 // window with nothing on it, its menu bar, or the projector board. The desktop gives the
 // disabled board the keyboard; the click hands it on to the window over the boards shown
 // last, and the board acts on no key: each key is answered by that window, as if typed
-// there, or by nothing.
+// there, or by nothing. Nor does the click raise the board over that window or over its
+// copy on the projector.
 //
 // The test server has one screen. The projector board lies to the right of it, as on a
 // projector screen beside the operator's; the desktop keeps its left edge in sight, and
@@ -113,6 +114,20 @@ public:
     }
 };
 
+// The click raises no board over the window that covers it, on either screen: the operator
+// and the audience still see that window and its projector copy.
+::testing::AssertionResult bothWindowsStayOverTheirBoards(frmMain& main, QWidget* cover, const char* projectorCopy)
+{
+    if (!X11Desktop::stackedAbove(cover->winId(), main.winId()))
+        return ::testing::AssertionFailure() << cover->objectName().toStdString() << " went under the main window";
+    QWidget* copy = shownWindow(projectorCopy);
+    if (!copy)
+        return ::testing::AssertionFailure() << projectorCopy << " not up";
+    if (!X11Desktop::stackedAbove(copy->winId(), ProjectorForm().winId()))
+        return ::testing::AssertionFailure() << projectorCopy << " went under the projector board";
+    return ::testing::AssertionSuccess();
+}
+
 // The window over the boards has the keyboard once the desktop is done with the click. The
 // window manager may focus the clicked board once more after the board handed the keyboard
 // on (a later step of the same click); the board hands it on again.
@@ -188,6 +203,7 @@ TEST_P(AClickOnTheBoardUnderTheAnswerWindow, LeavesEachKeyToTheAnswerWindow)
 
     ASSERT_TRUE(clickTheBoard(main, place, answer));
     EXPECT_TRUE(keyboardReturnsTo(answer)) << "the keyboard stayed with the board";
+    EXPECT_TRUE(bothWindowsStayOverTheirBoards(main, answer, "frmFSHideQuestion"));
     ASSERT_TRUE(key.modifier ? X11Desktop::typeKeyWith(key.modifier, key.key) : X11Desktop::typeKey(key.key));
     key.answered(*this, main);
 }
@@ -203,6 +219,7 @@ INSTANTIATE_TEST_SUITE_P(Places, AClickOnTheBoardUnderTheAnswerWindow,
 struct CoverCase {
     const char* name;
     const char* window;
+    const char* projectorCopy;
     std::function<void(ClickOnTheBoard&, frmMain&)> open;
     bool coversTheProjectorBoard = false; // its projector copy fills the projector screen
 };
@@ -220,18 +237,18 @@ void modeB(ClickOnTheBoard& t, frmMain& main, bool animation)
 }
 
 const CoverCase CoverCases[] = {
-    { "CorrectAnimation", "frmCorrectSWF",
+    { "CorrectAnimation", "frmCorrectSWF", "frmFSCorrectSWF",
         [](ClickOnTheBoard& t, frmMain& main) {
             modeB(t, main, true);
             ClickOnTheBoard::click(main.btnQuestionCorrect);
         } },
     // The turn passes to player 2, and the question waits for a judgement.
-    { "IncorrectAnimation", "frmIncorrectSWF",
+    { "IncorrectAnimation", "frmIncorrectSWF", "frmFSIncorrectSWF",
         [](ClickOnTheBoard& t, frmMain& main) {
             modeB(t, main, true);
             ClickOnTheBoard::click(main.btnQuestionIncorrect);
         } },
-    { "ShowcuePicture", "frmQPX",
+    { "ShowcuePicture", "frmQPX", "frmFSQPX",
         [](ClickOnTheBoard& t, frmMain& main) {
             modeB(t, main, false);
             t.letterMedia(QStringLiteral("still.bmp"), ClickOnTheBoard::bmp());
@@ -239,12 +256,12 @@ const CoverCase CoverCases[] = {
             ASSERT_TRUE(processUntil([] { return shownWindow("frmQPX"); })) << "no picture";
         },
         true },
-    { "Bonus", "frmBonus",
+    { "Bonus", "frmBonus", "frmFSBonus",
         [](ClickOnTheBoard& t, frmMain& main) {
             modeB(t, main, false);
             main.ShowBonus();
         } },
-    { "NamesDialog", "frmPlayerNames",
+    { "NamesDialog", "frmPlayerNames", "frmFSPlayerNames",
         [](ClickOnTheBoard& t, frmMain& main) {
             modeB(t, main, false);
             ClickOnTheBoard::openNamesWithCtrlZ(main);
@@ -284,6 +301,7 @@ TEST_P(AClickOnACoveredBoard, LeavesTheKeysWithTheWindowOverIt)
 
     ASSERT_TRUE(clickTheBoard(main, place, window));
     EXPECT_TRUE(keyboardReturnsTo(window)) << "the keyboard stayed with the board";
+    EXPECT_TRUE(bothWindowsStayOverTheirBoards(main, window, cover.projectorCopy));
     ASSERT_TRUE(X11Desktop::typeKey("y"));
     ASSERT_TRUE(X11Desktop::typeKey("n"));
     ASSERT_TRUE(X11Desktop::typeKey("2"));

@@ -167,6 +167,36 @@ unsigned long transientFor(unsigned long window)
     return owner;
 }
 
+bool stackedAbove(unsigned long window, unsigned long other)
+{
+    Display* display = connection();
+    if (!display)
+        return false;
+    const Atom stacking = XInternAtom(display, "_NET_CLIENT_LIST_STACKING", False);
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long after = 0;
+    unsigned char* data = nullptr;
+    if (XGetWindowProperty(display, DefaultRootWindow(display), stacking, 0, 4096, False, XA_WINDOW, &type, &format,
+            &count, &after, &data)
+            != Success
+        || !data)
+        return false;
+    // From the bottom of the stack to its top.
+    const auto* windows = reinterpret_cast<const unsigned long*>(data);
+    long windowAt = -1;
+    long otherAt = -1;
+    for (unsigned long i = 0; i < count; ++i) {
+        if (windows[i] == window)
+            windowAt = static_cast<long>(i);
+        if (windows[i] == other)
+            otherAt = static_cast<long>(i);
+    }
+    XFree(data);
+    return windowAt >= 0 && otherAt >= 0 && windowAt > otherAt;
+}
+
 bool viewable(unsigned long window)
 {
     Display* display = connection();

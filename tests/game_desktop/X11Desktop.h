@@ -28,6 +28,9 @@ int closeRequestsSeen();
 bool settle(unsigned long programWindow);
 // The window is mapped and shows (not hidden, unmapped or destroyed).
 bool viewable(unsigned long window);
+// The window manager stacks window above other (both are windows it manages, of the program's
+// own: not the frames around them).
+bool stackedAbove(unsigned long window, unsigned long other);
 // Types one key by its X name ("a", "equal") on the keyboard; false when the keyboard has
 // no such key. The key has reached the X server when it returns.
 bool typeKey(const char* name);
