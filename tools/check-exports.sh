@@ -8,9 +8,16 @@
 #
 # The layer's names are the first components (class, namespace or function) of what its
 # archives define; a dynamic symbol counts as one of them when the thing it names (a member,
-# the class's vtable or type info, a thunk) begins with such a name.
+# the class's vtable or type info, a thunk) begins with such a name. What the archives define
+# weakly or as unique names (inline functions and variables, vtables of classes without an
+# out-of-line member) counts too, except the names of Qt and of the C++ runtime, which the
+# layer's code instantiates from their headers as every other user of them does.
+#
+# A file that cannot be read, or that has no dynamic symbol table, fails the check: a table
+# that was never read holds no name of the layer only by accident.
 set -euo pipefail
 
+usage="usage: $0 --platform <archive>... --libraries <lib>... --programs <program>..."
 archives=() libraries=() programs=()
 list=
 for arg in "$@"; do
@@ -19,12 +26,31 @@ for arg in "$@"; do
     --libraries) list=libraries ;;
     --programs) list=programs ;;
     *)
-      [ -n "$list" ] || { echo "usage: $0 --platform <archive>... --libraries <lib>... --programs <program>..." >&2; exit 2; }
+      [ -n "$list" ] || { echo "$usage" >&2; exit 2; }
       eval "$list+=(\"\$arg\")"
       ;;
   esac
 done
 [ ${#archives[@]} -gt 0 ] || { echo "no platform archive given" >&2; exit 2; }
+
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+
+# nm's listing of one file into $scratch/symbols; exits when nm fails, or when the table named
+# by table_kind is missing (nm says so on its error output only, and still exits 0).
+read_symbols() {
+  local file=$1
+  shift
+  if ! nm "$@" "$file" >"$scratch/symbols" 2>"$scratch/errors"; then
+    echo "cannot read the symbols of $file:" >&2
+    cat "$scratch/errors" >&2
+    exit 2
+  fi
+  if [ -n "${table_kind:-}" ] && grep -q 'no symbols' "$scratch/errors"; then
+    echo "$file has no $table_kind" >&2
+    exit 2
+  fi
+}
 
 # AddressSanitizer adds an indicator "__odr_asan.<symbol>" beside each global it instruments;
 # it stands for that symbol.
@@ -32,48 +58,68 @@ sanitizer_indicators() {
   sed -E 's/^__odr_asan[._]//'
 }
 
-# What a demangled symbol names, without the vtable/typeinfo/thunk words before it, cut to its
-# first component.
+# What a demangled symbol names, cut to its first component: without the vtable/typeinfo/thunk
+# words before it, and without the return type that a function template's instance shows in
+# front of its name (up to the last blank outside brackets before its argument list).
 first_component() {
-  sed -E -e 's/^(vtable for |typeinfo name for |typeinfo for |VTT for |construction vtable for |guard variable for |non-virtual thunk to |virtual thunk to )+//' \
-    -e 's/^([A-Za-z_][A-Za-z0-9_]*).*/\1/'
+  sed -E 's/^(vtable for |typeinfo name for |typeinfo for |VTT for |construction vtable for |guard variable for |non-virtual thunk to |virtual thunk to )+//' |
+    awk '{
+      depth = 0; cut = 0; n = length($0)
+      for (i = 1; i <= n; i++) {
+        c = substr($0, i, 1)
+        if (c == "<") depth++
+        else if (c == ">") depth--
+        else if (c == "(" && depth == 0) break
+        else if (c == " " && depth == 0 && substr($0, 1, i - 1) !~ /operator$/) cut = i
+      }
+      name = cut > 0 ? substr($0, cut + 1) : $0
+      if (match(name, /^[A-Za-z_][A-Za-z0-9_]*/)) name = substr(name, 1, RLENGTH)
+      print name
+    }'
 }
 
-names=$(nm -g --defined-only "${archives[@]}" 2>/dev/null | awk 'NF == 3 && $2 ~ /^[TDBR]$/ { print $3 }' | sanitizer_indicators | c++filt | first_component | sort -u)
-if [ -z "$names" ]; then
+# The layer's names: all it defines strongly, and its weak and unique definitions less those
+# of Qt (Q…, q…), of the C++ runtime and of the compiler (DW.ref), and free operators, which
+# are named by what they take.
+for archive in "${archives[@]}"; do
+  read_symbols "$archive" -g --defined-only
+  cat "$scratch/symbols" >>"$scratch/archives"
+done
+awk 'NF == 3 && $2 ~ /^[TDBR]$/ { print $3 }' "$scratch/archives" | sanitizer_indicators | c++filt |
+  first_component >"$scratch/names"
+awk 'NF == 3 && $2 ~ /^[WVu]$/ { print $3 }' "$scratch/archives" | sanitizer_indicators | c++filt |
+  first_component | { grep -vE '^(std|__gnu_cxx|__cxxabiv1|DW|operator|Q.*|q.*)$' || true; } >>"$scratch/names"
+sort -u -o "$scratch/names" "$scratch/names"
+if [ ! -s "$scratch/names" ]; then
   echo "the platform archives define nothing: ${archives[*]}" >&2
   exit 2
 fi
 
-# Prints the symbols of one table (nm options in $2...) that belong to the layer.
-layer_symbols() {
-  local file=$1
-  shift
-  local symbols
-  symbols=$(nm -D "$@" "$file" | awk '{ print $NF }' | sanitizer_indicators | c++filt)
-  paste <(printf '%s\n' "$symbols") <(printf '%s\n' "$symbols" | first_component) |
-    awk -F'\t' 'NR == FNR { layer[$1] = 1; next } ($2 in layer) { print "    " $1 }' <(printf '%s\n' "$names") -
-}
-
 failed=0
-# Reports the layer's names in one table: what a library defines, what a program takes.
+# Reports the layer's names in one dynamic table (nm options after the file): what a library
+# defines, what a program takes.
 check() {
-  local file=$1 table=$2 what=$3 found
-  found=$(layer_symbols "$file" "$table")
-  if [ -n "$found" ]; then
-    echo "$(basename "$file") $what $(wc -l <<<"$found") name(s) of the platform layer:"
-    echo "$found"
+  local file=$1 what=$2
+  shift 2
+  table_kind="dynamic symbol table" read_symbols "$file" -D "$@"
+  awk '{ print $NF }' "$scratch/symbols" | sanitizer_indicators | c++filt >"$scratch/demangled"
+  first_component <"$scratch/demangled" | paste "$scratch/demangled" - |
+    awk -F'\t' 'NR == FNR { layer[$1] = 1; next } ($2 in layer) { print "    " $1 }' "$scratch/names" - \
+      >"$scratch/found"
+  if [ -s "$scratch/found" ]; then
+    echo "$(basename "$file") $what $(wc -l <"$scratch/found") name(s) of the platform layer:"
+    cat "$scratch/found"
     failed=1
   fi
 }
 for lib in "${libraries[@]}"; do
-  check "$lib" --defined-only defines
+  check "$lib" defines --defined-only
 done
 for program in "${programs[@]}"; do
-  check "$program" --undefined-only "takes at run time"
+  check "$program" "takes at run time" --undefined-only
 done
 if [ $failed -eq 0 ]; then
   echo "No shared library defines, and no program takes at run time, a name of the platform layer" \
-    "($(wc -l <<<"$names") names; ${#libraries[@]} libraries, ${#programs[@]} programs)."
+    "($(wc -l <"$scratch/names") names; ${#libraries[@]} libraries, ${#programs[@]} programs)."
 fi
 exit $failed
