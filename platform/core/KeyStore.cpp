@@ -178,8 +178,8 @@ quint64 nextGeneration(quint64 current)
 // was read may be out of date by the time the file is to be replaced, so the write starts over
 // under the lock the name gives now, within the same wait. The folder is looked at on every
 // write, so one deleted whole comes back open to this user only (see StoreFolderLock); the
-// folder's lock is held from the last look at the lock file until the rename, not while the
-// folder is synced.
+// folder's lock is held from the last look at the lock file until just after the rename, not
+// while the folder is synced.
 template <typename Change>
 bool modify(StoreFile file, Change change, std::chrono::milliseconds wait = StoreLock::DefaultWait)
 {
@@ -209,13 +209,20 @@ bool modify(StoreFile file, Change change, std::chrono::milliseconds wait = Stor
             lockLost = !lock.stillLocked();
             return !lockLost;
         };
-        const bool written = AtomicFile::write(path, tree.serialize(), { mayReplace, [&] { lock.replaced(); } });
+        // Once the byte is let go, another writer may rename its version over this one: a stamp
+        // taken then would pair that version with this tree.
+        Stamp renamed;
+        const auto replaced = [&] {
+            renamed = stampOf(path);
+            lock.replaced();
+        };
+        const bool written = AtomicFile::write(path, tree.serialize(), { mayReplace, replaced });
         if (lockLost)
             continue;
         if (!written)
             return false;
         QMutexLocker cacheLock(&cacheMutex());
-        cache().insert(path, CacheEntry { stampOf(path), tree });
+        cache().insert(path, CacheEntry { renamed, tree });
         return true;
     }
 }

@@ -39,19 +39,10 @@ off_t byteOf(const QString& storePath)
     return off_t((std::uint64_t(1) << 32) + hash % (std::uint64_t(1) << 60));
 }
 
-// The folder open for reading, -1 when it cannot be opened. Where others can open it too,
-// their locks must keep no write of this user waiting.
-int openFolderOf(const QString& storePath, bool& othersCanOpen)
+// The folder open for reading, -1 when it cannot be opened.
+int openFolderOf(const QString& storePath)
 {
-    const int folder
-        = ::open(QFile::encodeName(QFileInfo(storePath).path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    struct stat st { };
-    if (folder >= 0 && ::fstat(folder, &st) != 0) {
-        ::close(folder);
-        return -1;
-    }
-    othersCanOpen = st.st_uid != ::geteuid() || (st.st_mode & (S_IRGRP | S_IROTH)) != 0;
-    return folder;
+    return ::open(QFile::encodeName(QFileInfo(storePath).path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
 }
 
 } // namespace
@@ -91,20 +82,17 @@ bool StoreFolderLock::take(const QString& storePath, Clock::time_point until)
 {
     if (m_folder >= 0)
         return true;
-    bool othersCanOpen = false;
-    const int folder = openFolderOf(storePath, othersCanOpen);
+    const int folder = openFolderOf(storePath);
     if (folder < 0)
         return true;
     const off_t byte = byteOf(storePath);
-    // Where others can open the folder the byte is taken all the same, for the writers that
-    // see the folder closed to others by now, but nobody else's byte is waited on.
     auto pause = FirstPause;
     for (;;) {
         if (!StoreQueue::shareByte(folder, byte)) {
             ::close(folder);
             return true;
         }
-        if (othersCanOpen || !StoreQueue::heldByOther(folder, byte, 1))
+        if (!StoreQueue::heldByOther(folder, byte, 1))
             break;
         // Both let go, each for a pause of its own, so that one of them gets through.
         StoreQueue::unlockByte(folder, byte);
@@ -124,13 +112,12 @@ bool StoreFolderLock::take(const QString& storePath, Clock::time_point until)
 
 bool StoreFolderLock::waitUntilFree(const QString& storePath, Clock::time_point until)
 {
-    bool othersCanOpen = false;
-    const int folder = openFolderOf(storePath, othersCanOpen);
+    const int folder = openFolderOf(storePath);
     if (folder < 0)
         return true;
     const off_t byte = byteOf(storePath);
     auto pause = FirstPause;
-    bool free = othersCanOpen || !StoreQueue::heldByOther(folder, byte, 1);
+    bool free = !StoreQueue::heldByOther(folder, byte, 1);
     while (!free) {
         const auto now = Clock::now();
         if (now >= until)

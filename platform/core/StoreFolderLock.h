@@ -18,10 +18,13 @@
 //
 // A lock anybody else could take would let another user keep these writes waiting, so the
 // store folder is made open to this user only, and a folder of this user that is open to
-// others is closed to them when a write comes. Where others can still open the folder (it is
-// another user's), or it cannot be opened or locked, writes go without this lock, as writes of
-// older builds do. A descriptor of the folder opened while it was still open to others keeps
-// its power to lock until it is closed.
+// others is closed to them when a write comes. The byte is taken and waited on in every folder
+// all the same: where others can still open it (it is another user's, or its modes do not
+// stick, as on vfat or a network share) they can change the store files anyway, while without
+// the byte this user's own writers would lose each other's writes; a hold of theirs costs a
+// write its wait, no more. Only a folder that cannot be opened or locked is written without
+// this lock, as older builds write. A descriptor of the folder opened while it was still open
+// to others keeps its power to lock until it is closed.
 #include <QString>
 
 #include <chrono>

@@ -1,5 +1,6 @@
 #include "platform/core/KeyStore.h"
 #include "platform/core/KeyTree.h"
+#include "platform/core/Paths.h"
 #include "platform/core/StoreLock.h"
 #include "tests/common/TestEnv.h"
 #include "tests/common/TestFiles.h"
@@ -9,6 +10,8 @@
 #include <QFile>
 #include <QProcess>
 
+#include <chrono>
+#include <csignal>
 #include <fcntl.h>
 #include <memory>
 #include <sys/file.h>
@@ -142,6 +145,30 @@ TEST_F(KeyStoreTest, GivenUpWaitLetsTheLockGoOnceItFrees)
     ::close(hung);
     EXPECT_TRUE(StoreLock(path).locked());
     EXPECT_TRUE(KeyStore::writeNumber(Root::CurrentUser, kKey, "sendkeypress", 1));
+}
+
+// A writer held up in the sync of the folder after its rename, while its lock file is moved
+// aside, the queue deleted and another write of the same file made: the held-up writer's next
+// read shows the other write, as its cache holds the version it renamed itself.
+TEST_F(KeyStoreTest, WriterHeldUpAfterItsRenameReadsTheWriteMadeMeanwhile)
+{
+    const MemoryStoreFolder memory;
+    const QByteArray lock = QFile::encodeName(Paths::storeDir() + "/Settings.keys.lock");
+    const QByteArray aside = lock + ".aside";
+    ASSERT_TRUE(KeyStore::saveSetting("Quadrivo", "Settings", "Shared", "0"));
+    const auto heldUp = startStorePeer(
+        { "--stop-at", "foldersync", "saveread", "Own", "1", "60000", "Shared" }, QProcess::ForwardedErrorChannel);
+    ASSERT_NO_FATAL_FAILURE(waitUntilStopped(*heldUp));
+
+    ASSERT_EQ(::rename(lock.constData(), aside.constData()), 0);
+    ASSERT_EQ(::unlink(QFile::encodeName(Paths::storeDir() + "/Settings.keys.queue").constData()), 0);
+    ASSERT_TRUE(KeyStore::saveSettings("Quadrivo", "Settings", { { "Shared", "2" } }, std::chrono::seconds(60)));
+    sendSignal(*heldUp, SIGCONT);
+
+    ASSERT_TRUE(heldUp->waitForFinished(60000));
+    EXPECT_EQ(heldUp->exitCode(), 0);
+    EXPECT_EQ(heldUp->readAllStandardOutput().trimmed(), "2");
+    EXPECT_EQ(KeyStore::getSetting("Quadrivo", "Settings", "Own"), "1");
 }
 
 TEST_F(KeyStoreTest, VersionThatLooksLikeTheCachedOneIsStillRead)

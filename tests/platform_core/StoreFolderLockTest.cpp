@@ -1,5 +1,6 @@
 #include "platform/core/KeyStore.h"
 #include "platform/core/Paths.h"
+#include "platform/core/StoreQueue.h"
 #include "tests/common/TestEnv.h"
 #include "tests/platform_core/StorePeer.h"
 
@@ -9,7 +10,9 @@
 #include <QRandomGenerator>
 
 #include <algorithm>
+#include <chrono>
 #include <csignal>
+#include <fcntl.h>
 #include <functional>
 #include <map>
 #include <sys/stat.h>
@@ -33,6 +36,24 @@ const struct {
     { "Settings.keys", [] { return KeyStore::saveSetting("Quadrivo", "Settings", "GameType", "5"); } },
 };
 
+// The wait of a write that is to be held up to its end.
+constexpr std::chrono::milliseconds kHeldUpWait { 100 };
+
+// How long a writer that holds the lock of its file is watched for a write it must not make
+// yet: ample for one that does not wait to read and write a small file on a busy machine.
+constexpr int kNoWriteYetMs = 500;
+
+// Whether a writer holds the lock of the store file at storePath, as its queue file shows.
+bool lockHeld(const QString& storePath)
+{
+    const int queue = ::open(QFile::encodeName(storePath + ".queue").constData(), O_RDONLY | O_CLOEXEC);
+    if (queue < 0)
+        return false;
+    const bool held = StoreQueue::heldByOther(queue, StoreQueue::WorkingByte, 1);
+    ::close(queue);
+    return held;
+}
+
 class StoreFolderLockTest : public FreshFoldersTest {
 protected:
     void SetUp() override
@@ -48,9 +69,11 @@ protected:
 
 // Another user who can reach the store folder tries to hold the folder, and the lock and queue
 // files of every store file, locked, exclusively or shared, on every byte too: in a folder the
-// program made, in one an older build left open to others with files made open by hand, and in
-// a folder of that other user, which this user cannot close. Every write of every store file
-// goes through. Without root, only the folders and files are looked at.
+// program made, and in one an older build left open to others with files made open by hand,
+// every write of every store file goes through. In a folder of that other user, which this user
+// cannot close, the owner's hold on the folder keeps a write waiting to the end of its wait, as
+// a writer of this user would; once the hold goes, every write goes through. Without root,
+// only the folders and files are looked at.
 TEST_F(StoreFolderLockTest, AnotherUsersLockHoldsNoWriteUp)
 {
     enum class Folder { MadeByTheProgram, LeftOpenByAnOlderBuild, OfTheOtherUser };
@@ -109,10 +132,66 @@ TEST_F(StoreFolderLockTest, AnotherUsersLockHoldsNoWriteUp)
         const auto intruder = startStorePeer({ "intrude", folder, c.lock }, QProcess::ForwardedErrorChannel);
         ASSERT_TRUE(intruder->waitForReadyRead(20000));
         const QByteArray held = intruder->readLine().trimmed();
-        for (const auto& file : kEveryStoreFile)
-            EXPECT_TRUE(file.write()) << file.name << "; the other user holds " << held.toStdString();
+        if (c.folder == Folder::OfTheOtherUser) {
+            EXPECT_FALSE(KeyStore::saveSettings("Quadrivo", "Settings", { { "GameType", "6" } }, kHeldUpWait))
+                << "the other user holds " << held.toStdString();
+        } else {
+            for (const auto& file : kEveryStoreFile)
+                EXPECT_TRUE(file.write()) << file.name << "; the other user holds " << held.toStdString();
+        }
         intruder->kill();
         intruder->waitForFinished(10000);
+        if (c.folder == Folder::OfTheOtherUser) {
+            for (const auto& file : kEveryStoreFile)
+                EXPECT_TRUE(file.write()) << file.name << " once the other user let go";
+        }
+    }
+}
+
+// A settings writer stopped between its last look at its lock file and its rename, whose lock
+// and queue files are then deleted: a writer that comes later locks new ones, but waits before
+// it reads until the stopped one has renamed, in a folder of this user and in one of another
+// user that only its owner can open (as under sudo with the user's home kept). Both writes
+// are in the store.
+TEST_F(StoreFolderLockTest, WriterWaitsForOneStoppedBeforeItsRename)
+{
+    const struct {
+        const char* name;
+        bool ofAnotherUser;
+    } cases[] = {
+        { "a folder of this user", false },
+        { "a folder of another user", true },
+    };
+    for (const auto& c : cases) {
+        if (c.ofAnotherUser && ::geteuid() != 0)
+            continue;
+        SCOPED_TRACE(c.name);
+        SetUp();
+        const QString folder = Paths::storeDir();
+        ASSERT_TRUE(QDir().mkpath(folder));
+        if (c.ofAnotherUser) {
+            ASSERT_EQ(::chown(QFile::encodeName(folder).constData(), 65534, 65534), 0);
+            ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0700), 0);
+        }
+        const QString path = folder + "/Settings.keys";
+        const auto first = startStorePeer({ "--stop-at", "rename", "save", "First", "1", "60000" });
+        ASSERT_NO_FATAL_FAILURE(waitUntilStopped(*first));
+        for (const char* beside : { ".lock", ".queue" })
+            ASSERT_EQ(::unlink(QFile::encodeName(path + beside).constData()), 0) << beside;
+
+        const auto later = startStorePeer({ "save", "Later", "1", "60000" });
+        for (int i = 0; i < 20000 && !lockHeld(path) && later->state() != QProcess::NotRunning; ++i)
+            later->waitForFinished(1);
+        later->waitForFinished(kNoWriteYetMs);
+        EXPECT_NE(later->state(), QProcess::NotRunning) << "the later writer ended while the first was stopped";
+
+        sendSignal(*first, SIGCONT);
+        ASSERT_TRUE(first->waitForFinished(60000));
+        ASSERT_TRUE(later->state() == QProcess::NotRunning || later->waitForFinished(60000));
+        EXPECT_EQ(first->exitCode(), 0);
+        EXPECT_EQ(later->exitCode(), 0);
+        EXPECT_EQ(KeyStore::getSetting("Quadrivo", "Settings", "First"), "1");
+        EXPECT_EQ(KeyStore::getSetting("Quadrivo", "Settings", "Later"), "1");
     }
 }
 

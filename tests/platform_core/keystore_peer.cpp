@@ -10,15 +10,19 @@
 //   keystore_peer save <key> <value> <waitMs>         one setting, waiting up to waitMs for the lock
 //   keystore_peer stamped <key> <value> <waitMs>      as save, and prints the steady clock's time (ns)
 //                                                     at which the write ended
+//   keystore_peer saveread <key> <value> <waitMs> <readKey>
+//                                                     as save, then prints the setting readKey as
+//                                                     this process reads it next
 //   keystore_peer giveup <key> <waitMs> <lingerMs>    a save that must give up after waitMs; the
 //                                                     process then lives on for lingerMs
 //   keystore_peer saves <prefix> <count> <waitMs>     settings <prefix>0..<prefix>count-1, going
 //                                                     on past a failed write
 //   keystore_peer blocked                             a plain blocked wait for the settings file's
 //                                                     lock (as a program that does not queue)
-// Before the mode, "--stop-at fsync" or "--stop-at rename" stops the peer (SIGSTOP) the first
-// time a write gets there: at the sync of its new file, after its read and before its last
-// look at the lock file; or at the rename, after that look.
+// Before the mode, "--stop-at fsync", "--stop-at rename" or "--stop-at foldersync" stops the
+// peer (SIGSTOP) the first time a write gets there: at the sync of its new file, after its read
+// and before its last look at the lock file; at the rename, after that look; or at the sync of
+// the folder, after the rename.
 // As another user (needs root):
 //   keystore_peer intrude <folder> <x|s>              as user and group 65534, holds what it can
 //                                                     open of the folder and of the lock and queue
@@ -43,6 +47,7 @@
 #include <fcntl.h>
 #include <grp.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
@@ -63,7 +68,8 @@ void stopOnceAt(const char* step)
 // library's.
 extern "C" int fsync(int fd)
 {
-    stopOnceAt("fsync");
+    struct stat st { };
+    stopOnceAt(::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode) ? "foldersync" : "fsync");
     return int(::syscall(SYS_fsync, fd));
 }
 
@@ -137,6 +143,13 @@ int main(int argc, char** argv)
         return waitPlainly();
     if (args.size() == 4 && args.at(1) == QLatin1String("intrude"))
         return intrude(args.at(2), args.at(3));
+    if (args.size() == 6 && args.at(1) == QLatin1String("saveread")) {
+        if (!KeyStore::saveSettings(
+                kApp, kSection, { { args.at(2), args.at(3) } }, std::chrono::milliseconds(args.at(4).toInt())))
+            return 1;
+        std::printf("%s\n", qPrintable(KeyStore::getSetting(kApp, kSection, args.at(5))));
+        return 0;
+    }
     if (args.size() != 5)
         return 2;
     const QString& mode = args.at(1);
