@@ -1,9 +1,9 @@
 // The operator clicks a board while a window of the show covers it: a spot of the main
 // window with nothing on it, its menu bar, or the projector board. The desktop gives the
 // disabled board the keyboard; the click hands it on to the window over the boards shown
-// last, and the board acts on no key: each key is answered by that window, as if typed
-// there, or by nothing. Nor does the click raise the board over that window or over its
-// copy on the projector.
+// last, also where an earlier one still covers them, and the board acts on no key: each key
+// is answered by that window, as if typed there, or by nothing. Nor does the click raise the
+// board over that window or over its copy on the projector.
 //
 // The test server has one screen. The projector board lies to the right of it, as on a
 // projector screen beside the operator's; the desktop keeps its left edge in sight, and
@@ -96,12 +96,13 @@ public:
         return std::nullopt;
     }
 
-    // The operator clicks the board, and the desktop gives it the keyboard.
-    ::testing::AssertionResult clickTheBoard(frmMain& main, const ClickPlace& place, QWidget* cover)
+    // The operator clicks the board, and the desktop gives it the keyboard; holder had it
+    // before the click.
+    ::testing::AssertionResult clickTheBoard(frmMain& main, const ClickPlace& place, QWidget* holder)
     {
         QWidget* board = place.board(main);
-        if (!settlesWithTheFocusOn(cover))
-            return ::testing::AssertionFailure() << cover->objectName().toStdString() << " never had the keys";
+        if (!settlesWithTheFocusOn(holder))
+            return ::testing::AssertionFailure() << holder->objectName().toStdString() << " never had the keys";
         const std::optional<QPoint> spot = spotOf(main, place);
         if (!spot)
             return ::testing::AssertionFailure() << "the desktop shows no such spot of the board";
@@ -211,6 +212,67 @@ TEST_P(AClickOnTheBoardUnderTheAnswerWindow, LeavesEachKeyToTheAnswerWindow)
 INSTANTIATE_TEST_SUITE_P(Places, AClickOnTheBoardUnderTheAnswerWindow,
     ::testing::Combine(::testing::ValuesIn(ClickPlaces), ::testing::ValuesIn(AnswerKeys)),
     [](const ::testing::TestParamInfo<std::tuple<ClickPlace, AnswerKey>>& info) {
+        return std::string(std::get<0>(info.param).name) + std::get<1>(info.param).name;
+    });
+
+// The names dialog is open when a console rings player 1 in: the answer window comes up after
+// the dialog, which keeps the keyboard the operator types names with. A click on a board
+// hands the keyboard to the answer window, the window over the boards shown last, and the
+// judging key judges there once; none of it reaches the dialog, which stays over the boards.
+struct Judgement {
+    const char* name;
+    const char* key;
+    const char* sound;
+    int current; // the player holding the floor after it
+    const char* score; // player 1's
+};
+
+void PrintTo(const Judgement& j, std::ostream* os)
+{
+    *os << j.name;
+}
+
+const Judgement Judgements[] = {
+    { "Correct", "y", "Correct.wav", 1, "0" },
+    { "Incorrect", "n", "Incorrect.wav", 0, "-100" },
+};
+
+class AClickOnTheBoardUnderTheAnswerWindowOverTheNamesDialog
+    : public ClickOnTheBoard,
+      public ::testing::WithParamInterface<std::tuple<ClickPlace, Judgement>> { };
+
+TEST_P(AClickOnTheBoardUnderTheAnswerWindowOverTheNamesDialog, JudgesThroughTheAnswerWindowOnce)
+{
+    const auto& [place, judgement] = GetParam();
+    frmMain& main = showTheShow();
+    startModeC(main);
+    openNamesWithCtrlZ(main);
+    ringIn(main, 1);
+    QWidget* answer = shownWindow("frmHideQuestion");
+    QWidget* names = shownWindow("frmPlayerNames");
+    ASSERT_TRUE(answer && names);
+    mediaLog.clear();
+    KeysReaching reachingTheDialog(names);
+
+    ASSERT_TRUE(clickTheBoard(main, place, names));
+    EXPECT_TRUE(keyboardReturnsTo(answer)) << "the keyboard did not go to the answer window";
+    ASSERT_TRUE(X11Desktop::typeKey(judgement.key));
+    EXPECT_TRUE(processUntil([] { return !shownWindow("frmHideQuestion"); })) << "the answer window stays";
+    ASSERT_TRUE(X11Desktop::settle(main.winId()));
+    EXPECT_EQ(eventSoundsOf(QString::fromLatin1(judgement.sound)), 1)
+        << "judged " << eventSoundsOf(QString::fromLatin1(judgement.sound)) << " times";
+    EXPECT_EQ(letterSounds(), 0) << "the board's key scheme ran";
+    EXPECT_EQ(Module1.gintCurrentPlayer, judgement.current);
+    EXPECT_EQ(main.lblP1Score->Caption().toStdString(), judgement.score);
+    EXPECT_TRUE(reachingTheDialog.typed.isEmpty())
+        << "the names dialog had \"" << reachingTheDialog.typed.toStdString() << "\"";
+    EXPECT_TRUE(names->isVisible());
+    EXPECT_FALSE(main.isEnabled()) << "the names dialog no longer covers the main window";
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, AClickOnTheBoardUnderTheAnswerWindowOverTheNamesDialog,
+    ::testing::Combine(::testing::ValuesIn(ClickPlaces), ::testing::ValuesIn(Judgements)),
+    [](const ::testing::TestParamInfo<std::tuple<ClickPlace, Judgement>>& info) {
         return std::string(std::get<0>(info.param).name) + std::get<1>(info.param).name;
     });
 

@@ -7,6 +7,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QTest>
 #include <functional>
 
@@ -156,7 +157,9 @@ INSTANTIATE_TEST_SUITE_P(Keys, KeyWithTheFocusInAControl, ::testing::ValuesIn(Ke
 // The answer window is up for player 1, and the desktop gives the main window under it the
 // keyboard (the operator clicked it): the answer window takes the keyboard back. A key that
 // reaches the main window meanwhile is the answer window's, or nobody's; neither the main
-// window's key scheme nor its menus act on it.
+// window's key scheme nor its menus act on it. So also where the operator opened the names
+// dialog before player 1 rang in: the answer window, shown after it, has the keys, and the
+// dialog gets none of them.
 struct CoveredKeyCase {
     const char* name;
     Qt::Key key;
@@ -170,48 +173,66 @@ void PrintTo(const CoveredKeyCase& c, std::ostream* os)
 }
 
 class KeyReachingTheCoveredMainWindow : public OneKeyOneAction,
-                                        public ::testing::WithParamInterface<CoveredKeyCase> { };
+                                        public ::testing::WithParamInterface<std::tuple<CoveredKeyCase, bool>> {
+public:
+    // What the names dialog's boxes hold; nothing while it was never opened.
+    static std::string typedNames()
+    {
+        QStringList names;
+        if (const auto* dialog = dynamic_cast<frmPlayerNames*>(LoadedWindow(frmPlayerNames::FormName)))
+            for (const QLineEdit* box : dialog->txtPlayerName)
+                names << box->text();
+        return names.join(QLatin1Char('|')).toStdString();
+    }
+};
 
 TEST_P(KeyReachingTheCoveredMainWindow, ActsThroughTheAnswerWindowOrNotAtAll)
 {
-    const CoveredKeyCase& c = GetParam();
+    const auto& [c, namesDialogFirst] = GetParam();
     frmMain& main = showMain();
     Vb::setCheckValue(main.chkHideQuestion, Vb::vbChecked);
     start(main, 5, 2, false, true);
+    if (namesDialogFirst) {
+        emit main.lblPlayer1[0]->DblClick();
+        ASSERT_TRUE(up(frmPlayerNames::FormName));
+    }
     main.SelectPlayer(1);
     QWidget* answer = LoadedWindow(QStringLiteral("frmHideQuestion"));
     ASSERT_TRUE(up(QStringLiteral("frmHideQuestion")));
     main.activateWindow();
-    EXPECT_TRUE(processUntil([answer] { return answer->isActiveWindow(); })) << "the main window kept the keyboard";
+    EXPECT_TRUE(processUntil([answer] { return answer->isActiveWindow(); }))
+        << "the answer window did not take the keyboard";
+    const std::string names = typedNames();
     mediaLog.clear();
 
     QTest::keyClick(main.windowHandle(), c.key, c.modifiers);
 
     EXPECT_EQ(letterSounds(), 0) << "the main window's key scheme ran";
-    EXPECT_FALSE(up(frmPlayerNames::FormName)) << "the main window opened the names dialog";
+    EXPECT_EQ(up(frmPlayerNames::FormName), namesDialogFirst)
+        << (namesDialogFirst ? "the names dialog went" : "the main window opened the names dialog");
+    EXPECT_EQ(typedNames(), names) << "the names dialog took the key";
+    EXPECT_EQ(main.isEnabled(), !up(QStringLiteral("frmHideQuestion")) && !up(frmPlayerNames::FormName))
+        << "the main window takes input under a window, or none with none over it";
     c.check(*this, main);
 }
 
 // Nothing took the key: the answer window waits for player 1's answer.
-void nobodysKey(OneKeyOneAction&, frmMain& main)
+void nobodysKey(OneKeyOneAction&, frmMain&)
 {
     EXPECT_TRUE(OneKeyOneAction::up(QStringLiteral("frmHideQuestion")));
-    EXPECT_FALSE(main.isEnabled());
     EXPECT_EQ(Module1.gintCurrentPlayer, 1);
 }
 
 const CoveredKeyCase CoveredKeyCases[] = {
     { "Correct", Qt::Key_Y, Qt::NoModifier,
-        [](OneKeyOneAction&, frmMain& main) {
+        [](OneKeyOneAction&, frmMain&) {
             EXPECT_FALSE(OneKeyOneAction::up(QStringLiteral("frmHideQuestion")));
-            EXPECT_TRUE(main.isEnabled());
             EXPECT_TRUE(Module1.gblnSquareSelectable);
             EXPECT_EQ(Module1.gintCurrentPlayer, 1);
         } },
     { "Incorrect", Qt::Key_N, Qt::NoModifier,
         [](OneKeyOneAction&, frmMain& main) {
             EXPECT_FALSE(OneKeyOneAction::up(QStringLiteral("frmHideQuestion")));
-            EXPECT_TRUE(main.isEnabled());
             EXPECT_EQ(main.lblP1Score->Caption(), "-100");
             EXPECT_EQ(Module1.gintCurrentPlayer, 0);
         } },
@@ -227,7 +248,10 @@ const CoveredKeyCase CoveredKeyCases[] = {
     { "MenuAccelerator", Qt::Key_N, Qt::AltModifier, nobodysKey },
 };
 
-INSTANTIATE_TEST_SUITE_P(Keys, KeyReachingTheCoveredMainWindow, ::testing::ValuesIn(CoveredKeyCases),
-    [](const ::testing::TestParamInfo<CoveredKeyCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Keys, KeyReachingTheCoveredMainWindow,
+    ::testing::Combine(::testing::ValuesIn(CoveredKeyCases), ::testing::Bool()),
+    [](const ::testing::TestParamInfo<std::tuple<CoveredKeyCase, bool>>& info) {
+        return std::string(std::get<0>(info.param).name) + (std::get<1>(info.param) ? "OverTheNamesDialog" : "");
+    });
 
 } // namespace

@@ -18,13 +18,16 @@
 // Keys go where a keyboard sends them: to the control of the main window that holds the
 // focus (a list, a button, the window itself), which moves now and then. Now and then a key
 // reaches a board while a window covers it, as after the operator's click on the board: it
-// acts only through the covering window shown last, as if typed there, or not at all.
+// acts only through the covering window shown last, as if typed there, or not at all. The
+// test keeps its own order of the windows as they came up; with the question hidden the
+// answer window often comes up after another, and its judging keys reach the boards there.
 //
 // QUADRIVO_RANDOM_SHOW_RUNS sets the number of runs (a longer hunt than CI's default),
 // QUADRIVO_RANDOM_SHOW_ACTIONS the actions of each, QUADRIVO_RANDOM_SHOW_SEED the seed
 // of the first run (a seed alone replays its run); QUADRIVO_RANDOM_SHOW_REAL_MS the time
 // the slow run waits in all.
 #include "tests/common/ShrinkSteps.h"
+#include "tests/game_engine/CoverOrder.h"
 #include "tests/game_engine/ShowFixture.h"
 #include "tests/game_engine/ShowInputs.h"
 #include "tests/game_engine/ShowTurnModel.h"
@@ -50,7 +53,6 @@
 #include "game/presentation/frmFSPlayerNames.h"
 #include "game/presentation/frmQPX.h"
 #include "game/shell/Main.h"
-#include "game/shell/MainWindowForms.h"
 #include "game/shell/frmHelpAbout.h"
 #include "tests/common/VirtualClock.h"
 
@@ -261,6 +263,14 @@ const char* const CoveringWindows[]
     = { "frmGameInProgress", "frmPlayerNames", "frmOptions", "frmHelpAbout", "frmGameTypeHelp", "frmConfigKeys",
           "frmEditChoice", "frmEditor", "frmBonus", "frmHideQuestion", "frmCorrectSWF", "frmIncorrectSWF", "frmQPX" };
 
+QStringList coveringWindowNames()
+{
+    QStringList names;
+    for (const char* name : CoveringWindows)
+        names << QString::fromLatin1(name);
+    return names;
+}
+
 // The last set holds a sound, a picture and a text question.
 const char* const SetNames[] = { "Ten", "Seven", "Three", "Mixed" };
 const int SetSizes[] = { 10, 7, 3 };
@@ -369,7 +379,7 @@ struct Snapshot {
     bool mainEnabled = false;
     bool projectorEnabled = false;
     bool mainVisible = false;
-    QString lastCover; // the covering window shown last of those open
+    QString lastCover; // the covering window shown last of those open, by the test's own order
     QStringList windowsShown; // the top-level windows that show
     bool started = false; // "Start" pressed: it is disabled
     bool inProgress = false; // a square was claimed in this game
@@ -443,8 +453,6 @@ Snapshot snapshot(frmMain& main)
     s.mainEnabled = main.isEnabled();
     const frmFSMain* fs = Module1.gblnProjectorActive ? LoadedProjectorForm() : nullptr;
     s.projectorEnabled = fs && fs->isEnabled();
-    if (const QWidget* cover = MainWindowForms::LastCover())
-        s.lastCover = cover->objectName();
     for (const QWidget* w : QApplication::topLevelWidgets())
         if (w->isVisible())
             s.windowsShown << w->objectName();
@@ -569,6 +577,7 @@ protected:
     {
         TearDown();
         SetUp();
+        m_covers.clear();
         Module1.gblnProjectorActive = run.projector;
         m_realTime = run.realTime;
         m_clock = run.realTime ? nullptr : &clock();
@@ -617,14 +626,17 @@ protected:
                 action = pick(choices, *rng);
             }
             run.actions.push_back(action);
-            const Snapshot before = snapshot(main);
+            Snapshot before = snapshot(main);
+            before.lastCover = m_covers.last();
             m_shownBefore = m_shown;
             m_tickBroken.clear();
             m_winnerEnded = false;
             m_boardReset = false;
             if (const QString lost = perform(main, action); !lost.isEmpty())
                 return QStringLiteral("harness: ") + lost;
-            const QString broken = checkRules(main, action, before, snapshot(main));
+            Snapshot after = snapshot(main);
+            after.lastCover = m_covers.last();
+            const QString broken = checkRules(main, action, before, after);
             if (!broken.isEmpty())
                 return broken;
         }
@@ -634,13 +646,22 @@ protected:
     // Picks by weight, so that games move on more often than options change, and the
     // states where faults hide get the actions that reach them: ring-ins on every path
     // while a question is open, Continue while auto-continue counts down, claims that
-    // finish rows, the windows that cover a pending step.
-    static Action pick(const std::vector<Action>& choices, std::mt19937& rng)
+    // finish rows, the windows that cover a pending step. In Trivia Mode C with the question
+    // hidden, a console or the box rings in under a window of the show, so that the answer
+    // window comes up after it, and the judging keys reach the boards the answer window
+    // covers, most while another window covers them with it.
+    Action pick(const std::vector<Action>& choices, std::mt19937& rng)
     {
         frmMain& main = MainForm();
         const Snapshot now = snapshot(main);
         const bool pending = main.tmrAnswer->Enabled() || main.tmrBonus->Enabled() || main.tmr5QuestionTimer->Enabled()
             || main.tmrWinner->Enabled() || main.tmrAutoContinue->Enabled();
+        const QStringList covers = m_covers.shown();
+        const bool answerUp = covers.contains(QStringLiteral("frmHideQuestion"));
+        const bool hidden = now.gameType == 5 && main.chkHideQuestion->isChecked();
+        // A question waits with the floor free: a console or the box rings in under a window.
+        const bool floorFree = m_shown >= 0 && !now.gameOver && !TurnModel::isPlayer(m_turn.holder);
+        const bool answerUnderWay = hidden && floorFree && !answerUp;
         // Each group of like actions shares one weight, so that a group of many (squares,
         // score buttons, keys) does not crowd out the few that move the show on.
         enum Group {
@@ -696,14 +717,27 @@ protected:
         };
         // Loads and options end a game; while one runs they come seldom, so games get played out.
         const bool running = !main.btnStart->isEnabled() && !now.gameOver && (now.setLoaded || !isTrivia(now.gameType));
+        // With the question hidden, a window opens while a question waits, and a ring-in comes
+        // under it before the operator leaves it.
+        const bool ringUnderCover = answerUnderWay && !covers.isEmpty();
+        const double rings = now.gateOpen || ringUnderCover ? 6.0 : now.notice ? 1.5 : 0.6;
+        const double opening = pending ? 2.0 : answerUnderWay && now.gateOpen ? 6.0 : 0.4;
+        const double leaving = ringUnderCover ? 1.0 : 4.0;
         const double groupWeight[Count] = { 8, 8, 8, now.gateOpen ? 2.0 : 0.3, 3, now.selectable ? 14.0 : 0.5, 2, 0.8,
-            now.gateOpen     ? 6.0
-                : now.notice ? 1.5
-                             : 0.6,
-            running ? 0.3 : 3.0, 0.3, pending ? 2.0 : 0.4, 4, 1.5, 1 };
+            rings, running ? 0.3 : 3.0, 0.3, opening, leaving, 1.5, 1 };
+        // The keys the answer window judges with, typed into a board it covers: a weight of
+        // their own, most while another window shares the boards with it.
+        const auto judgingKey = [&](const Action& a) {
+            return a.kind == Action::Kind::Key && answerUp && now.keyControl && (a.a == 'y' || a.a == 'n')
+                && (a.b ? !now.projectorEnabled : !now.mainEnabled);
+        };
+        const double judgingWeight = covers.size() > 1 ? 12.0 : 3.0;
+        int judgingKeys = 0;
         std::array<int, Count> members {};
-        for (const Action& a : choices)
+        for (const Action& a : choices) {
             ++members[groupOf(a)];
+            judgingKeys += judgingKey(a);
+        }
         std::vector<double> weights;
         for (const Action& a : choices) {
             const Group group = groupOf(a);
@@ -737,8 +771,19 @@ protected:
                 else if (a.a == 10)
                     w *= 0.5;
                 break;
+            case Action::Kind::RingIn:
+                // Under a window only the consoles and the box ring in.
+                if (ringUnderCover && (a.a == int(RingInPath::SerialConsole) || a.a == int(RingInPath::BoxReader)))
+                    w *= 3;
+                break;
+            case Action::Kind::Check:
+                if (a.a == 3 && hidden && now.keyControl)
+                    w *= 0.1; // the answer window's keys judge only with keyboard control
+                break;
             case Action::Kind::Key:
-                if (a.a == 'a' || a.a == 'b')
+                if (judgingKey(a))
+                    w = judgingWeight / judgingKeys;
+                else if (a.a == 'a' || a.a == 'b')
                     w *= 0.1; // the Showcue letters cover the boards; a few suffice
                 break;
             default:
@@ -796,7 +841,7 @@ protected:
                 list.push_back({ K::RingIn, static_cast<int>(path), slot });
         // A board under a window of the show has the keyboard after a click on it. Enter
         // is left out: it presses a dialog's default button, which the rules do not follow.
-        if (MainWindowForms::LastCover()) {
+        if (!m_covers.last().isEmpty()) {
             const bool projectorCovered
                 = Module1.gblnProjectorActive && LoadedProjectorForm() && !ProjectorForm().isEnabled();
             for (int key : std::initializer_list<int> { '1', '2', '3', 'y', 'n', 'c', 'a', 'b', 14, 19, 21, 26 }) {
@@ -1913,6 +1958,7 @@ protected:
 
     LastClaim m_last;
     RingIns ringIns;
+    CoverOrder m_covers { coveringWindowNames() }; // the windows over the boards, in the order they came up
     TurnModel m_turn; // who holds the turn, by the rules
     int m_cursor = 0; // the question cursor, by the rules
     int m_shown = -1; // the question the rules show, -1 none
@@ -1952,6 +1998,10 @@ TEST_F(RandomShow, OperatorActionsKeepTheShowSound)
         run.actions.push_back({ Action::Kind::Option, 0, static_cast<int>(run.seed % 5) });
         if ((run.seed / 10) % 2)
             run.actions.push_back({ Action::Kind::Check, 1 });
+        // Trivia Mode C mostly hides the question while a player answers: the answer window
+        // comes with each ring-in.
+        if (run.seed % 5 == 4 && (run.seed / 10) % 4 != 3)
+            run.actions.push_back({ Action::Kind::Check, 2 });
         // Mostly the small board, where rows get finished, two at a time too.
         run.actions.push_back({ Action::Kind::Option, 1, rng() % 3 ? 0 : static_cast<int>(rng() % 3) });
         run.actions.push_back({ Action::Kind::Option, 2, static_cast<int>(rng() % 2) });
@@ -2068,6 +2118,17 @@ TEST_F(RandomShow, FoundActionListsStaySound)
             { { K::Check, 2 }, { K::LoadList, 1 }, { K::Button, 0 }, { K::RingIn, 1, 3 }, { K::Key, 'y' } } },
         { "Ctrl+Z typed into the main window under the About box opened the names dialog", false,
             { { K::Button, 8 }, { K::OpenDialog, 1 }, { K::Key, 26 } } },
+        // The key went to the window over the boards shown first.
+        { "the Correct key typed into the main window under the answer window, shown after the names dialog, "
+          "went to the dialog",
+            true,
+            { { K::Check, 2 }, { K::LoadList, 3 }, { K::Button, 0 }, { K::OpenNames, 2 }, { K::RingIn, 5, 3 },
+                { K::Key, 'y' } } },
+        { "the Incorrect key typed into the main window under the answer window, shown after the keys dialog, "
+          "went to the dialog",
+            false,
+            { { K::Check, 2 }, { K::Option, 4, 3 }, { K::LoadFile, 0 }, { K::Button, 0 }, { K::OpenDialog, 3 },
+                { K::RingIn, 5, 3 }, { K::Key, 'n' } } },
     };
     for (const Found& f : found) {
         Run run;
