@@ -6,12 +6,16 @@
 #include <QTest>
 #include <functional>
 
-// Runs the event loop until done() or two seconds have passed.
+// How long the window system may take to do what it was asked: on a busy machine the window
+// manager may not run for seconds. Every wait ends as soon as what it waits for is done.
+inline constexpr int WindowSystemWaitMs = 10000;
+
+// Runs the event loop until done() or the window system's wait has passed.
 inline bool processUntil(const std::function<bool()>& done)
 {
     QElapsedTimer clock;
     clock.start();
-    while (!done() && clock.elapsed() < 2000) {
+    while (!done() && clock.elapsed() < WindowSystemWaitMs) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         QTest::qWait(1);
     }

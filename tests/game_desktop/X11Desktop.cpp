@@ -97,7 +97,7 @@ bool syncWithWindowManager(Display* display)
     request.xclient.format = 32;
     XSendEvent(display, DefaultRootWindow(display), False, SubstructureRedirectMask | SubstructureNotifyMask, &request);
     XSync(display, False);
-    const QDeadlineTimer deadline(2000);
+    const QDeadlineTimer deadline(WindowSystemWaitMs);
     while (!deadline.hasExpired()) {
         if (propertyItems(display, probe, extents, XA_CARDINAL) == 4)
             return true;
