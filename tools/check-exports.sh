@@ -37,17 +37,17 @@ scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
 # nm's listing of one file into $scratch/symbols; exits when nm fails, or when the table named
-# by table_kind is missing (nm says so on its error output only, and still exits 0).
+# by table (empty: any) is missing, which nm says on its error output only, exiting 0.
 read_symbols() {
-  local file=$1
-  shift
+  local file=$1 table=$2
+  shift 2
   if ! nm "$@" "$file" >"$scratch/symbols" 2>"$scratch/errors"; then
     echo "cannot read the symbols of $file:" >&2
     cat "$scratch/errors" >&2
     exit 2
   fi
-  if [ -n "${table_kind:-}" ] && grep -q 'no symbols' "$scratch/errors"; then
-    echo "$file has no $table_kind" >&2
+  if [ -n "$table" ] && grep -q 'no symbols' "$scratch/errors"; then
+    echo "$file has no $table" >&2
     exit 2
   fi
 }
@@ -82,7 +82,7 @@ first_component() {
 # of Qt (Q…, q…), of the C++ runtime and of the compiler (DW.ref), and free operators, which
 # are named by what they take.
 for archive in "${archives[@]}"; do
-  read_symbols "$archive" -g --defined-only
+  read_symbols "$archive" "" -g --defined-only
   cat "$scratch/symbols" >>"$scratch/archives"
 done
 awk 'NF == 3 && $2 ~ /^[TDBR]$/ { print $3 }' "$scratch/archives" | sanitizer_indicators | c++filt |
@@ -101,7 +101,7 @@ failed=0
 check() {
   local file=$1 what=$2
   shift 2
-  table_kind="dynamic symbol table" read_symbols "$file" -D "$@"
+  read_symbols "$file" "dynamic symbol table" -D "$@"
   awk '{ print $NF }' "$scratch/symbols" | sanitizer_indicators | c++filt >"$scratch/demangled"
   first_component <"$scratch/demangled" | paste "$scratch/demangled" - |
     awk -F'\t' 'NR == FNR { layer[$1] = 1; next } ($2 in layer) { print "    " $1 }' "$scratch/names" - \
