@@ -13,6 +13,12 @@ while [ $# -gt 0 ] && [ "$1" != "--" ]; do
 done
 [ "${1:-}" = "--" ] && shift
 options=("$@")
+# Nothing to run is a failure too: a build without the benchmark library makes no binary, and
+# a run of none would pass as if every figure had been measured.
+if [ ${#binaries[@]} -eq 0 ]; then
+  echo "no benchmark binary to run" >&2
+  exit 1
+fi
 
 report=$(mktemp)
 trap 'rm -f "$report"' EXIT

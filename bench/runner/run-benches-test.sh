@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The benchmark runner passes when every benchmark measured, and fails, naming the binary,
-# when one reported an error; the others still run.
+# when one reported an error; the others still run. Given no binary, it fails.
 #   run-benches-test.sh <runner> <fine binary> <binary with an error>
 set -uo pipefail
 runner=$1 fine=$2 erring=$3
@@ -19,5 +19,8 @@ for expected in "$(basename "$erring"): BM_ReportsError: nothing to measure" "BM
 done
 if out=$("$runner" "$fine" /nonexistent/bench_missing "${options[@]}" 2>&1); then
   echo "the runner passed though a benchmark binary could not run:"; echo "$out"; exit 1
+fi
+if out=$("$runner" "${options[@]}" 2>&1); then
+  echo "the runner passed though it was given no benchmark binary:"; echo "$out"; exit 1
 fi
 echo "ok"
