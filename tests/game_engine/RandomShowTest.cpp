@@ -417,9 +417,10 @@ void leaveDialog(QWidget* dialog, QAbstractButton* first, QAbstractButton* secon
         dialog->close();
 }
 
-Snapshot snapshot(frmMain& main)
+Snapshot snapshot(frmMain& main, const CoverOrder& covers)
 {
     Snapshot s;
+    s.lastCover = covers.last();
     for (int p = 1; p <= 3; ++p)
         s.scores[p - 1] = main.scoreLabel(p)->Caption().toInt();
     for (int r = 0; r < 7; ++r)
@@ -626,17 +627,14 @@ protected:
                 action = pick(choices, *rng);
             }
             run.actions.push_back(action);
-            Snapshot before = snapshot(main);
-            before.lastCover = m_covers.last();
+            const Snapshot before = snapshot(main, m_covers);
             m_shownBefore = m_shown;
             m_tickBroken.clear();
             m_winnerEnded = false;
             m_boardReset = false;
             if (const QString lost = perform(main, action); !lost.isEmpty())
                 return QStringLiteral("harness: ") + lost;
-            Snapshot after = snapshot(main);
-            after.lastCover = m_covers.last();
-            const QString broken = checkRules(main, action, before, after);
+            const QString broken = checkRules(main, action, before, snapshot(main, m_covers));
             if (!broken.isEmpty())
                 return broken;
         }
@@ -653,7 +651,7 @@ protected:
     Action pick(const std::vector<Action>& choices, std::mt19937& rng)
     {
         frmMain& main = MainForm();
-        const Snapshot now = snapshot(main);
+        const Snapshot now = snapshot(main, m_covers);
         const bool pending = main.tmrAnswer->Enabled() || main.tmrBonus->Enabled() || main.tmr5QuestionTimer->Enabled()
             || main.tmrWinner->Enabled() || main.tmrAutoContinue->Enabled();
         const QStringList covers = m_covers.shown();
@@ -1827,9 +1825,9 @@ protected:
 
     // A waiting question moves on when a player can be let in or judged, or the next
     // question can come; Skip alone is no way on.
-    static bool questionMovesOn(frmMain& main)
+    bool questionMovesOn(frmMain& main) const
     {
-        const Snapshot now = snapshot(main);
+        const Snapshot now = snapshot(main, m_covers);
         if (usable(main.btnQuestionCorrect) || usable(main.btnQuestionIncorrect) || usable(main.btnContinue)
             || now.autoPending || now.notice || now.gateOpen)
             return true;
