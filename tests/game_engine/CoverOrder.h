@@ -1,8 +1,8 @@
 #pragma once
-// The windows over the boards in the order the operator saw them come up: each showing of
-// one puts it last, and it leaves the order when it is hidden or goes. A test follows the
-// window a covered board's keys belong to by this order, apart from the list the show
-// keeps for itself.
+// The windows over the boards in the order the operator saw them come up: each showing or
+// raising of one puts it last, and it leaves the order when it is hidden or goes. A test
+// follows the window a covered board's keys belong to by this order, apart from the list the
+// show keeps for itself.
 #include <QCoreApplication>
 #include <QEvent>
 #include <QList>
@@ -44,13 +44,18 @@ protected:
     {
         const QEvent::Type type = event->type();
         // A spontaneous show is the desktop mapping a window the program showed before.
-        if ((type != QEvent::Show && type != QEvent::Hide) || event->spontaneous() || !watched->isWidgetType())
+        if ((type != QEvent::Show && type != QEvent::Hide && type != QEvent::ZOrderChange) || event->spontaneous()
+            || !watched->isWidgetType())
             return false;
         auto* window = static_cast<QWidget*>(watched);
         if (!window->isWindow() || !m_names.contains(window->objectName()))
             return false;
+        // A window that shows already comes up again when it is raised over the others (the
+        // answer window at another ring-in); the show raises its windows and never lowers one.
+        if (type == QEvent::ZOrderChange && !window->isVisible())
+            return false;
         m_order.removeIf([window](const QPointer<QWidget>& w) { return w.isNull() || w == window; });
-        if (type == QEvent::Show)
+        if (type != QEvent::Hide)
             m_order.append(window);
         return false;
     }

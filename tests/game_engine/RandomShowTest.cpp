@@ -2127,6 +2127,11 @@ TEST_F(RandomShow, FoundActionListsStaySound)
             false,
             { { K::Check, 2 }, { K::Option, 4, 3 }, { K::LoadFile, 0 }, { K::Button, 0 }, { K::OpenDialog, 3 },
                 { K::RingIn, 5, 3 }, { K::Key, 'n' } } },
+        { "the answer window raised over the editor by a second ring-in was taken to lie under it, so the "
+          "Correct key typed into the projector board was to judge nothing",
+            true,
+            { { K::Check, 2 }, { K::LoadFile, 1 }, { K::Button, 0 }, { K::OpenDialog, 4 }, { K::RingIn, 4, 1 },
+                { K::LeaveDialog, 4 }, { K::RingIn, 3, 1 }, { K::Key, 121, 1 } } },
     };
     for (const Found& f : found) {
         Run run;
